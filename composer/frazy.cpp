@@ -1,0 +1,1 @@
+#include "composer/frazy.h"

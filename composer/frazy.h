@@ -1,0 +1,32 @@
+// Phrase builders: each draws words from the stores, inflects them so that
+// they agree, and appends one part of a sentence to a string (Windows-1250).
+// Every word written ends with one space, except PiszPodmiot's phrase. They
+// never fail; their only write to the lexicon is the Rekcja of verb 0.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Options of PiszPodmiot.
+inline constexpr uint8_t TylkoSlownikowe = 1;  // a dictionary noun when there is one
+inline constexpr uint8_t TylkoZapisane = 2;    // a noun with a written word
+
+// An adverb or a prepositional phrase into `adv` (passed empty). Returns the
+// adverb's index, or -1 for a prepositional phrase or none.
+int32_t PiszOkolicznik(std::string& adv);
+
+// Appends a nominative noun phrase (no trailing space); returns the index of
+// the noun it stands for.
+int32_t PiszPodmiot(std::string& s, uint8_t opcje);
+
+// Appends an adjective phrase for noun `rzeczownik` in case `przypadek`
+// (1-6), or predicative in case przypadek - 100 when above 100.
+void PiszPrzydawke(uint16_t rzeczownik, uint8_t przypadek, std::string& s);
+
+// Appends the object phrase that verb `czasownik` governs, drawn from every
+// noun but `unikaj`. Returns the index of the noun drawn, written or not.
+int32_t PiszDopelnienie(uint16_t unikaj, uint16_t czasownik, bool zaprzeczone, std::string& s);
+
+// Appends the predicate of noun `podmiot` to `linia` and sets `dopelnienie`
+// to its object phrase.
+void PiszOrzeczenie(uint16_t podmiot, std::string& linia, std::string& dopelnienie);

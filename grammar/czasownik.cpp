@@ -1,0 +1,1 @@
+#include "grammar/czasownik.h"

@@ -1,0 +1,15 @@
+// Verb conjugation: present tense in persons 1-6 by class 1-8, with the
+// clitic pronoun of the tens digit. Pure; never fails, never allocates.
+#pragma once
+
+#include <cstdint>
+
+#include "grammar/cstr.h"
+#include "grammar/slownik.h"
+
+// The stem of a stored verb: less a final "ię" or "ę", or the "m" of "am".
+void TematCzasownika(const CStr& Slowo, CStr& temat);
+
+// The form for person `Osoba` (1-6) followed by the entry's pronoun; empty
+// only for an entry with an empty word.
+void OdmienCzasownik(const TCzasownik& Czasownik, uint8_t Osoba, CStr& forma);

@@ -1,0 +1,12 @@
+// The preposition that a verb puts before its object phrase.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "grammar/cstr.h"
+#include "grammar/slownik.h"
+
+// "na ", "o ", "od ", "ode ", "z ", "ze " or empty, by the units digit of the
+// verb's PrzyimekZaimek, the object noun's index and the phrase as written.
+CStr DobierzPrzyimek(const TCzasownik& Czasownik, uint16_t Rzeczownik, std::string_view fraza);

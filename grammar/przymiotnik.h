@@ -1,0 +1,16 @@
+// Adjective declension: types 1 (hard), 2 (soft and velar), 11 (possessive)
+// and 12 (indeclinable). Pure; never fails, never allocates.
+#pragma once
+
+#include <cstdint>
+
+#include "grammar/cstr.h"
+#include "grammar/slownik.h"
+
+// The stored word less a final "y" or "i".
+void TematPrzymiotnika(const CStr& Slowo, CStr& temat);
+
+// The form agreeing with a noun: `Liczba` 3 singular or 6 plural, case 1-6,
+// gender 1-3, `Zywotnosc` 0 animate. Empty when the arguments have no form.
+void OdmienPrzymiotnik(const TPrzymiotnik& Przymiotnik, uint8_t Liczba, uint8_t Przypadek,
+                       uint8_t Rodzaj, uint8_t Zywotnosc, CStr& forma);

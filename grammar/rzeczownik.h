@@ -1,0 +1,21 @@
+// Noun declension: personal and indefinite pronouns from tables, every other
+// noun by one of twenty patterns. Pure; never fails, never allocates.
+#pragma once
+
+#include <cstdint>
+
+#include "grammar/cstr.h"
+#include "grammar/slownik.h"
+
+// Case numbers.
+inline constexpr uint8_t Mianownik = 1;
+inline constexpr uint8_t Dopelniacz = 2;
+inline constexpr uint8_t Celownik = 3;
+inline constexpr uint8_t Biernik = 4;
+inline constexpr uint8_t Miejscownik = 5;
+inline constexpr uint8_t Narzednik = 6;
+
+// The form of `Rzeczownik` in case `Przypadek` (1-6). `forma` is always
+// written; it is empty when the entry has no form in that case (unknown
+// pattern, case outside 1-6, pronoun row without forms).
+void OdmienRzeczownik(const TRzeczownik& Rzeczownik, uint8_t Przypadek, CStr& forma);

@@ -1,0 +1,1 @@
+#include "grammar/sekcje.h"

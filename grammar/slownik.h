@@ -1,0 +1,66 @@
+// The lexicon: the noun, verb and adjective records and the six global word
+// stores with their 16-bit counters. Built-in entries stand at the front of
+// four stores for the whole run; dictionary entries follow in file order.
+// Single-threaded: plain globals with no lock.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "grammar/cstr.h"
+
+struct TRzeczownik {
+  uint8_t Osoba = 0;       // person as a subject: 1-3 singular, 4-6 plural
+  uint8_t Rodzaj = 0;      // gender: 0 none, 1 masculine, 2 neuter, 3 feminine
+  uint8_t Zywotnosc = 0;   // 0 animate, 1 inanimate
+  uint8_t Deklinacja = 0;  // 1 personal pronoun, 2 ktoś/nikt, else a noun pattern
+  CStr Slowo;              // nominative (plural nominative for plural nouns)
+};
+
+struct TCzasownik {
+  CStr Slowo;                  // first person singular as the dictionary gives it
+  uint8_t Rekcja = 0;          // case of the object, 0 for none
+  uint8_t PrzyimekZaimek = 0;  // units: preposition; tens: pronoun after the verb
+  uint8_t Koniugacja = 0;      // conjugation class 1-8
+};
+
+struct TPrzymiotnik {
+  CStr Slowo;           // masculine nominative singular, or its stem
+  uint8_t Odmiana = 0;  // declension type 1, 2, 11 or 12
+};
+
+// The stores. Each counter equals its store's length between calls, so a
+// store holds at most PojemnoscMagazynu entries, built-in ones included.
+extern std::vector<TRzeczownik> Rzeczowniki;
+extern std::vector<TCzasownik> Czasowniki;
+extern std::vector<TPrzymiotnik> Przymiotniki;
+extern std::vector<CStr> Przyslowki;
+extern std::vector<CStr> Retoryczne;
+extern std::vector<CStr> Inne;
+
+extern uint16_t IleRzeczownikow;
+extern uint16_t IleCzasownikow;
+extern uint16_t IlePrzymiotnikow;
+extern uint16_t IlePrzyslowkow;
+extern uint16_t IleRetorycznych;
+extern uint16_t IleInnych;
+
+inline constexpr uint16_t PojemnoscMagazynu = 65535;
+
+// Numbers of built-in entries at the front of each store.
+inline constexpr uint16_t WbudowaneRzeczowniki = 11;
+inline constexpr uint16_t WbudowaneCzasowniki = 2;
+inline constexpr uint16_t WbudowanePrzymiotniki = 1;
+inline constexpr uint16_t WbudowanePrzyslowki = 1;
+inline constexpr uint16_t WbudowaneRetoryczne = 0;
+inline constexpr uint16_t WbudowaneInne = 0;
+
+// Cuts every store back to its built-in entries (growing an empty store with
+// zeroed entries). Does not rewrite the built-in entries.
+void ZerujSlownik();
+
+// Writes the built-in entries into their places; expects ZerujSlownik first.
+void WpiszWbudowane();
+
+// Empties all six stores and gives their memory back; counters stay.
+void ZwolnijSlownik();

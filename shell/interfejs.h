@@ -1,0 +1,34 @@
+// What the start-up and the batch need from a user interface. The console
+// (no display) and the main window implement it; neither holds any logic of
+// the program itself. All texts are Windows-1250.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+class TInterfejs {
+ public:
+  virtual ~TInterfejs() = default;
+  // A message of the program's own: caption "Strofik", error icon, OK button.
+  // Lines of a longer message are separated by CR LF.
+  virtual void PokazKomunikat(std::string_view tekst) = 0;
+  // An error that ended a command: a file that could not be read or written.
+  virtual void PokazBlad(const std::system_error& blad) = 0;
+  // Appends one line to the information box (the version lines).
+  virtual void DopiszInfo(std::string_view linia) = 0;
+};
+
+// How the start-up ended.
+enum class TWynikStartu {
+  Interaktywnie,   // no batch asked for: the window waits for the user
+  WsadGotowy,      // a batch was written: the program quits
+  WsadOdrzucony,   // wrong batch arguments, refused with a message
+  BladPliku,       // a file error ended the start-up, shown through PokazBlad
+};
+
+// The start-up steps that the window's creation runs: the version lines, the
+// first dictionary, and with two or more arguments the batch. `argumenty` are
+// the positional arguments after the program's name, in the system's encoding.
+TWynikStartu PrzebiegStartu(TInterfejs& ui, const std::vector<std::string>& argumenty);

@@ -1,0 +1,95 @@
+// Conversion between the program's Windows-1250 text and UTF-8, for the edges
+// only: the window, the terminal and file names. Pure functions, no state.
+// The literal "..."_cp turns UTF-8 source text into Windows-1250 bytes at
+// compile time, so the core can spell its Polish texts readably.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Unicode code point of each Windows-1250 byte from 128 to 255; 0xFFFD marks
+// the five bytes that the code page leaves undefined (0x81 0x83 0x88 0x90 0x98).
+inline constexpr std::array<char32_t, 128> kCp1250Gorne = {
+    0x20AC, 0xFFFD, 0x201A, 0xFFFD, 0x201E, 0x2026, 0x2020, 0x2021,
+    0xFFFD, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
+    0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0xFFFD, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,
+    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7,
+    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,
+    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
+};
+
+// The Windows-1250 byte of a code point, or -1 when the code page has none.
+constexpr int BajtCp1250(char32_t znak) {
+  if (znak < 0x80) return static_cast<int>(znak);
+  if (znak == 0xFFFD) return -1;
+  for (std::size_t i = 0; i < kCp1250Gorne.size(); ++i)
+    if (kCp1250Gorne[i] == znak) return static_cast<int>(0x80 + i);
+  return -1;
+}
+
+// Decodes one UTF-8 character of `s` at `i` and moves `i` past it. Returns
+// 0xFFFD for a malformed or overlong sequence, consuming one byte.
+constexpr char32_t CzytajUtf8(std::string_view s, std::size_t& i) {
+  const auto b0 = static_cast<unsigned char>(s[i]);
+  if (b0 < 0x80) { ++i; return b0; }
+  int dalsze = b0 >= 0xF0 && b0 < 0xF5 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC2 && b0 < 0xE0 ? 1 : -1;
+  if (dalsze < 0 || i + static_cast<std::size_t>(dalsze) >= s.size()) {
+    ++i;
+    return 0xFFFD;
+  }
+  char32_t znak = b0 & (0x3F >> dalsze);
+  for (int k = 1; k <= dalsze; ++k) {
+    const auto b = static_cast<unsigned char>(s[i + k]);
+    if ((b & 0xC0) != 0x80) { ++i; return 0xFFFD; }
+    znak = (znak << 6) | (b & 0x3F);
+  }
+  constexpr char32_t kNajmniejsze[] = {0, 0x80, 0x800, 0x10000};
+  if (znak < kNajmniejsze[dalsze] || znak > 0x10FFFF || (znak >= 0xD800 && znak < 0xE000)) {
+    ++i;
+    return 0xFFFD;
+  }
+  i += static_cast<std::size_t>(dalsze) + 1;
+  return znak;
+}
+
+// Windows-1250 text to UTF-8; the undefined bytes become U+FFFD.
+std::string Cp1250NaUtf8(std::string_view tekst);
+
+// UTF-8 text to Windows-1250; a character with no Windows-1250 byte, and each
+// byte of a malformed sequence, becomes "?".
+std::string Utf8NaCp1250(std::string_view tekst);
+
+namespace kodowanie_detail {
+template <std::size_t N>
+struct Literal1250 {
+  char bajty[N]{};
+  std::size_t dlugosc = 0;
+  consteval Literal1250(const char (&utf8)[N]) {
+    const std::string_view s(utf8, N - 1);
+    for (std::size_t i = 0; i < s.size();) {
+      const int b = BajtCp1250(CzytajUtf8(s, i));
+      if (b < 0) throw "znak spoza Windows-1250";  // stops compilation
+      bajty[dlugosc++] = static_cast<char>(b);
+    }
+  }
+};
+}  // namespace kodowanie_detail
+
+// "się"_cp: the Windows-1250 bytes of a UTF-8 literal, made at compile time.
+template <kodowanie_detail::Literal1250 S>
+constexpr std::string_view operator""_cp() {
+  return {S.bajty, S.dlugosc};
+}
