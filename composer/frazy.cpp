@@ -1,7 +1,6 @@
 #include "composer/frazy.h"
 
 #include <algorithm>
-#include <cassert>
 #include <string_view>
 
 #include "composer/losowanie.h"
