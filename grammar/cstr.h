@@ -55,4 +55,8 @@ struct CStr {
 
   friend constexpr bool operator==(const CStr& a, const CStr& b) { return a.view() == b.view(); }
   friend constexpr bool operator==(const CStr& a, std::string_view b) { return a.view() == b; }
+  template <std::size_t N>
+  friend constexpr bool operator==(const CStr& a, const char (&b)[N]) {
+    return a.view() == std::string_view(b, N - 1);
+  }
 };
