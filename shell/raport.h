@@ -7,6 +7,6 @@
 #include <vector>
 
 // Appends the report's lines (Windows-1250, no line ends) to `linie`; what is
-// already in `linie` stays. NazwaSlownika enters the first line as its bytes
-// stand, so a caller with a name in the system's encoding converts it first.
+// already in `linie` stays. NazwaSlownika (system encoding, UTF-8) enters the
+// first line converted to Windows-1250.
 void TestujGramatyke(std::vector<std::string>& linie);
