@@ -11,8 +11,9 @@
 inline constexpr uint8_t TylkoSlownikowe = 1;  // a dictionary noun when there is one
 inline constexpr uint8_t TylkoZapisane = 2;    // a noun with a written word
 
-// An adverb or a prepositional phrase into `adv` (passed empty). Returns the
-// adverb's index, or -1 for a prepositional phrase or none.
+// Appends an adverb or a prepositional phrase to `adv` (callers pass it
+// empty; it is left as it is when none is chosen). Returns the adverb's
+// index, or -1 for a prepositional phrase or none. May set the Rekcja of verb 0.
 int32_t PiszOkolicznik(std::string& adv);
 
 // Appends a nominative noun phrase (no trailing space); returns the index of
@@ -24,9 +25,13 @@ int32_t PiszPodmiot(std::string& s, uint8_t opcje);
 void PiszPrzydawke(uint16_t rzeczownik, uint8_t przypadek, std::string& s);
 
 // Appends the object phrase that verb `czasownik` governs, drawn from every
-// noun but `unikaj`. Returns the index of the noun drawn, written or not.
+// noun but `unikaj` (a store of one noun gives that noun): preposition,
+// adjective phrase, noun, space; nothing when the noun has no form in the
+// verb's case. A negated verb with Rekcja 4 and PrzyimekZaimek 0 takes the
+// genitive. Returns the index of the noun drawn, written or not.
 int32_t PiszDopelnienie(uint16_t unikaj, uint16_t czasownik, bool zaprzeczone, std::string& s);
 
-// Appends the predicate of noun `podmiot` to `linia` and sets `dopelnienie`
-// to its object phrase.
+// Appends the predicate of noun `podmiot` to `linia` (negation, verb agreeing
+// with the subject, predicative adjective after "jestem", the adverbial before
+// or after them) and sets `dopelnienie` to its object phrase.
 void PiszOrzeczenie(uint16_t podmiot, std::string& linia, std::string& dopelnienie);
