@@ -17,21 +17,11 @@ constexpr std::size_t kRozmiarBloku = 64 * 1024;
 constexpr std::size_t kDlugoscKolumny = 10;
 constexpr char kKoniecPliku = 26;  // Ctrl+Z
 
-// Appends `kawalek` to `linia` without its carriage returns.
-void DopiszBezCR(std::string& linia, std::string_view kawalek) {
-  for (std::size_t cr; (cr = kawalek.find('\r')) != std::string_view::npos;) {
-    linia.append(kawalek.substr(0, cr));
-    kawalek.remove_prefix(cr + 1);
-  }
-  linia.append(kawalek);
-}
-
 // The strings reused from one line to the next, so that entries cost no
 // allocation once they have grown to the longest line.
 struct TRobocze {
   std::string linia;
   std::string slowo;
-  std::string liczba;
   TKolumny kolumny;
 };
 
@@ -44,8 +34,8 @@ void RozbierzWpis(TRobocze& r) {
   ++pozycja;
   for (std::string& kolumna : r.kolumny) {
     PominOdstepy(r.linia, pozycja);
-    CzytajLiczbe(r.linia, pozycja, r.liczba);
-    kolumna.assign(r.liczba, 0, kDlugoscKolumny);
+    CzytajLiczbe(r.linia, pozycja, kolumna);
+    if (kolumna.size() > kDlugoscKolumny) kolumna.resize(kDlugoscKolumny);
     ++pozycja;
   }
 }
@@ -110,27 +100,28 @@ bool TPlikSlownika::Dolej() {
 bool CzytajLinie(TPlikSlownika& plik, std::string& linia) {
   linia.clear();
   for (;;) {
-    if (plik.reszta_.empty()) {
-      if (plik.koniec_ || !plik.Dolej()) {
-        plik.koniec_ = true;
-        return !linia.empty();  // a last line without a line feed
-      }
+    if (plik.reszta_.empty() && (plik.koniec_ || !plik.Dolej())) {
+      plik.koniec_ = true;
+      return !linia.empty();  // a last line without a line feed
     }
-    const std::size_t lf = plik.reszta_.find('\n');
-    std::string_view kawalek = plik.reszta_.substr(0, lf);
-    if (const std::size_t z = kawalek.find(kKoniecPliku); z != std::string_view::npos) {
-      DopiszBezCR(linia, kawalek.substr(0, z));
+    // Takes the bytes up to the next LF, CR or Ctrl+Z into the line.
+    const char* const poczatek = plik.reszta_.data();
+    const char* const koniec = poczatek + plik.reszta_.size();
+    const char* p = poczatek;
+    while (p != koniec && *p != '\n' && *p != '\r' && *p != kKoniecPliku) ++p;
+    linia.append(poczatek, p);
+    if (p == koniec) {
+      plik.reszta_ = {};  // the line goes on in the next block
+      continue;
+    }
+    plik.reszta_.remove_prefix(static_cast<std::size_t>(p - poczatek) + 1);
+    if (*p == '\r') continue;  // dropped
+    if (*p == kKoniecPliku) {
       plik.reszta_ = {};
       plik.koniec_ = true;
       return !linia.empty();
     }
-    DopiszBezCR(linia, kawalek);
-    if (lf == std::string_view::npos) {
-      plik.reszta_ = {};  // the line goes on in the next block
-      continue;
-    }
-    plik.reszta_.remove_prefix(lf + 1);
-    if (!linia.empty()) return true;
+    if (!linia.empty()) return true;  // an empty line is skipped
   }
 }
 

@@ -74,6 +74,18 @@ uint8_t KlasaNa(std::string_view linia, std::size_t pozycja) {
 
 bool JestZnakiemSlowa(uint8_t klasa) { return klasa == ZnakLitera || klasa == ZnakRozszerzony; }
 
+// The bytes at 1-based positions od to do_ - 1; empty past the end of the line.
+std::string_view Wycinek(std::string_view linia, std::size_t od, std::size_t do_) {
+  if (od > linia.size()) return {};
+  return linia.substr(od - 1, do_ - od);
+}
+
+// The first position from `pozycja` on that holds no digit.
+std::size_t KoniecCyfr(std::string_view linia, std::size_t pozycja) {
+  while (KlasaNa(linia, pozycja) == ZnakCyfra) ++pozycja;
+  return pozycja;
+}
+
 }  // namespace
 
 uint8_t RodzajZnaku(uint8_t c) { return kRodzajZnaku[c]; }
@@ -97,41 +109,37 @@ uint8_t RodzajGloski(uint8_t c) {
 
 void PominOdstepy(std::string_view linia, std::size_t& pozycja) {
   assert(pozycja >= 1);
-  while (KlasaNa(linia, pozycja) == ZnakOdstep && pozycja < linia.size()) ++pozycja;
+  // The class test comes first in the rule; with the length test first the
+  // result is the same and no byte past the end is looked at.
+  while (pozycja < linia.size() && KlasaNa(linia, pozycja) == ZnakOdstep) ++pozycja;
 }
 
 void CzytajSlowo(std::string_view linia, std::size_t& pozycja, std::string& slowo) {
   assert(pozycja >= 1);
   if (KlasaNa(linia, pozycja) == ZnakCudzyslow) {
-    // The text starts after the opening quote, at 0-based index `pozycja`.
     std::size_t koniec = pozycja + 1;
     while (koniec <= linia.size() && KlasaNa(linia, koniec) != ZnakCudzyslow) ++koniec;
-    slowo.assign(linia.substr(pozycja, koniec - pozycja - 1));
+    slowo.assign(Wycinek(linia, pozycja + 1, koniec));
     pozycja = koniec;  // the closing quote, or length + 1 when there is none
     return;
   }
   std::size_t koniec = pozycja;
   while (JestZnakiemSlowa(KlasaNa(linia, koniec))) ++koniec;
-  if (koniec == pozycja) {
-    slowo.clear();
-  } else {
-    slowo.assign(linia.substr(pozycja - 1, koniec - pozycja));
-  }
+  slowo.assign(Wycinek(linia, pozycja, koniec));
   pozycja = koniec - 1;
 }
 
 void CzytajLiczbe(std::string_view linia, std::size_t& pozycja, std::string& liczba) {
   assert(pozycja >= 1);
-  liczba.clear();
-  if (pozycja <= linia.size() && linia[pozycja - 1] == '-') {
-    liczba.push_back('-');
-    ++pozycja;
-  }
-  while (KlasaNa(linia, pozycja) == ZnakCyfra) liczba.push_back(linia[pozycja++ - 1]);
+  const std::size_t start = pozycja;
+  if (pozycja <= linia.size() && linia[pozycja - 1] == '-') ++pozycja;
+  pozycja = KoniecCyfr(linia, pozycja);
+  liczba.assign(Wycinek(linia, start, pozycja));
   if (pozycja < linia.size() && KlasaNa(linia, pozycja) == ZnakKropka) {
+    const std::size_t ulamek = pozycja + 1;
+    pozycja = KoniecCyfr(linia, ulamek);
     liczba.push_back('.');
-    ++pozycja;
-    while (KlasaNa(linia, pozycja) == ZnakCyfra) liczba.push_back(linia[pozycja++ - 1]);
+    liczba.append(Wycinek(linia, ulamek, pozycja));
   }
   --pozycja;
 }
