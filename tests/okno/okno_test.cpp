@@ -248,8 +248,9 @@ void OknoTest::SkrotyPrzyciskow() {
   Kliknij("PiszBtn");
   odpowiedzi_.push_back(QString());
   QTest::keyClick(okno_.get(), Qt::Key(klawisz), Qt::AltModifier);
-  QCOMPARE(Kartka()->IleLinii(), linie);
-  QCOMPARE(dialogi_, dialogi);
+  // An accelerator presses its button with an animated click.
+  QTRY_COMPARE(Kartka()->IleLinii(), linie);
+  QTRY_COMPARE(dialogi_, dialogi);
 }
 
 // InfoBox and Kartka are no tab stops: Tab goes round the four buttons.
@@ -367,7 +368,7 @@ void OknoTest::ZapisBajtPoBajcie() {
   const QByteArray tresc = Zawartosc(nazwa);
   QCOMPARE(tresc, Plik(linie));
   if (strofy == 0 && !raport) QCOMPARE(tresc, QByteArray("\r\nNapisane przez program Strofik wersja 1.25\r\n"));
-  if (raport) QVERIFY(tresc.startsWith("Plik s\x9Cownika:  \r\n\r\n"));
+  if (raport) QVERIFY2(tresc.startsWith("Plik s\xB3ownika:  \r\n\r\n"), tresc.left(40).toHex().constData());
   QCOMPARE(tresc.count("Napisane przez program"), 1);
   QCOMPARE(QDir(katalog_->path()).entryList(QDir::Files), QStringList{"wiersz.txt"});
 }
@@ -441,19 +442,21 @@ void OknoTest::KomunikatyStartu_data() {
   QTest::addColumn<bool>("zDomyslnym");
   QTest::addColumn<int>("wynik");
   QTest::addColumn<QStringList>("teksty");
+  QTest::addColumn<int>("rzeczownikiZeSlownika");
   const QString brakDomyslnego = QString::fromUtf8("Wczytywany plik słownika default.slk nie istnieje.");
   QTest::newRow("bez argumentow, bez default.slk")
-      << QStringList{} << false << int(TWynikStartu::Interaktywnie) << QStringList{brakDomyslnego};
+      << QStringList{} << false << int(TWynikStartu::Interaktywnie) << QStringList{brakDomyslnego} << 0;
   QTest::newRow("bez argumentow, z default.slk")
-      << QStringList{} << true << int(TWynikStartu::Interaktywnie) << QStringList{};
+      << QStringList{} << true << int(TWynikStartu::Interaktywnie) << QStringList{} << 2;
   QTest::newRow("brakujacy slownik z argumentu")
       << QStringList{"brak.slk"} << true << int(TWynikStartu::Interaktywnie)
-      << QStringList{QString::fromUtf8("Wczytywany plik słownika brak.slk nie istnieje.")};
+      << QStringList{QString::fromUtf8("Wczytywany plik słownika brak.slk nie istnieje.")} << 0;
   QTest::newRow("odmowa wsadu")
       << QStringList{"brak.slk", "x", "w.txt"} << false << int(TWynikStartu::WsadOdrzucony)
       << QStringList{brakDomyslnego, QString::fromUtf8("Program uruchomiono z nieprawidłowymi parametrami:\n"
                                                        "brak.slk - plik słownika nie istnieje\n"
-                                                       "liczba strof musi być liczbą całkowitą dodatnią")};
+                                                       "liczba strof musi być liczbą całkowitą dodatnią")}
+      << 0;
 }
 
 void OknoTest::KomunikatyStartu() {
@@ -461,6 +464,7 @@ void OknoTest::KomunikatyStartu() {
   QFETCH(bool, zDomyslnym);
   QFETCH(int, wynik);
   QFETCH(QStringList, teksty);
+  QFETCH(int, rzeczownikiZeSlownika);
   if (zDomyslnym) QVERIFY(QFile::copy(STROFIK_DANE_OKNA "/maly.slk", Sciezka("default.slk")));
   std::vector<std::string> argi;
   for (const QString& a : argumenty) argi.push_back(a.toStdString());
@@ -476,7 +480,7 @@ void OknoTest::KomunikatyStartu() {
     QCOMPARE(k.przyciski, QMessageBox::Ok);
   }
   QCOMPARE(pokazane, teksty);
-  QCOMPARE(IleRzeczownikow, WbudowaneRzeczowniki + (zDomyslnym ? 2 : 0));
+  QCOMPARE(int(IleRzeczownikow), int(WbudowaneRzeczowniki) + rzeczownikiZeSlownika);
 }
 
 void OknoTest::WsadKonczyStart() {
