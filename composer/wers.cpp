@@ -1,1 +1,223 @@
 #include "composer/wers.h"
+
+#include <string_view>
+
+#include "composer/frazy.h"
+#include "composer/losowanie.h"
+#include "grammar/czasownik.h"
+#include "grammar/rzeczownik.h"
+#include "grammar/slownik.h"
+#include "text/narzedzia.h"
+
+std::string Przeniesienie;
+
+namespace {
+
+constexpr uint16_t kOna = 6;      // never the noun after "nie ma "
+constexpr uint16_t kRoboczy = 0;  // verb whose Rekcja carries a bare case
+
+// Patterns by the upper end of their range of r (1-100), in the order that
+// the ranges take.
+enum class TWzor : uint8_t { A, B, C, D, F, G, H, I, J, E };
+struct TZakres {
+  uint8_t DoR;  // last r of the range
+  TWzor Wzor;
+};
+constexpr TZakres kWzory[] = {
+    {19, TWzor::A}, {49, TWzor::B}, {63, TWzor::C}, {72, TWzor::D}, {82, TWzor::F},
+    {90, TWzor::G}, {94, TWzor::H}, {96, TWzor::I}, {98, TWzor::J}, {100, TWzor::E},
+};
+
+// The odds 1/n of splitting a line longer than 35 characters, by the upper
+// end of its length; from 80 characters on the split is certain.
+struct TPodzial {
+  std::size_t DoDlugosci;  // last length of the range
+  uint8_t N;
+};
+constexpr TPodzial kPodzialy[] = {{39, 4}, {59, 3}, {79, 2}};
+constexpr std::size_t kNajdluzszyCaly = 35;
+
+// Scratch phrases of one line, kept between calls for their capacity.
+std::string gPodmiot;
+std::string gDruga;
+
+TWzor WzorDla(uint32_t r) {
+  for (const TZakres& z : kWzory)
+    if (r <= z.DoR) return z.Wzor;
+  return TWzor::E;
+}
+
+uint8_t SzansaPodzialu(std::size_t dlugosc) {
+  for (const TPodzial& p : kPodzialy)
+    if (dlugosc <= p.DoDlugosci) return p.N;
+  return 1;
+}
+
+bool MaDopelniacz(uint16_t podmiot) {
+  const uint8_t osoba = Rzeczowniki[podmiot].Osoba;
+  return osoba == 3 || osoba == 6;
+}
+
+// A dictionary noun in the genitive after the subject, unless the dictionary
+// has fewer than two nouns (then the first draw stands).
+void DopiszDopelniacz(uint16_t podmiot, std::string& linia) {
+  CStr forma;
+  uint16_t j;
+  do {
+    j = static_cast<uint16_t>(LosowaPonizej(IleRzeczownikow));
+    OdmienRzeczownik(Rzeczowniki[j], Dopelniacz, forma);
+  } while ((j < WbudowaneRzeczowniki || j == podmiot) && IleRzeczownikow > WbudowaneRzeczowniki + 1);
+  if (!forma.empty()) {
+    linia += forma.view();
+    linia += ' ';
+  }
+}
+
+void DopiszPodmiot(const std::string& podmiot, std::string& linia) {
+  linia += podmiot;
+  linia += ' ';
+}
+
+void Zbuduj(TWzor wzor, std::string& L) {
+  std::string& S = gPodmiot;
+  std::string& T = gDruga;
+  uint16_t i;
+  switch (wzor) {
+    case TWzor::A:
+      i = static_cast<uint16_t>(PiszPodmiot(S, 0));
+      if (!S.empty()) {
+        PiszPrzydawke(i, Mianownik, L);
+        DopiszPodmiot(S, L);
+      }
+      PiszOrzeczenie(i, L, S);
+      L += S;
+      break;
+    case TWzor::B:
+      i = static_cast<uint16_t>(PiszPodmiot(S, 0));
+      if (!S.empty()) DopiszPodmiot(S, L);
+      PiszOrzeczenie(i, L, S);
+      L += S;
+      break;
+    case TWzor::C:
+    case TWzor::G:
+      i = static_cast<uint16_t>(PiszPodmiot(S, TylkoSlownikowe));
+      if (!S.empty()) {
+        if (wzor == TWzor::G) PiszPrzydawke(i, Mianownik, L);
+        DopiszPodmiot(S, L);
+        if (MaDopelniacz(i)) DopiszDopelniacz(i, L);
+      }
+      PiszOrzeczenie(i, L, S);
+      L += S;
+      break;
+    case TWzor::D:
+      i = static_cast<uint16_t>(PiszPodmiot(S, 0));
+      PiszOrzeczenie(i, T, L);
+      L += T;
+      if (!S.empty()) {
+        PiszPrzydawke(i, Mianownik, L);
+        DopiszPodmiot(S, L);
+      }
+      break;
+    case TWzor::F:
+      i = static_cast<uint16_t>(PiszPodmiot(S, 0));
+      PiszOrzeczenie(i, T, L);
+      if (!S.empty()) {
+        PiszPrzydawke(i, Mianownik, L);
+        DopiszPodmiot(S, L);
+      }
+      L += T;
+      break;
+    case TWzor::H:
+      if (Losuj(3)) {
+        PiszPodmiot(L, TylkoZapisane);
+        L += ' ';
+      }
+      L += Losuj(3) ? "niczym " : "jak ";
+      i = static_cast<uint16_t>(PiszPodmiot(S, TylkoZapisane));
+      PiszPrzydawke(i, Mianownik, L);
+      L += S;
+      break;
+    case TWzor::I:
+      L += "to ";
+      PiszPodmiot(L, TylkoZapisane);
+      break;
+    case TWzor::J:
+      L += "nie ma ";
+      Czasowniki[kRoboczy].Rekcja = Dopelniacz;
+      PiszDopelnienie(kOna, kRoboczy, true, L);
+      break;
+    case TWzor::E: {
+      CStr forma;
+      do OdmienCzasownik(Czasowniki[LosowaPonizej(IleCzasownikow)], 1, forma);
+      while (forma.empty());
+      L += forma.view();
+      break;
+    }
+  }
+}
+
+// Puts an opening before the line: a rhetorical question (k 15) or another
+// word (k 14). The phrase is drawn even from an empty store.
+void DodajPoczatek(std::string& L) {
+  const uint32_t k = LosowaPonizej(15) + 1;
+  if (k == 15) {
+    const uint32_t c = LosowaPonizej(IleRetorycznych);
+    if (IleRetorycznych > 0) {
+      const CStr& pytanie = Retoryczne[c];
+      L.insert(0, 1, ' ');
+      L.insert(0, pytanie.view());
+      L += '?';
+    }
+  } else if (k == 14) {
+    const uint32_t c = LosowaPonizej(IleInnych);
+    if (IleInnych > 0) {
+      L.insert(0, 1, ' ');
+      L.insert(0, Inne[c].view());
+    }
+  }
+}
+
+void DodajZakonczenie(std::string& L) {
+  if (!L.empty() && L.back() == '?') return;
+  const uint32_t m = LosowaPonizej(20) + 1;
+  if (m == 1) L += '!';
+  else if (m == 2) L += "...";
+}
+
+void Kapitalizuj(std::string& s) {
+  if (!s.empty()) s[0] = static_cast<char>(Wielka(static_cast<uint8_t>(s[0])));
+}
+
+// Splits L at the first space from its middle on; the part after the space
+// goes to Przeniesienie. A line with no such space stays whole.
+void Podziel(std::string& L) {
+  if (!Losuj(SzansaPodzialu(L.size()))) return;
+  std::size_t p = L.size() / 2 - 2;  // the 0-based place of the middle
+  while (p < L.size() && L[p] != ' ') ++p;
+  if (p + 1 >= L.size()) return;
+  Przeniesienie.assign(L, p + 1);
+  Kapitalizuj(Przeniesienie);
+  L.resize(p);
+}
+
+}  // namespace
+
+void PiszWers(uint8_t flagi, std::string& linia) {
+  if (!Przeniesienie.empty()) {
+    linia = Przeniesienie;
+    Przeniesienie.clear();
+    return;
+  }
+  linia.clear();
+  gPodmiot.clear();
+  gDruga.clear();
+
+  Zbuduj(WzorDla(LosowaPonizej(100) + 1), linia);
+
+  if (!linia.empty() && linia.back() == ' ') linia.pop_back();
+  DodajPoczatek(linia);
+  DodajZakonczenie(linia);
+  linia.erase(0, linia.find_first_not_of(' '));
+  Kapitalizuj(linia);
+  if ((flagi & 1) && linia.size() > kNajdluzszyCaly) Podziel(linia);
+}

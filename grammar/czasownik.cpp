@@ -1,1 +1,103 @@
 #include "grammar/czasownik.h"
+
+#include <string_view>
+
+#include "grammar/tematy.h"
+#include "text/kodowanie.h"
+
+namespace {
+
+// Which persons a class's stem change applies to.
+enum class Osoby : uint8_t {
+  Zadne,
+  ProczPierwszejISzostej,  // every person value but 1 and 6, 0 and 7+ included
+  OdDrugiejDoPiatej,       // persons 2 to 5
+};
+
+// A conjugation class: the endings of persons 1 to 6, and a change of the
+// stem (the final `koniec` replaced by `zamiana`) made first for `osoby`.
+struct Koniugacja {
+  std::string_view koncowki[6];
+  Osoby osoby = Osoby::Zadne;
+  std::string_view koniec = {};
+  std::string_view zamiana = {};
+};
+
+// Classes 1 to 8; class 1 adds nothing and has the special stems below.
+static constexpr Koniugacja kKoniugacje[] = {
+    {},
+    {{"ę"_cp, "ysz", "y", "ymy", "ycie", "ą"_cp}},
+    {{"ę"_cp, "isz", "i", "imy", "icie", "ą"_cp}, Osoby::ProczPierwszejISzostej, "j", ""},
+    {{"m", "sz", "", "my", "cie", "ją"_cp}},
+    {{"ię"_cp, "iesz", "ie", "iemy", "iecie", "ią"_cp}},
+    {{"ę"_cp, "esz", "e", "emy", "ecie", "ą"_cp}, Osoby::OdDrugiejDoPiatej, "ior", "ierz"},
+    {{"ię"_cp, "isz", "i", "imy", "icie", "ią"_cp}},
+    {{"ę"_cp, "iesz", "ie", "iemy", "iecie", "ą"_cp}, Osoby::OdDrugiejDoPiatej, "d", "dz"},
+};
+
+// The two verbs of class 1 conjugated from either of their stored stems.
+struct Nieregularny {
+  std::string_view tematy[2];
+  std::string_view formy[6];
+};
+
+static constexpr Nieregularny kNieregularne[] = {
+    {{"jestem", "jest"},
+     {"jestem", "jesteś"_cp, "jest", "jesteśmy"_cp, "jesteście"_cp, "są"_cp}},
+    {{"zapomniałem"_cp, "zapomniał"_cp},
+     {"zapomniałem"_cp, "zapomniałeś"_cp, "zapomniał"_cp, "zapomnieliśmy"_cp,
+      "zapomnieliście"_cp, "zapomnieli"}},
+};
+
+bool ZmianaDotyczy(Osoby osoby, uint8_t osoba) {
+  switch (osoby) {
+    case Osoby::ProczPierwszejISzostej: return osoba != 1 && osoba != 6;
+    case Osoby::OdDrugiejDoPiatej: return osoba >= 2 && osoba <= 5;
+    case Osoby::Zadne: break;
+  }
+  return false;
+}
+
+void Nieregularnie(uint8_t osoba, CStr& forma) {
+  if (osoba < 1 || osoba > 6) return;
+  for (const auto& n : kNieregularne) {
+    if (forma == n.tematy[0] || forma == n.tematy[1]) {
+      forma = CStr(n.formy[osoba - 1]);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void TematCzasownika(const CStr& Slowo, CStr& temat) {
+  if (Slowo.ends_with("ię"_cp)) BezKonca(Slowo, 2, temat);
+  else if (Slowo.ends_with("ę"_cp)) BezKonca(Slowo, 1, temat);
+  else if (Slowo.ends_with("am")) BezKonca(Slowo, 1, temat);
+  else temat = Slowo;
+}
+
+void OdmienCzasownik(const TCzasownik& Czasownik, uint8_t Osoba, CStr& forma) {
+  // Built apart and copied out last, so `forma` may be the entry's own word.
+  CStr wynik;
+  if (!Czasownik.Slowo.empty()) {
+    TematCzasownika(Czasownik.Slowo, wynik);
+    const uint8_t klasa = Czasownik.Koniugacja;
+    if (klasa == 1) {
+      Nieregularnie(Osoba, wynik);
+    } else if (klasa >= 2 && klasa <= std::size(kKoniugacje)) {
+      const Koniugacja& k = kKoniugacje[klasa - 1];
+      if (ZmianaDotyczy(k.osoby, Osoba) && wynik.ends_with(k.koniec)) {
+        wynik.drop_back(k.koniec.size());
+        wynik.append(k.zamiana);
+      }
+      if (Osoba >= 1 && Osoba <= 6) wynik.append(k.koncowki[Osoba - 1]);
+    }
+    switch (Czasownik.PrzyimekZaimek / 10) {
+      case 1: wynik.append(" się"_cp); break;
+      case 2: wynik.append(Osoba == 1 || Osoba == 4 ? " sobie" : " mi"); break;
+      default: break;
+    }
+  }
+  forma = wynik;
+}

@@ -1,4 +1,5 @@
-// The preposition that a verb puts before its object phrase.
+// The preposition that a verb puts before its object phrase. Pure: reads only
+// its arguments; never fails, never allocates.
 #pragma once
 
 #include <cstdint>
@@ -8,5 +9,7 @@
 #include "grammar/slownik.h"
 
 // "na ", "o ", "od ", "ode ", "z ", "ze " or empty, by the units digit of the
-// verb's PrzyimekZaimek, the object noun's index and the phrase as written.
+// verb's PrzyimekZaimek, the object noun's index and the phrase as written:
+// "ode"/"ze" for nouns 0 and 8, and "ze" (for PrzyimekZaimek exactly 4) before
+// "s", "z" or "ś" and a consonant or any character that is not a letter.
 CStr DobierzPrzyimek(const TCzasownik& Czasownik, uint16_t Rzeczownik, std::string_view fraza);

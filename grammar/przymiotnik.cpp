@@ -1,1 +1,157 @@
 #include "grammar/przymiotnik.h"
+
+#include <span>
+#include <string_view>
+
+#include "grammar/tematy.h"
+#include "text/kodowanie.h"
+
+namespace {
+
+// A row of a plural rule: when the stem ends in `koniec`, that ending is
+// replaced by `zamiana`. The first matching row decides; an empty `koniec`
+// matches every stem and closes each rule.
+struct Zmiana {
+  std::string_view koniec;
+  std::string_view zamiana;
+};
+
+// Rule A, the masculine-personal nominative plural of hard stems.
+static constexpr Zmiana kRegulaA[] = {
+    {"st", "ści"_cp}, {"on", "eni"}, {"cz", "czy"}, {"sz", "si"}, {"ch", "si"}, {"c", "cy"},
+    {"d", "dzi"},     {"r", "rzy"},  {"t", "ci"},   {"ł"_cp, "li"}, {"", "i"},
+};
+// Rule B, the same for soft and velar stems.
+static constexpr Zmiana kRegulaB[] = {
+    {"g", "dzy"}, {"k", "cy"}, {"n", "ni"}, {"p", "pi"}, {"", "y"},
+};
+// Rule C, the same for possessive pronouns.
+static constexpr Zmiana kRegulaC[] = {{"j", "i"}, {"z", "i"}, {"", "i"}};
+
+// How a cell of an ending table makes the form from the stem S.
+enum class Sposob : uint8_t {
+  Koncowka,   // S + `koncowka`
+  PoNP,       // S + "i" + `koncowka` when S ends in "n" or "p", else S + `koncowka`
+  PoJ,        // S + `koncowka`, but when S ends in "j": S less it, "i" for the "y"
+  Zywotnosc,  // S + `koncowka` when Zywotnosc is 0, else S + `inna`
+  Slowo,      // the stored word as it stands
+  Regula,     // the first row of `regula` that matches the end of S
+};
+
+struct Komorka {
+  Sposob sposob;
+  std::string_view koncowka = {};
+  std::string_view inna = {};
+  std::span<const Zmiana> regula = {};
+};
+
+constexpr Komorka K(std::string_view koncowka) { return {Sposob::Koncowka, koncowka}; }
+constexpr Komorka NP(std::string_view koncowka) { return {Sposob::PoNP, koncowka}; }
+constexpr Komorka J(std::string_view koncowka) { return {Sposob::PoJ, koncowka}; }
+constexpr Komorka R(std::span<const Zmiana> regula) { return {Sposob::Regula, {}, {}, regula}; }
+
+// Rows: singular masculine, neuter, feminine; plural masculine, plural
+// neuter or feminine. Columns: cases 1 to 6.
+using Tabela = Komorka[5][6];
+
+static constexpr Tabela kTyp1 = {
+    {K("y"), K("ego"), K("emu"), {Sposob::Zywotnosc, "ego", "y"}, K("ym"), K("ym")},
+    {K("e"), K("ego"), K("emu"), K("e"), K("ym"), K("ym")},
+    {K("a"), K("ej"), K("ej"), K("ą"_cp), K("ej"), K("ą"_cp)},
+    {R(kRegulaA), K("ych"), K("ym"), K("ych"), K("ych"), K("ymi")},
+    {K("e"), K("ych"), K("ym"), K("e"), K("ych"), K("ymi")},
+};
+
+static constexpr Tabela kTyp2 = {
+    {K("i"), K("iego"), K("iemu"), K("iego"), K("im"), K("im")},
+    {K("ie"), K("iego"), K("iemu"), K("ie"), K("im"), K("im")},
+    {NP("a"), K("iej"), K("iej"), NP("ą"_cp), K("iej"), NP("ą"_cp)},
+    {R(kRegulaB), K("ich"), K("im"), K("ich"), K("ich"), K("imi")},
+    {K("ie"), K("ich"), K("im"), K("ie"), K("ich"), K("imi")},
+};
+
+static constexpr Tabela kTyp11 = {
+    {{Sposob::Slowo}, K("ego"), K("emu"), K("ego"), J("ym"), J("ym")},
+    {K("e"), K("ego"), K("emu"), K("e"), J("ym"), J("ym")},
+    {K("a"), K("ej"), K("ej"), K("ą"_cp), K("ej"), K("ą"_cp)},
+    {R(kRegulaC), J("ych"), J("ym"), J("ych"), J("ych"), J("ymi")},
+    {K("e"), J("ych"), J("ym"), K("e"), J("ych"), J("ymi")},
+};
+
+// The row of the tables for a number and gender; -1 when there is none.
+int Wiersz(uint8_t liczba, uint8_t rodzaj) {
+  if (rodzaj < 1 || rodzaj > 3) return -1;
+  if (liczba == 3) return rodzaj - 1;
+  if (liczba == 6) return rodzaj == 1 ? 3 : 4;
+  return -1;
+}
+
+// S followed by the cell's ending; CStr keeps the first 32 bytes.
+void Zastosuj(const Komorka& k, const CStr& slowo, uint8_t zywotnosc, CStr& s) {
+  switch (k.sposob) {
+    case Sposob::Koncowka:
+      s.append(k.koncowka);
+      return;
+    case Sposob::PoNP:
+      if (s.ends_with("n") || s.ends_with("p")) s.push_back('i');
+      s.append(k.koncowka);
+      return;
+    case Sposob::PoJ:
+      if (s.ends_with("j")) {
+        s.drop_back(1);
+        s.push_back('i');
+        s.append(k.koncowka.substr(1));
+      } else {
+        s.append(k.koncowka);
+      }
+      return;
+    case Sposob::Zywotnosc:
+      s.append(zywotnosc == 0 ? k.koncowka : k.inna);
+      return;
+    case Sposob::Slowo:
+      s = slowo;
+      return;
+    case Sposob::Regula:
+      for (const auto& z : k.regula) {
+        if (s.ends_with(z.koniec)) {
+          s.drop_back(z.koniec.size());
+          s.append(z.zamiana);
+          return;
+        }
+      }
+      return;
+  }
+}
+
+}  // namespace
+
+void TematPrzymiotnika(const CStr& Slowo, CStr& temat) {
+  if (Slowo.ends_with("y") || Slowo.ends_with("i")) BezKonca(Slowo, 1, temat);
+  else temat = Slowo;
+}
+
+void OdmienPrzymiotnik(const TPrzymiotnik& Przymiotnik, uint8_t Liczba, uint8_t Przypadek,
+                       uint8_t Rodzaj, uint8_t Zywotnosc, CStr& forma) {
+  // Built apart and copied out last, so `forma` may be the entry's own word.
+  CStr s;
+  const Tabela* tabela = nullptr;
+  switch (Przymiotnik.Odmiana) {
+    case 1: tabela = &kTyp1; break;
+    case 2: tabela = &kTyp2; break;
+    case 11: tabela = &kTyp11; break;
+    case 12: s = Przymiotnik.Slowo; break;
+    default: break;
+  }
+  const int wiersz = Wiersz(Liczba, Rodzaj);
+  if (tabela != nullptr && wiersz >= 0 && Przypadek >= 1 && Przypadek <= 6) {
+    // An inanimate masculine or neuter accusative singular is the nominative.
+    if (Zywotnosc == 1 && Liczba == 3 && Rodzaj != 3 && Przypadek == 4) Przypadek = 1;
+    TematPrzymiotnika(Przymiotnik.Slowo, s);
+    if (tabela == &kTyp11 && s.ends_with("ój"_cp)) {
+      s.drop_back(2);
+      s.append("oj");
+    }
+    Zastosuj((*tabela)[wiersz][Przypadek - 1], Przymiotnik.Slowo, Zywotnosc, s);
+  }
+  forma = s;
+}

@@ -10,7 +10,9 @@
 // The stored word less a final "y" or "i".
 void TematPrzymiotnika(const CStr& Slowo, CStr& temat);
 
-// The form agreeing with a noun: `Liczba` 3 singular or 6 plural, case 1-6,
-// gender 1-3, `Zywotnosc` 0 animate. Empty when the arguments have no form.
+// The form agreeing with a noun, at most 32 bytes: `Liczba` 3 singular or 6
+// plural, case 1-6, gender 1-3, `Zywotnosc` 0 animate. Empty when the
+// arguments have no form or the type is unknown; type 12 always gives the
+// stored word. `forma` is always written and may be the entry's own word.
 void OdmienPrzymiotnik(const TPrzymiotnik& Przymiotnik, uint8_t Liczba, uint8_t Przypadek,
                        uint8_t Rodzaj, uint8_t Zywotnosc, CStr& forma);

@@ -1,1 +1,264 @@
 #include "grammar/rzeczownik.h"
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "grammar/tematy.h"
+#include "text/kodowanie.h"
+
+namespace {
+
+// ---- Pronouns -------------------------------------------------------------
+
+// Personal pronouns (Deklinacja 1): the first row whose person matches and
+// whose gender range holds the entry's Rodzaj gives the forms of cases 2-6;
+// case 1 is the stored word. No row: no forms at all.
+struct ZaimekOsobowy {
+  uint8_t osoba;
+  uint8_t rodzaj_od, rodzaj_do;
+  std::string_view formy[5];
+};
+
+static constexpr ZaimekOsobowy kZaimkiOsobowe[] = {
+    {1, 0, 255, {"mnie", "mi", "mnie", "mnie", "mną"_cp}},
+    {2, 0, 255, {"ciebie", "ci", "ciebie", "tobie", "tobą"_cp}},
+    {3, 1, 2, {"niego", "jemu", "niego", "nim", "nim"}},
+    {3, 3, 3, {"niej", "niej", "nią"_cp, "niej", "nią"_cp}},
+    {4, 0, 255, {"nas", "nam", "nas", "nas", "nami"}},
+    {5, 0, 255, {"was", "wam", "was", "was", "wami"}},
+    {6, 3, 3, {"ich", "im", "je", "nich", "nimi"}},
+    {6, 0, 255, {"ich", "im", "ich", "nich", "nimi"}},
+};
+
+// Indefinite pronouns (Deklinacja 2), matched on the whole stored word.
+struct ZaimekNieokreslony {
+  std::string_view slowo;
+  std::string_view formy[5];
+};
+
+static constexpr ZaimekNieokreslony kZaimkiNieokreslone[] = {
+    {"ktoś"_cp, {"kogoś"_cp, "komuś"_cp, "kogoś"_cp, "kimś"_cp, "kimś"_cp}},
+    {"nikt", {"nikogo", "nikomu", "nikogo", "nikim", "nikim"}},
+};
+
+void OdmienZaimekOsobowy(const TRzeczownik& r, uint8_t przypadek, CStr& forma) {
+  for (const auto& z : kZaimkiOsobowe) {
+    if (z.osoba != r.Osoba || r.Rodzaj < z.rodzaj_od || r.Rodzaj > z.rodzaj_do) continue;
+    forma = przypadek == Mianownik ? r.Slowo : CStr(z.formy[przypadek - 2]);
+    return;
+  }
+}
+
+void OdmienZaimekNieokreslony(const TRzeczownik& r, uint8_t przypadek, CStr& forma) {
+  for (const auto& z : kZaimkiNieokreslone) {
+    if (r.Slowo != z.slowo) continue;
+    forma = przypadek == Mianownik ? r.Slowo : CStr(z.formy[przypadek - 2]);
+    return;
+  }
+}
+
+// ---- Noun patterns ----------------------------------------------------------
+
+// One change at the end of a text: when it ends in `koniec` (with `caly`:
+// when it is exactly `koniec`), that ending is replaced by `zamiana`. An
+// empty `koniec` matches every text; "append Y after X" is the row {X, XY}.
+struct Zmiana {
+  std::string_view koniec;
+  std::string_view zamiana;
+  bool caly = false;
+};
+
+bool Pasuje(const CStr& t, const Zmiana& z) {
+  return z.caly ? t == z.koniec : t.ends_with(z.koniec);
+}
+
+// The text is cut to 32 bytes as it grows, by CStr itself.
+void Zamien(CStr& t, const Zmiana& z) {
+  t.drop_back(z.koniec.size());
+  t.append(z.zamiana);
+}
+
+// Every change in order, each testing the text that the ones before it left.
+void Kolejno(CStr& t, std::span<const Zmiana> zmiany) {
+  for (const auto& z : zmiany)
+    if (Pasuje(t, z)) Zamien(t, z);
+}
+
+// How one form is made from a base text: first every change of `kroki` in
+// order; then the first row of `wybory` that matches makes the form; when
+// none does, the form is the text followed by `koncowka`, or no form at all
+// when `bez_formy` is set.
+struct Regula {
+  std::span<const Zmiana> kroki;
+  std::span<const Zmiana> wybory;
+  std::string_view koncowka;
+  bool bez_formy = false;
+};
+
+void Zastosuj(const Regula& r, CStr& t) {
+  Kolejno(t, r.kroki);
+  for (const auto& z : r.wybory) {
+    if (Pasuje(t, z)) {
+      Zamien(t, z);
+      return;
+    }
+  }
+  if (r.bez_formy) t.clear();
+  else t.append(r.koncowka);
+}
+
+// Where a form starts from.
+enum class Zrodlo : uint8_t {
+  Slowo,          // the stored word W, as it stands
+  Temat,          // the prepared stem T, through the rule
+  SlowoBezDwoch,  // W less its last two bytes, through the rule
+  BiernikA,       // W unless Zywotnosc is 0; then T through the rule
+  BiernikB,       // W when Zywotnosc is exactly 1; else T through the rule
+};
+
+struct Komorka {
+  Zrodlo zrodlo;
+  Regula regula;
+};
+
+// K: a final "k" of T takes an "i" before the ending (rynkiem).
+static constexpr Zmiana kPoK[] = {{"k", "ki"}};
+// I: a final "i" of T goes before the ending (ziemi, not ziemii).
+static constexpr Zmiana kBezI[] = {{"i", ""}};
+
+static constexpr Zmiana kMiejscownik5[] = {
+    {"n", "ni"}, {"p", "pi"}, {"t", "ci"}, {"ioł"_cp, "iel"}, {"ł"_cp, "l"}, {"r", "rz"},
+};
+static constexpr Zmiana kMiejscownik7[] = {{"iat", "iec"}, {"t", "c"}};
+static constexpr Zmiana kMiejscownik8[] = {{"sn", "śn"_cp, true}, {"d", "dz"}, {"t", "c"}};
+static constexpr Zmiana kMiejscownik9[] = {
+    {"d", "dzi"}, {"s", "si"}, {"ł"_cp, "l"}, {"iatr", "ietrz"},
+};
+static constexpr Zmiana kMiejscownik103Kroki[] = {{"at", "ec"}};
+static constexpr Zmiana kMiejscownik103[] = {
+    {"iast", "ieście"_cp}, {"iał"_cp, "iele"}, {"ł"_cp, "le"},
+};
+static constexpr Zmiana kNarzednik50[] = {{"dzi", "dźmi"_cp}, {"ni", "niami"}};
+static constexpr Zmiana kDopelniacz150[] = {{"dł"_cp, "deł"_cp}};
+static constexpr Zmiana kNarzednik201[] = {{"c", "ci"}, {"n", "ni"}, {"s", "si"}, {"w", "wi"}};
+static constexpr Zmiana kCelownik204[] = {
+    {"r", "rz"}, {"d", "dzi"}, {"b", "bi"}, {"n", "ni"}, {"ł"_cp, "l"},
+    {"st", "ści"_cp}, {"t", "ci"}, {"łz"_cp, "łzi"_cp, true},
+};
+static constexpr Zmiana kDopelniacz250[] = {{"eni", "eń"_cp}};
+
+// Shorthands for the forms table.
+constexpr Komorka kW{Zrodlo::Slowo, {}};
+constexpr Komorka T(std::string_view koncowka) { return {Zrodlo::Temat, {{}, {}, koncowka}}; }
+constexpr Komorka K(std::string_view koncowka) { return {Zrodlo::Temat, {kPoK, {}, koncowka}}; }
+constexpr Komorka I(std::string_view koncowka) { return {Zrodlo::Temat, {kBezI, {}, koncowka}}; }
+constexpr Komorka R(Regula r) { return {Zrodlo::Temat, r}; }
+constexpr Komorka W2(std::string_view koncowka) {
+  return {Zrodlo::SlowoBezDwoch, {{}, {}, koncowka}};
+}
+constexpr Komorka kA{Zrodlo::BiernikA, {{}, {}, "a"}};
+constexpr Komorka B(Komorka k) { return {Zrodlo::BiernikB, k.regula}; }
+
+constexpr Komorka kMiejscownikRegula5 = R({kMiejscownik5, {}, "e"});
+constexpr Komorka kMiejscownikRegula7 = R({kMiejscownik7, {}, "ie"});
+constexpr Komorka kMiejscownikRegula8 = R({kMiejscownik8, {}, "ie"});
+constexpr Komorka kMiejscownikRegula9 = R({kMiejscownik9, {}, "e"});
+constexpr Komorka kMiejscownikRegula103 = R({kMiejscownik103Kroki, kMiejscownik103, "ie"});
+constexpr Komorka kNarzednikRegula50 = R({{}, kNarzednik50, {}, true});
+constexpr Komorka kDopelniaczRegula150 = R({{}, kDopelniacz150, "ów"_cp});
+constexpr Komorka kNarzednikRegula201 = R({kNarzednik201, {}, "ą"_cp});
+constexpr Komorka kCelownikRegula204 = R({kCelownik204, {}, "e"});
+constexpr Komorka kDopelniaczRegula250 = R({{}, kDopelniacz250, ""});
+
+// Preparation of T, done whatever the case: `bez_kreski` first turns every
+// "ó" into "o", then the changes of `przygotowanie` apply in order.
+static constexpr Zmiana kPrzygotowanie4[] = {{"ec", "c"}};
+static constexpr Zmiana kPrzygotowanie6[] = {
+    {"ąż"_cp, "ęż"_cp}, {"zien", "n"}, {"c", "ci"}, {"n", "ni"},
+};
+static constexpr Zmiana kPrzygotowanie8[] = {{"en", "n"}};
+static constexpr Zmiana kPrzygotowanie101[] = {{"c", "ci"}, {"n", "ni"}};
+static constexpr Zmiana kPrzygotowanie201[] = {{"ew", "w"}};
+static constexpr Zmiana kPrzygotowanie205[] = {{"i", ""}};
+static constexpr Zmiana kPrzygotowanie250[] = {{"n", "ni"}};
+
+struct Wzor {
+  uint8_t deklinacja;
+  bool bez_kreski;
+  std::span<const Zmiana> przygotowanie;
+  Komorka formy[6];  // cases 1 to 6
+};
+
+static constexpr Wzor kWzory[] = {
+    {3, false, {}, {kW, T("u"), T("owi"), kW, T("u"), K("em")}},
+    {4, false, kPrzygotowanie4, {kW, T("a"), T("owi"), kA, T("u"), K("em")}},
+    {5, true, {}, {kW, T("a"), T("owi"), kA, kMiejscownikRegula5, T("em")}},
+    {6, false, kPrzygotowanie6, {kW, T("a"), T("owi"), kA, T("u"), T("em")}},
+    {7, false, {}, {kW, T("a"), T("u"), kA, kMiejscownikRegula7, T("em")}},
+    {8, true, kPrzygotowanie8, {kW, T("u"), T("owi"), kW, kMiejscownikRegula8, T("em")}},
+    {9, false, {}, {kW, T("u"), T("owi"), kW, kMiejscownikRegula9, T("em")}},
+    {50, false, {}, {kW, T(""), T("om"), B(T("")), T("ach"), kNarzednikRegula50}},
+    {101, false, kPrzygotowanie101, {kW, T("a"), T("u"), kW, T("u"), K("em")}},
+    {102, false, {}, {kW, T("a"), T("u"), kW, T("u"), T("em")}},
+    {103, false, {}, {kW, T("a"), T("u"), kW, kMiejscownikRegula103, T("em")}},
+    {150, false, {}, {kW, kDopelniaczRegula150, T("om"), kW, T("ach"), T("ami")}},
+    {151, false, {}, {kW, T("u"), T("om"), kW, T("ach"), T("ami")}},
+    {152, false, {}, {kW, T("y"), T("om"), kW, T("ach"), T("ami")}},
+    {201, false, kPrzygotowanie201,
+     {kW, I("i"), I("i"), B(T("ę"_cp)), I("i"), kNarzednikRegula201}},
+    {202, false, {}, {kW, T("y"), T("y"), B(T("ę"_cp)), T("y"), T("ą"_cp)}},
+    {203, false, {}, {kW, T("i"), W2("ce"), T("ę"_cp), W2("ce"), T("ą"_cp)}},
+    {204, false, {},
+     {kW, T("y"), kCelownikRegula204, B(T("ę"_cp)), kCelownikRegula204, T("ą"_cp)}},
+    {205, false, kPrzygotowanie205,
+     {kW, T("ii"), T("ii"), B(T("ię"_cp)), T("ii"), T("ią"_cp)}},
+    {250, false, kPrzygotowanie250,
+     {kW, kDopelniaczRegula250, T("om"), kW, T("ach"), T("ami")}},
+};
+
+// Place + 1 in kWzory of each Deklinacja value; 0 for values with no pattern.
+static constexpr std::array<uint8_t, 256> kIndeksWzoru = [] {
+  std::array<uint8_t, 256> indeks{};
+  for (std::size_t i = 0; i < std::size(kWzory); ++i)
+    indeks[kWzory[i].deklinacja] = static_cast<uint8_t>(i + 1);
+  return indeks;
+}();
+
+void OdmienWedlugWzoru(const TRzeczownik& r, const Wzor& wzor, uint8_t przypadek, CStr& forma) {
+  const Komorka& k = wzor.formy[przypadek - 1];
+  const bool slowo = k.zrodlo == Zrodlo::Slowo ||
+                     (k.zrodlo == Zrodlo::BiernikA && r.Zywotnosc != 0) ||
+                     (k.zrodlo == Zrodlo::BiernikB && r.Zywotnosc == 1);
+  if (slowo) {
+    forma = r.Slowo;
+    return;
+  }
+  CStr t;
+  if (k.zrodlo == Zrodlo::SlowoBezDwoch) {
+    BezKonca(r.Slowo, 2, t);
+  } else {
+    TematRzeczownika(r.Slowo, t);
+    if (wzor.bez_kreski) ZamienOKreskowane(t, t);
+    Kolejno(t, wzor.przygotowanie);
+  }
+  Zastosuj(k.regula, t);
+  forma = t;
+}
+
+}  // namespace
+
+void OdmienRzeczownik(const TRzeczownik& Rzeczownik, uint8_t Przypadek, CStr& forma) {
+  // Built apart and copied out last, so `forma` may be the entry's own word.
+  CStr wynik;
+  if (Przypadek >= Mianownik && Przypadek <= Narzednik) {
+    if (Rzeczownik.Deklinacja == 1) {
+      OdmienZaimekOsobowy(Rzeczownik, Przypadek, wynik);
+    } else if (Rzeczownik.Deklinacja == 2) {
+      OdmienZaimekNieokreslony(Rzeczownik, Przypadek, wynik);
+    } else if (const uint8_t i = kIndeksWzoru[Rzeczownik.Deklinacja]; i != 0) {
+      OdmienWedlugWzoru(Rzeczownik, kWzory[i - 1], Przypadek, wynik);
+    }
+  }
+  forma = wynik;
+}

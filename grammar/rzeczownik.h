@@ -15,7 +15,8 @@ inline constexpr uint8_t Biernik = 4;
 inline constexpr uint8_t Miejscownik = 5;
 inline constexpr uint8_t Narzednik = 6;
 
-// The form of `Rzeczownik` in case `Przypadek` (1-6). `forma` is always
-// written; it is empty when the entry has no form in that case (unknown
-// pattern, case outside 1-6, pronoun row without forms).
+// The form of `Rzeczownik` in case `Przypadek` (1-6), at most 32 bytes; case 1
+// is the stored word whenever the entry has forms. `forma` is always written
+// (it may be the entry's own word); it is empty when the entry has no form in
+// that case (unknown pattern, case outside 1-6, pronoun row without forms).
 void OdmienRzeczownik(const TRzeczownik& Rzeczownik, uint8_t Przypadek, CStr& forma);

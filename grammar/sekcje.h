@@ -1,11 +1,51 @@
 // The dictionary's six sections: their names, and the handlers that append
-// one entry to the matching store. Filled by the loader only.
+// one entry to the matching store of the lexicon. Only the loader calls the
+// handlers; they touch nothing but their own store and its counter.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 // The four numeric columns of an entry line as text, each at most 10 bytes.
 using TKolumny = std::array<std::string, 4>;
+
+// What a handler did with an entry.
+enum class TDodanie : uint8_t {
+  Dodane,        // appended to the store
+  ZlaLiczba,     // a used column is no whole number: skipped, store unchanged
+  PelnyMagazyn,  // the store already holds PojemnoscMagazynu entries: skipped
+};
+
+// A section handler: appends the entry (word and columns) to its store.
+using TObslugaSekcji = TDodanie (*)(std::string_view slowo, const TKolumny& kolumny);
+
+inline constexpr std::size_t IleSekcji = 6;
+
+// Section k (1 to 6) is named NazwySekcji[k - 1] and filled by
+// ObslugaSekcji[k - 1]: Retoryczne, Przysłówki, Inne, Czasowniki,
+// Rzeczowniki, Przymiotniki. Names are Windows-1250, as written in headers.
+extern const std::array<std::string_view, IleSekcji> NazwySekcji;
+extern const std::array<TObslugaSekcji, IleSekcji> ObslugaSekcji;
+
+// The list handlers store the word cut to 32 bytes; they accept every entry,
+// an empty word included, and never look at the columns.
+TDodanie DodajRetoryczne(std::string_view slowo, const TKolumny& kolumny);
+TDodanie DodajPrzyslowek(std::string_view slowo, const TKolumny& kolumny);
+TDodanie DodajInne(std::string_view slowo, const TKolumny& kolumny);
+
+// The record handlers store the word cut to 32 bytes with the attribute bytes
+// of the columns they use: verbs columns 1-3 (Rekcja, PrzyimekZaimek,
+// Koniugacja), nouns 1-4 (Osoba, Rodzaj, Zywotnosc, Deklinacja), adjectives
+// column 1 (Odmiana). Each used column must be a whole number within the
+// signed 32-bit range; its low 8 bits are stored (-1 gives 255, 300 gives 44).
+TDodanie DodajCzasownik(std::string_view slowo, const TKolumny& kolumny);
+TDodanie DodajRzeczownik(std::string_view slowo, const TKolumny& kolumny);
+TDodanie DodajPrzymiotnik(std::string_view slowo, const TKolumny& kolumny);
+
+// The low 8 bits of `tekst` read as a whole number: an optional "-" and at
+// least one digit, nothing else, within the signed 32-bit range. Returns
+// false, leaving `bajt` unchanged, for any other text.
+bool KolumnaNaBajt(std::string_view tekst, uint8_t& bajt);

@@ -1,1 +1,148 @@
 #include "loading/Wczytywanie.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <utility>
+
+#include "grammar/sekcje.h"
+#include "grammar/slownik.h"
+#include "text/narzedzia.h"
+
+namespace {
+
+constexpr std::size_t kRozmiarBloku = 64 * 1024;
+constexpr std::size_t kDlugoscKolumny = 10;
+constexpr char kKoniecPliku = 26;  // Ctrl+Z
+
+// The strings reused from one line to the next, so that entries cost no
+// allocation once they have grown to the longest line.
+struct TRobocze {
+  std::string linia;
+  std::string slowo;
+  TKolumny kolumny;
+};
+
+// Cuts an entry line into its word and four columns, each column cut to its
+// first 10 bytes.
+void RozbierzWpis(TRobocze& r) {
+  std::size_t pozycja = 1;
+  PominOdstepy(r.linia, pozycja);
+  CzytajSlowo(r.linia, pozycja, r.slowo);
+  ++pozycja;
+  for (std::string& kolumna : r.kolumny) {
+    PominOdstepy(r.linia, pozycja);
+    CzytajLiczbe(r.linia, pozycja, kolumna);
+    if (kolumna.size() > kDlugoscKolumny) kolumna.resize(kDlugoscKolumny);
+    ++pozycja;
+  }
+}
+
+TWynikWczytania Wczytaj(TPlikSlownika& plik) {
+  ZerujSlownik();
+  TWynikWczytania wynik;
+  TRobocze r;
+  uint8_t sekcja = 0;  // 0 outside any section
+  while (CzytajLinie(plik, r.linia)) {
+    if (r.linia.front() == '[') {
+      std::size_t pozycja = 2;
+      CzytajSlowo(r.linia, pozycja, r.slowo);
+      sekcja = ZnajdzSekcje(r.slowo);
+      continue;
+    }
+    if (sekcja == 0 || r.linia.starts_with("//")) continue;
+    RozbierzWpis(r);
+    if (ObslugaSekcji[sekcja - 1](r.slowo, r.kolumny) == TDodanie::PelnyMagazyn)
+      ++wynik.PominietePelne;
+  }
+  return wynik;
+}
+
+}  // namespace
+
+TBladPliku::TBladPliku(int blad, const std::string& nazwa)
+    : std::system_error(blad, std::generic_category(), nazwa), nazwa_(nazwa) {}
+
+TPlikSlownika::TPlikSlownika(int deskryptor, std::string nazwa,
+                             std::unique_ptr<char[]> bufor) noexcept
+    : nazwa_(std::move(nazwa)), deskryptor_(deskryptor), bufor_(std::move(bufor)) {}
+
+TPlikSlownika::TPlikSlownika(std::string_view tekst) : reszta_(tekst) {}
+
+TPlikSlownika TPlikSlownika::Otworz(const std::string& nazwa) {
+  // Everything that may throw comes before the open, so the descriptor never leaks.
+  std::string kopia = nazwa;
+  auto bufor = std::make_unique_for_overwrite<char[]>(kRozmiarBloku);
+  const int deskryptor = ::open(nazwa.c_str(), O_RDONLY | O_CLOEXEC);
+  if (deskryptor < 0) throw TBladPliku(errno, nazwa);
+  return TPlikSlownika(deskryptor, std::move(kopia), std::move(bufor));
+}
+
+TPlikSlownika TPlikSlownika::ZTekstu(std::string_view tekst) { return TPlikSlownika(tekst); }
+
+TPlikSlownika::~TPlikSlownika() {
+  if (deskryptor_ >= 0) ::close(deskryptor_);
+}
+
+bool TPlikSlownika::Dolej() {
+  if (deskryptor_ < 0) return false;
+  ssize_t n;
+  do {
+    n = ::read(deskryptor_, bufor_.get(), kRozmiarBloku);
+  } while (n < 0 && errno == EINTR);
+  if (n < 0) throw TBladPliku(errno, nazwa_);
+  reszta_ = std::string_view(bufor_.get(), static_cast<std::size_t>(n));
+  return n > 0;
+}
+
+bool CzytajLinie(TPlikSlownika& plik, std::string& linia) {
+  linia.clear();
+  for (;;) {
+    if (plik.reszta_.empty() && (plik.koniec_ || !plik.Dolej())) {
+      plik.koniec_ = true;
+      return !linia.empty();  // a last line without a line feed
+    }
+    // Takes the bytes up to the next LF, CR or Ctrl+Z into the line.
+    const char* const poczatek = plik.reszta_.data();
+    const char* const koniec = poczatek + plik.reszta_.size();
+    const char* p = poczatek;
+    while (p != koniec && *p != '\n' && *p != '\r' && *p != kKoniecPliku) ++p;
+    linia.append(poczatek, p);
+    if (p == koniec) {
+      plik.reszta_ = {};  // the line goes on in the next block
+      continue;
+    }
+    plik.reszta_.remove_prefix(static_cast<std::size_t>(p - poczatek) + 1);
+    if (*p == '\r') continue;  // dropped
+    if (*p == kKoniecPliku) {
+      plik.reszta_ = {};
+      plik.koniec_ = true;
+      return !linia.empty();
+    }
+    if (!linia.empty()) return true;  // an empty line is skipped
+  }
+}
+
+uint8_t ZnajdzSekcje(std::string_view nazwa) {
+  for (std::size_t k = 0; k < IleSekcji; ++k) {
+    const std::string_view wzor = NazwySekcji[k];
+    if (wzor.size() != nazwa.size()) continue;
+    bool rowne = true;
+    for (std::size_t i = 0; i < wzor.size() && rowne; ++i)
+      rowne = Wielka(static_cast<uint8_t>(wzor[i])) == Wielka(static_cast<uint8_t>(nazwa[i]));
+    if (rowne) return static_cast<uint8_t>(k + 1);
+  }
+  return 0;
+}
+
+TWynikWczytania WczytajSlownik(const std::string& nazwa) {
+  TPlikSlownika plik = TPlikSlownika::Otworz(nazwa);
+  return Wczytaj(plik);
+}
+
+TWynikWczytania WczytajTekstSlownika(std::string_view tekst) {
+  TPlikSlownika plik = TPlikSlownika::ZTekstu(tekst);
+  return Wczytaj(plik);
+}

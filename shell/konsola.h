@@ -1,0 +1,31 @@
+// The user interface of a run without a window: the program's messages and
+// file errors go to standard error as UTF-8 text; the information box's lines
+// are kept in memory only (--version prints them). Single-threaded.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "shell/interfejs.h"
+
+class TKonsola : public TInterfejs {
+ public:
+  void PokazKomunikat(std::string_view tekst) override;
+  void PokazBlad(const std::system_error& blad) override;
+  void DopiszInfo(std::string_view linia) override;
+
+  const std::vector<std::string>& Info() const { return info_; }
+
+ private:
+  std::vector<std::string> info_;
+};
+
+// A Windows-1250 message made ready for the terminal: UTF-8, each CR LF
+// turned into a line feed, and a line feed at the end when it has none.
+std::string NaTerminal(std::string_view tekst);
+
+// Writes `tekst` (UTF-8) to standard error in full; a failure there is
+// ignored, since nothing is left to report it on.
+void PiszNaBledy(std::string_view tekst);

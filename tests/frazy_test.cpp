@@ -1,0 +1,419 @@
+#include "composer/frazy.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "grammar/slownik.h"
+#include "tests/skrypt_losowania.h"
+#include "text/kodowanie.h"
+
+namespace {
+
+std::string Utf8(std::string_view cp1250) { return Cp1250NaUtf8(cp1250); }
+
+// Built-in entries by position.
+constexpr uint32_t kJa = 0, kMy = 1, kKtos = 3, kNikt = 4, kOn = 5, kOna = 6, kOni = 9;
+constexpr uint32_t kNiepisaneJa = 8, kNiepisaneMy = 7;
+constexpr uint32_t kRoboczy = 0, kJestem = 1;
+constexpr uint32_t kPelny = 0, kNigdy = 0;
+
+// A small dictionary after the built-in words. Draw bounds are the store
+// sizes N (nouns), V (verbs), A (adjectives), P (adverbs).
+class Frazy : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZerujSlownik();
+    kot = DopiszRzeczownik("kot", 3, 1, 0, 7);
+    dom = DopiszRzeczownik("dom", 3, 1, 1, 3);
+    roza = DopiszRzeczownik("róża", 3, 3, 0, 202);
+    okno = DopiszRzeczownik("okno", 3, 2, 1, 103);
+    sen = DopiszRzeczownik("sen", 3, 1, 1, 8);
+    bezform = DopiszRzeczownik("xyz", 3, 1, 1, 0);  // a pattern with no forms
+    roze = DopiszRzeczownik("róże", 6, 3, 0, 152);
+    ludzie = DopiszRzeczownik("ludzie", 6, 1, 0, 50);
+    czytam = DopiszCzasownik("czytam", 4, 0, 4);
+    szukam = DopiszCzasownik("szukam", 2, 0, 4);
+    spie = DopiszCzasownik("śpię", 0, 0, 7);
+    czarny = DopiszPrzymiotnik("czarny", 1);
+    moj = DopiszPrzymiotnik("mój", 11);
+    zloty = DopiszPrzymiotnik("złoty", 1);
+    cicho = DopiszPrzyslowek("cicho");
+    N = IleRzeczownikow;
+    V = IleCzasownikow;
+    A = IlePrzymiotnikow;
+    P = IlePrzyslowkow;
+  }
+  void TearDown() override { ZerujSlownik(); }
+
+  uint32_t kot, dom, roza, okno, sen, bezform, roze, ludzie;
+  uint32_t czytam, szukam, spie;
+  uint32_t czarny, moj, zloty;
+  uint32_t cicho;
+  uint32_t N, V, A, P;
+};
+
+TEST_F(Frazy, OkolicznikNoneAdverbOrPhrase) {
+  struct {
+    const char* opis;
+    std::vector<TLos> losy;
+    int32_t wynik;
+    const char* tekst;
+  } const przypadki[] = {
+      {"none", {{3, 0}}, -1, ""},
+      {"nigdy", {{3, 1}, {3, 1}, {4, kNigdy}}, 0, "nigdy "},
+      {"dictionary adverb", {{3, 2}, {3, 2}, {4, 3}}, 3, "cicho "},
+  };
+  ZerujSlownik();
+  DopiszPrzyslowek("wolno");
+  DopiszPrzyslowek("");
+  DopiszPrzyslowek("cicho");
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    SkryptLosowania skrypt(p.losy);
+    std::string adv;
+    EXPECT_EQ(PiszOkolicznik(adv), p.wynik);
+    EXPECT_EQ(Utf8(adv), p.tekst);
+  }
+  // An adverb with an empty word writes nothing, not even its space.
+  SkryptLosowania skrypt({{3, 1}, {3, 1}, {4, 2}});
+  std::string adv;
+  EXPECT_EQ(PiszOkolicznik(adv), 2);
+  EXPECT_EQ(adv, "");
+}
+
+TEST_F(Frazy, OkolicznikPrepositionalPhrases) {
+  // After the two Losuj(3), r picks the preposition and the case; the noun is
+  // drawn anew while it is "on", and Losuj(8) = 0 leaves out the adjective.
+  struct {
+    uint32_t r;
+    const char* tekst;
+    uint8_t rekcja;
+  } const przypadki[] = {
+      {0, "na kocie ", 5}, {1, "na kocie ", 5}, {2, "w kocie ", 5},
+      {3, "w kocie ", 5},  {4, "po kocie ", 5}, {5, "po kocie ", 5},
+      {6, "przed kotem ", 6}, {7, "przed kotem ", 6},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.r);
+    Czasowniki[kRoboczy].Rekcja = 0;
+    SkryptLosowania skrypt({{3, 1}, {3, 0}, {9, p.r}, {N, kOn}, {N, kot}, {8, 0}});
+    std::string adv;
+    EXPECT_EQ(PiszOkolicznik(adv), -1);
+    EXPECT_EQ(Utf8(adv), p.tekst);
+    EXPECT_EQ(Czasowniki[kRoboczy].Rekcja, p.rekcja);
+  }
+}
+
+TEST_F(Frazy, OkolicznikMiedzyBuildsTwoPhrasesFromOneDraw) {
+  // The second phrase draws its noun (maybe the same one) but no new r.
+  SkryptLosowania skrypt({{3, 1}, {3, 0}, {9, 8},
+                          {N, kot}, {8, 1}, {4, 1}, {A, czarny}, {8, 1},  // czarnym kotem
+                          {N, kot}, {8, 0}});                              // kotem
+  std::string adv;
+  EXPECT_EQ(PiszOkolicznik(adv), -1);
+  EXPECT_EQ(Utf8(adv), "między czarnym kotem a kotem ");
+  EXPECT_EQ(Czasowniki[kRoboczy].Rekcja, 6);
+}
+
+TEST_F(Frazy, PodmiotPlainNounAndOptions) {
+  struct {
+    const char* opis;
+    uint8_t opcje;
+    std::vector<TLos> losy;
+    int32_t wynik;
+    const char* tekst;
+  } const przypadki[] = {
+      {"plain noun", 0, {{15, 1}, {N, kot}}, static_cast<int32_t>(kot), "kot"},
+      {"unwritten subject", 0, {{15, 1}, {N, kNiepisaneJa}}, 8, ""},
+      {"dictionary only rejects built-in", TylkoSlownikowe,
+       {{15, 1}, {N, kKtos}, {15, 0}, {5, 0}, {15, 1}, {N, roza}}, static_cast<int32_t>(roza),
+       "róża"},
+      {"written only rejects 7, 8, 10", TylkoZapisane,
+       {{15, 1}, {N, kNiepisaneMy}, {15, 1}, {N, kNiepisaneJa}, {15, 1}, {N, 10}, {15, 1}, {N, kNikt}},
+       4, "nikt"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    SkryptLosowania skrypt(p.losy);
+    std::string s = "x";
+    EXPECT_EQ(PiszPodmiot(s, p.opcje), p.wynik);
+    EXPECT_EQ(Utf8(s), std::string("x") + p.tekst);
+  }
+}
+
+TEST_F(Frazy, PodmiotAdjectiveAlone) {
+  struct {
+    const char* opis;
+    std::vector<TLos> losy;
+    int32_t wynik;
+    const char* tekst;
+  } const przypadki[] = {
+      {"on", {{15, 0}, {5, 1}, {A, czarny}}, 5, "czarny"},
+      {"ona", {{15, 0}, {5, 2}, {A, zloty}}, 6, "złota"},
+      {"oni", {{15, 0}, {5, 4}, {A, czarny}}, 9, "czarni"},
+      {"possessive type is skipped", {{15, 0}, {5, 2}, {A, moj}, {A, moj}, {A, czarny}}, 6,
+       "czarna"},
+      {"pełn takes a genitive", {{15, 0}, {5, 3}, {A, kPelny}, {N, kot}}, 9, "pełni kota"},
+      {"pełn may take any noun", {{15, 0}, {5, 0}, {A, kPelny}, {N, kOn}}, 5, "pełny niego"},
+      {"an empty genitive keeps its space", {{15, 0}, {5, 2}, {A, kPelny}, {N, bezform}}, 6,
+       "pełna "},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    SkryptLosowania skrypt(p.losy);
+    std::string s;
+    EXPECT_EQ(PiszPodmiot(s, 0), p.wynik);
+    EXPECT_EQ(Utf8(s), p.tekst);
+  }
+}
+
+TEST_F(Frazy, PodmiotOnlyBuiltInNounsAcceptsThemAll) {
+  ZerujSlownik();
+  SkryptLosowania skrypt({{15, 1}, {11, kKtos}, {15, 0}, {5, 2}, {1, kPelny}, {11, kJa}});
+  std::string s;
+  EXPECT_EQ(PiszPodmiot(s, TylkoSlownikowe), static_cast<int32_t>(kKtos));
+  EXPECT_EQ(Utf8(s), "ktoś");
+  s.clear();
+  EXPECT_EQ(PiszPodmiot(s, TylkoSlownikowe), static_cast<int32_t>(kOna));
+  EXPECT_EQ(Utf8(s), "pełna mnie");
+}
+
+TEST_F(Frazy, PrzydawkaSkipsBuiltInNounsWithoutDrawing) {
+  SkryptLosowania skrypt;  // no draw allowed
+  for (uint16_t rz = 0; rz <= 10; ++rz)
+    for (uint8_t przypadek = 0; przypadek <= 100; ++przypadek) {
+      std::string s;
+      PiszPrzydawke(rz, przypadek, s);
+      EXPECT_EQ(s, "");
+    }
+}
+
+TEST_F(Frazy, PrzydawkaAttributive) {
+  struct {
+    const char* opis;
+    uint32_t rz;
+    uint8_t przypadek;
+    std::vector<TLos> losy;
+    const char* tekst;
+  } const przypadki[] = {
+      {"left out", kot, 1, {{4, 0}}, ""},
+      {"animate accusative", kot, 4, {{4, 1}, {A, czarny}, {8, 1}}, "czarnego "},
+      {"inanimate accusative", dom, 4, {{4, 1}, {A, czarny}, {8, 1}}, "czarny "},
+      {"feminine genitive", roza, 2, {{4, 3}, {A, zloty}, {8, 7}}, "złotej "},
+      {"possessive is allowed", roza, 1, {{4, 3}, {A, moj}, {8, 7}}, "moja "},
+      {"pełn with a genitive, drawn again while it is the noun itself", kot, 1,
+       {{4, 1}, {A, kPelny}, {N, kot}, {N, kot}, {N, dom}, {8, 1}}, "pełny domu "},
+      {"an empty genitive keeps its space", kot, 1, {{4, 1}, {A, kPelny}, {N, bezform}, {8, 1}},
+       "pełny  "},
+      {"comparison stays nominative", kot, 2,
+       {{4, 1}, {A, czarny}, {8, 0}, {3, 1}, {15, 1}, {N, roza}}, "czarnego jak róża "},
+      {"comparison with niczym", dom, 6,
+       {{4, 1}, {A, zloty}, {8, 0}, {3, 0}, {15, 1}, {N, kNiepisaneJa}, {15, 1}, {N, kJa}},
+       "złotym niczym ja "},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    SkryptLosowania skrypt(p.losy);
+    std::string s;
+    PiszPrzydawke(static_cast<uint16_t>(p.rz), p.przypadek, s);
+    EXPECT_EQ(Utf8(s), p.tekst);
+  }
+  // A noun of gender 0 has no adjective form; the genitive after "pełn" and
+  // the comparison are written all the same.
+  const uint16_t bezrodzaju = DopiszRzeczownik("coś", 3, 0, 1, 3);
+  SkryptLosowania skrypt({{4, 1}, {A, kPelny}, {IleRzeczownikow, kot}, {8, 0},
+                          {3, 1}, {15, 1}, {IleRzeczownikow, dom}});
+  std::string s;
+  PiszPrzydawke(bezrodzaju, 1, s);
+  EXPECT_EQ(Utf8(s), "kota jak dom ");
+}
+
+TEST_F(Frazy, PrzydawkaPredicative) {
+  struct {
+    const char* opis;
+    uint32_t rz;
+    std::vector<TLos> losy;
+    const char* tekst;
+  } const przypadki[] = {
+      // "ja" and "my" have no gender: Losuj(3) picks feminine, else masculine.
+      {"ja, masculine", kJa, {{A, czarny}, {3, 1}, {8, 1}}, "czarny "},
+      {"ja, feminine", kJa, {{A, czarny}, {3, 0}, {8, 1}}, "czarna "},
+      {"my, masculine", kMy, {{A, czarny}, {3, 2}, {8, 1}}, "czarni "},
+      {"my, feminine", kMy, {{A, czarny}, {3, 0}, {8, 1}}, "czarne "},
+      {"unwritten ja", kNiepisaneJa, {{A, zloty}, {3, 0}, {8, 1}}, "złota "},
+      {"ona: no gender draw", kOna, {{A, czarny}, {8, 1}}, "czarna "},
+      {"possessive type is skipped", kot, {{A, moj}, {A, moj}, {A, czarny}, {8, 1}}, "czarny "},
+      {"neuter noun", okno, {{A, czarny}, {8, 1}}, "czarne "},
+      {"plural feminine", roze, {{A, zloty}, {8, 1}}, "złote "},
+      {"pełn for ja", kJa, {{A, kPelny}, {3, 1}, {N, kJa}, {N, kot}, {8, 1}}, "pełny kota "},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    SkryptLosowania skrypt(p.losy);
+    std::string s;
+    PiszPrzydawke(static_cast<uint16_t>(p.rz), 101, s);
+    EXPECT_EQ(Utf8(s), p.tekst);
+  }
+}
+
+TEST_F(Frazy, DopelnienieCasePrepositionAndNegation) {
+  struct {
+    const char* opis;
+    TCzasownik czasownik;
+    bool zaprzeczone;
+    std::vector<TLos> losy;
+    int32_t wynik;
+    const char* tekst;
+  } const przypadki[] = {
+      {"no object: drawn noun returned, nothing else drawn", {"x", 0, 0, 4}, false, {{N, kNikt}},
+       4, ""},
+      {"accusative", {"x", 4, 0, 4}, false, {{N, dom}, {8, 0}}, 12, "dom "},
+      {"negated accusative becomes genitive", {"x", 4, 0, 4}, true, {{N, dom}, {8, 0}}, 12,
+       "domu "},
+      {"negated with na keeps accusative", {"x", 4, 1, 4}, true, {{N, dom}, {8, 0}}, 12,
+       "na dom "},
+      {"negated with się keeps accusative", {"x", 4, 10, 4}, true, {{N, dom}, {8, 0}}, 12, "dom "},
+      {"negated genitive stays", {"x", 2, 0, 4}, true, {{N, roza}, {8, 0}}, 13, "róży "},
+      {"avoided noun is drawn again", {"x", 2, 0, 4}, false, {{N, kot}, {N, kot}, {N, roza}, {8, 0}},
+       13, "róży "},
+      {"built-in object takes no adjective but still draws Losuj(8)", {"x", 2, 3, 4}, false,
+       {{N, kJa}, {8, 1}}, 0, "ode mnie "},
+      {"ze before the adjective", {"x", 6, 4, 4}, false,
+       {{N, sen}, {8, 1}, {4, 1}, {A, zloty}, {8, 1}}, 15, "ze złotym snem "},
+      {"z before a vowel", {"x", 6, 4, 4}, false, {{N, okno}, {8, 0}}, 14, "z oknem "},
+      {"z when a pronoun comes with it", {"x", 6, 14, 4}, false, {{N, sen}, {8, 0}}, 15,
+       "z snem "},
+      {"o", {"x", 5, 2, 4}, false, {{N, dom}, {8, 0}}, 12, "o domu "},
+      {"no form, no phrase", {"x", 4, 0, 4}, false, {{N, bezform}}, 16, ""},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    Czasowniki.push_back(p.czasownik);
+    const uint16_t v = IleCzasownikow++;
+    {
+      SkryptLosowania skrypt(p.losy);
+      std::string s = "x ";
+      EXPECT_EQ(PiszDopelnienie(static_cast<uint16_t>(kot), v, p.zaprzeczone, s), p.wynik);
+      EXPECT_EQ(Utf8(s), std::string("x ") + p.tekst);
+    }
+    Czasowniki.pop_back();
+    --IleCzasownikow;
+  }
+}
+
+TEST_F(Frazy, DopelnienieOfOneNounStoreAcceptsTheAvoidedNoun) {
+  ZerujSlownik();
+  Czasowniki[kRoboczy].Rekcja = 0;
+  Rzeczowniki.resize(1);
+  IleRzeczownikow = 1;
+  SkryptLosowania skrypt({{1, 0}});
+  std::string s;
+  EXPECT_EQ(PiszDopelnienie(0, 0, false, s), 0);
+  Rzeczowniki.clear();
+  IleRzeczownikow = 0;
+  ZerujSlownik();
+  WpiszWbudowane();
+}
+
+TEST_F(Frazy, OrzeczenieWithBuiltInWordsOnly) {
+  ZerujSlownik();
+  // No adverb; verb 0 has no form, so "jestem" follows; its object draw
+  // finds Rekcja 0; a predicative "pełn" with a genitive; the adverbial
+  // (empty) goes after.
+  SkryptLosowania skrypt({{3, 0}, {2, kRoboczy}, {2, kJestem}, {11, kOn},
+                          {1, kPelny}, {3, 0}, {11, kJa}, {11, kMy}, {8, 1}, {3, 1}});
+  std::string linia = "ja ";
+  std::string dopelnienie = "old";
+  PiszOrzeczenie(kJa, linia, dopelnienie);
+  EXPECT_EQ(Utf8(linia), "ja jestem pełna nas ");
+  EXPECT_EQ(dopelnienie, "");
+}
+
+TEST_F(Frazy, OrzeczenieNegationIsWrittenOnce) {
+  struct {
+    const char* opis;
+    uint32_t podmiot;
+    std::vector<TLos> losy;
+    const char* linia;
+    const char* dopelnienie;
+  } const przypadki[] = {
+      {"nikt", kNikt, {{3, 0}, {V, szukam}, {N, kot}, {8, 0}, {3, 1}}, "nie szuka ", "kota "},
+      {"nigdy", kot, {{3, 1}, {3, 1}, {P, kNigdy}, {V, czytam}, {N, dom}, {8, 0}, {3, 0}},
+       "nigdy nie czyta ", "domu "},
+      {"object nikt", kot, {{3, 0}, {V, czytam}, {N, kNikt}, {8, 0}, {3, 1}}, "nie czyta ",
+       "nikogo "},
+      {"object nikt of a verb without object", kot, {{3, 0}, {V, spie}, {N, kNikt}, {3, 1}},
+       "nie śpi ", ""},
+      {"nikt and nigdy", kNikt, {{3, 1}, {3, 1}, {P, kNigdy}, {V, spie}, {N, dom}, {3, 1}},
+       "nie śpi nigdy ", ""},
+      {"nikt is never its own object", kNikt, {{3, 0}, {V, czytam}, {N, kNikt}, {N, kNikt}, {N, kot}, {8, 0}, {3, 1}},
+       "nie czyta ", "kota "},
+      {"nigdy and object nikt", dom, {{3, 2}, {3, 2}, {P, kNigdy}, {V, czytam}, {N, kNikt}, {8, 0}, {3, 0}},
+       "nigdy nie czyta ", "nikogo "},
+      {"adverb after the verb", roza, {{3, 1}, {3, 1}, {P, cicho}, {V, spie}, {N, dom}, {3, 2}},
+       "śpi cicho ", ""},
+      {"adverb before the verb", roza, {{3, 1}, {3, 1}, {P, cicho}, {V, spie}, {N, dom}, {3, 0}},
+       "cicho śpi ", ""},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    SkryptLosowania skrypt(p.losy);
+    std::string linia, dopelnienie;
+    PiszOrzeczenie(static_cast<uint16_t>(p.podmiot), linia, dopelnienie);
+    EXPECT_EQ(Utf8(linia), p.linia);
+    EXPECT_EQ(Utf8(dopelnienie), p.dopelnienie);
+  }
+}
+
+TEST_F(Frazy, OrzeczeniePastTenseTakesTheSubjectsGender) {
+  const uint16_t zapomnialem = DopiszCzasownik("zapomniałem", 0, 0, 1);
+  const uint16_t zapomnialemSie = DopiszCzasownik("zapomniałem", 0, 10, 1);
+  const uint16_t bezrodzaju = DopiszRzeczownik("coś", 3, 0, 1, 3);
+  const uint16_t bezrodzajuMn = DopiszRzeczownik("cosie", 6, 0, 1, 152);
+  const uint16_t okna = DopiszRzeczownik("okna", 6, 2, 1, 250);
+  const uint32_t v = IleCzasownikow, n = IleRzeczownikow;
+  struct {
+    uint32_t podmiot;
+    uint16_t czasownik;
+    const char* linia;
+  } const przypadki[] = {
+      {kot, zapomnialem, "zapomniał "},
+      {bezrodzaju, zapomnialem, "zapomniał "},
+      {okno, zapomnialem, "zapomniało "},
+      {roza, zapomnialem, "zapomniała "},
+      {kOna, zapomnialem, "zapomniała "},
+      {ludzie, zapomnialem, "zapomnieli "},
+      {kOni, zapomnialem, "zapomnieli "},
+      {roze, zapomnialem, "zapomniały "},
+      {okna, zapomnialem, "zapomniały "},
+      {bezrodzajuMn, zapomnialem, "zapomniały "},
+      {roza, zapomnialemSie, "zapomniał się "},
+      {roze, zapomnialemSie, "zapomnieli się "},
+      {kMy, zapomnialem, "zapomnieliśmy "},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(Utf8(Rzeczowniki[p.podmiot].Slowo.view()) + " " + std::to_string(p.czasownik));
+    SkryptLosowania skrypt({{3, 0}, {v, p.czasownik}, {n, dom}, {3, 1}});
+    std::string linia, dopelnienie;
+    PiszOrzeczenie(static_cast<uint16_t>(p.podmiot), linia, dopelnienie);
+    EXPECT_EQ(Utf8(linia), p.linia);
+  }
+  // Negation stands in front and leaves the ending to the verb.
+  SkryptLosowania skrypt({{3, 0}, {v, zapomnialem}, {n, kNikt}, {3, 1}});
+  std::string linia, dopelnienie;
+  PiszOrzeczenie(static_cast<uint16_t>(roza), linia, dopelnienie);
+  EXPECT_EQ(Utf8(linia), "nie zapomniała ");
+}
+
+TEST_F(Frazy, OrzeczenieJestemTakesAPredicativeAdjectiveBeforeTheAdverbial) {
+  SkryptLosowania skrypt({{3, 1}, {3, 1}, {P, cicho}, {V, kJestem}, {N, dom},
+                          {A, czarny}, {8, 1}, {3, 1}});
+  std::string linia = "x ", dopelnienie;
+  PiszOrzeczenie(static_cast<uint16_t>(roza), linia, dopelnienie);
+  EXPECT_EQ(Utf8(linia), "x jest czarna cicho ");
+}
+
+}  // namespace

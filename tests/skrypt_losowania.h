@@ -1,0 +1,157 @@
+// Random sources for composer tests, put in place of the generator for the
+// lifetime of the object. SkryptLosowania plays a list of draws: each draw
+// must come with the bound that the test expects and returns the scripted
+// number; a wrong bound or a draw past the end throws (so no loop of the
+// composer runs on), and leaving scope with draws unused fails the test.
+// LicznikLosowan draws from its own seeded std::mt19937, exactly as the
+// program's generator does, and throws when a limit of draws is passed.
+// The Dopisz* helpers append one entry (word given in UTF-8) to a store and
+// its counter, for small stores set up after ZerujSlownik().
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "composer/losowanie.h"
+#include "grammar/slownik.h"
+#include "text/kodowanie.h"
+
+// One scripted draw: the bound that LosowaPonizej must get, and its result.
+struct TLos {
+  uint32_t Granica;
+  uint32_t Wynik;
+};
+
+class SkryptLosowania {
+ public:
+  SkryptLosowania(std::vector<TLos> losy = {}) : losy_(std::move(losy)) {
+    aktywny_ = this;
+    PodstawZrodloLosowe(&Zrodlo);
+  }
+  SkryptLosowania(const SkryptLosowania&) = delete;
+  SkryptLosowania& operator=(const SkryptLosowania&) = delete;
+  ~SkryptLosowania() {
+    PodstawZrodloLosowe(nullptr);
+    aktywny_ = nullptr;
+    if (!zerwany_ && nastepny_ != losy_.size())
+      ADD_FAILURE() << "only " << nastepny_ << " of " << losy_.size() << " scripted draws were used";
+  }
+
+  // Appends draws to the end of the script.
+  void Dopisz(std::initializer_list<TLos> losy) { losy_.insert(losy_.end(), losy); }
+
+  std::size_t Uzyte() const { return nastepny_; }
+  bool Wyczerpany() const { return nastepny_ == losy_.size(); }
+
+ private:
+  static uint32_t Zrodlo(uint32_t n) {
+    SkryptLosowania& s = *aktywny_;
+    if (s.nastepny_ >= s.losy_.size())
+      s.Zerwij("draw " + std::to_string(s.nastepny_) + " (bound " + std::to_string(n) +
+               ") is past the end of the script");
+    const TLos& los = s.losy_[s.nastepny_];
+    if (los.Granica != n)
+      s.Zerwij("draw " + std::to_string(s.nastepny_) + " has bound " + std::to_string(n) +
+               ", the script expects " + std::to_string(los.Granica));
+    ++s.nastepny_;
+    return los.Wynik;
+  }
+
+  [[noreturn]] void Zerwij(const std::string& powod) {
+    zerwany_ = true;
+    ADD_FAILURE() << powod;
+    throw std::logic_error(powod);
+  }
+
+  static inline SkryptLosowania* aktywny_ = nullptr;
+  std::vector<TLos> losy_;
+  std::size_t nastepny_ = 0;
+  bool zerwany_ = false;
+};
+
+class LicznikLosowan {
+ public:
+  LicznikLosowan(uint32_t ziarno, uint64_t limit) : generator_(ziarno), limit_(limit) {
+    aktywny_ = this;
+    PodstawZrodloLosowe(&Zrodlo);
+  }
+  LicznikLosowan(const LicznikLosowan&) = delete;
+  LicznikLosowan& operator=(const LicznikLosowan&) = delete;
+  ~LicznikLosowan() {
+    PodstawZrodloLosowe(nullptr);
+    aktywny_ = nullptr;
+  }
+
+  // Starts a new count, e.g. before each verse line.
+  void Zeruj() { losowania_ = 0; }
+  uint64_t Losowania() const { return losowania_; }
+
+ private:
+  static uint32_t Zrodlo(uint32_t n) {
+    LicznikLosowan& l = *aktywny_;
+    if (++l.losowania_ > l.limit_)
+      throw std::runtime_error("more than " + std::to_string(l.limit_) + " draws: a loop that does not end");
+    return static_cast<uint32_t>((static_cast<uint64_t>(l.generator_()) * n) >> 32);
+  }
+
+  static inline LicznikLosowan* aktywny_ = nullptr;
+  std::mt19937 generator_;
+  uint64_t limit_;
+  uint64_t losowania_ = 0;
+};
+
+// Each returns the index of the entry it appended.
+inline uint16_t DopiszRzeczownik(std::string_view utf8, uint8_t osoba, uint8_t rodzaj,
+                                 uint8_t zywotnosc, uint8_t deklinacja) {
+  TRzeczownik r;
+  r.Osoba = osoba;
+  r.Rodzaj = rodzaj;
+  r.Zywotnosc = zywotnosc;
+  r.Deklinacja = deklinacja;
+  r.Slowo.assign(Utf8NaCp1250(utf8));
+  Rzeczowniki.push_back(r);
+  return IleRzeczownikow++;
+}
+
+inline uint16_t DopiszCzasownik(std::string_view utf8, uint8_t rekcja, uint8_t przyimekZaimek,
+                                uint8_t koniugacja) {
+  TCzasownik c;
+  c.Slowo.assign(Utf8NaCp1250(utf8));
+  c.Rekcja = rekcja;
+  c.PrzyimekZaimek = przyimekZaimek;
+  c.Koniugacja = koniugacja;
+  Czasowniki.push_back(c);
+  return IleCzasownikow++;
+}
+
+inline uint16_t DopiszPrzymiotnik(std::string_view utf8, uint8_t odmiana) {
+  TPrzymiotnik p;
+  p.Slowo.assign(Utf8NaCp1250(utf8));
+  p.Odmiana = odmiana;
+  Przymiotniki.push_back(p);
+  return IlePrzymiotnikow++;
+}
+
+inline uint16_t DopiszPrzyslowek(std::string_view utf8) {
+  Przyslowki.emplace_back(Utf8NaCp1250(utf8));
+  return IlePrzyslowkow++;
+}
+
+inline uint16_t DopiszRetoryczne(std::string_view utf8) {
+  Retoryczne.emplace_back(Utf8NaCp1250(utf8));
+  return IleRetorycznych++;
+}
+
+inline uint16_t DopiszInne(std::string_view utf8) {
+  Inne.emplace_back(Utf8NaCp1250(utf8));
+  return IleInnych++;
+}
