@@ -12,6 +12,7 @@ void TematCzasownika(const CStr& Slowo, CStr& temat);
 
 // The form for person `Osoba` (1-6) followed by the entry's pronoun (" się",
 // " sobie" or " mi" by the tens digit of PrzyimekZaimek), at most 32 bytes.
-// Another person value gives the bare stem. Empty only for an entry with an
-// empty word. `forma` is always written and may be the entry's own word.
+// Another person value gives the bare stem. Empty for an entry with an empty
+// word, and when nothing is left: a word "ę" or "ię" with no ending and no
+// pronoun. `forma` is always written and may be the entry's own word.
 void OdmienCzasownik(const TCzasownik& Czasownik, uint8_t Osoba, CStr& forma);

@@ -160,4 +160,25 @@ TEST(Czasownik, FormMayBeTheEntrysOwnWord) {
   EXPECT_EQ(Cp1250NaUtf8(c.Slowo.view()), "bierzesz się");
 }
 
+TEST(Czasownik, AnyAttributesGiveAFormOfAtMostThirtyTwoBytes) {
+  const std::string kSlowa[] = {"", Utf8NaCp1250("ię"), "jest", std::string(31, 'd') + "j",
+                                std::string(32, '\xEA')};
+  for (const auto& slowo : kSlowa) {
+    for (int koniugacja = 0; koniugacja < 256; ++koniugacja) {
+      for (const int przyimek_zaimek : {0, 10, 20, 29, 30, 255}) {
+        const TCzasownik c{CStr(slowo), 4, static_cast<uint8_t>(przyimek_zaimek),
+                           static_cast<uint8_t>(koniugacja)};
+        for (int osoba = 0; osoba < 256; ++osoba) {
+          CStr forma;
+          OdmienCzasownik(c, static_cast<uint8_t>(osoba), forma);
+          ASSERT_LE(forma.size(), CStr::Pojemnosc);
+          if (slowo.empty()) {
+            ASSERT_TRUE(forma.empty());
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -222,4 +222,24 @@ TEST(Przymiotnik, FormMayBeTheEntrysOwnWord) {
   EXPECT_EQ(p.Slowo.view(), "moimi");
 }
 
+TEST(Przymiotnik, AnyAttributesGiveAFormOfAtMostThirtyTwoBytes) {
+  const std::string kSlowa[] = {"", "y", Utf8NaCp1250("mój"), std::string(31, 'j') + "y",
+                                std::string(32, '\xFF')};
+  for (const auto& slowo : kSlowa) {
+    for (int odmiana = 0; odmiana < 256; ++odmiana) {
+      const TPrzymiotnik p{CStr(slowo), static_cast<uint8_t>(odmiana)};
+      for (int liczba = 0; liczba < 8; ++liczba)
+        for (int przypadek = 0; przypadek < 8; ++przypadek)
+          for (int rodzaj = 0; rodzaj < 5; ++rodzaj)
+            for (const int zywotnosc : {0, 1, 2, 255}) {
+              CStr forma;
+              OdmienPrzymiotnik(p, static_cast<uint8_t>(liczba), static_cast<uint8_t>(przypadek),
+                                static_cast<uint8_t>(rodzaj), static_cast<uint8_t>(zywotnosc),
+                                forma);
+              ASSERT_LE(forma.size(), CStr::Pojemnosc);
+            }
+    }
+  }
+}
+
 }  // namespace

@@ -227,4 +227,29 @@ TEST(Rzeczownik, FormMayBeTheEntrysOwnWord) {
   EXPECT_EQ(r.Slowo.view(), "ja");
 }
 
+TEST(Rzeczownik, AnyAttributesGiveAFormOfAtMostThirtyTwoBytes) {
+  const std::string kSlowa[] = {"", "ek", Utf8NaCp1250("ziemia"), std::string(32, 'k'),
+                                std::string(31, '\xF3') + "n", std::string(32, '\xFF')};
+  for (const auto& slowo : kSlowa) {
+    for (int deklinacja = 0; deklinacja < 256; ++deklinacja) {
+      for (const int osoba : {0, 1, 3, 6, 255}) {
+        TRzeczownik r;
+        r.Osoba = static_cast<uint8_t>(osoba);
+        r.Rodzaj = static_cast<uint8_t>(deklinacja % 5);
+        r.Zywotnosc = static_cast<uint8_t>(deklinacja % 3);
+        r.Deklinacja = static_cast<uint8_t>(deklinacja);
+        r.Slowo = CStr(slowo);
+        for (int przypadek = 0; przypadek < 256; ++przypadek) {
+          CStr forma;
+          OdmienRzeczownik(r, static_cast<uint8_t>(przypadek), forma);
+          ASSERT_LE(forma.size(), CStr::Pojemnosc);
+          if (przypadek == 1 && !forma.empty()) {
+            ASSERT_EQ(forma, r.Slowo);
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
