@@ -112,8 +112,9 @@ TEST_F(SlownikDomyslny, AttributesFitTogether) {
     EXPECT_LE(r.Rodzaj, 3) << slowo;
     EXPECT_LE(r.Zywotnosc, 1) << slowo;
     // Inanimate would make the accusative the nominative: "widzę kobieta".
-    if (r.Osoba == 3 && r.Rodzaj == 3 && r.Slowo.ends_with("a"))
+    if (r.Osoba == 3 && r.Rodzaj == 3 && r.Slowo.ends_with("a")) {
       EXPECT_EQ(r.Zywotnosc, 0) << slowo;
+    }
   }
   for (std::size_t i = WbudowaneCzasowniki; i < IleCzasownikow; ++i) {
     const TCzasownik& c = Czasowniki[i];
@@ -125,9 +126,13 @@ TEST_F(SlownikDomyslny, AttributesFitTogether) {
     EXPECT_LE(c.PrzyimekZaimek / 10, 2) << slowo;
     EXPECT_LE(c.PrzyimekZaimek % 10, 4) << slowo;
     // Polish has no bare locative: it stands after "na" or "o".
-    if (c.Rekcja == 5) EXPECT_TRUE(c.PrzyimekZaimek % 10 == 1 || c.PrzyimekZaimek % 10 == 2) << slowo;
+    if (c.Rekcja == 5) {
+      EXPECT_TRUE(c.PrzyimekZaimek % 10 == 1 || c.PrzyimekZaimek % 10 == 2) << slowo;
+    }
     // A preposition with no object to stand before.
-    if (c.Rekcja == 0) EXPECT_EQ(c.PrzyimekZaimek % 10, 0) << slowo;
+    if (c.Rekcja == 0) {
+      EXPECT_EQ(c.PrzyimekZaimek % 10, 0) << slowo;
+    }
   }
   for (std::size_t i = WbudowanePrzymiotniki; i < IlePrzymiotnikow; ++i) {
     const uint8_t o = Przymiotniki[i].Odmiana;
