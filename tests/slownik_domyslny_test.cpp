@@ -68,6 +68,29 @@ TEST_F(SlownikDomyslny, NoWordIsEmptyOrCut) {
   for (std::size_t i = WbudowaneInne; i < IleInnych; ++i) sprawdz(Inne[i], "other", i);
 }
 
+// Words are Polish letters in Windows-1250; a file saved as UTF-8 would still
+// load, with every Polish letter turned into two foreign ones ("Ä…" for "ą").
+TEST_F(SlownikDomyslny, WordsArePolishLettersInWindows1250) {
+  static constexpr std::string_view kPolskie = "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ"_cp;
+  auto litery = [](const CStr& slowo, std::string_view inne) {
+    return std::all_of(slowo.view().begin(), slowo.view().end(), [inne](char z) {
+      return (z >= 'a' && z <= 'z') || (z >= 'A' && z <= 'Z') || kPolskie.find(z) != std::string_view::npos ||
+             inne.find(z) != std::string_view::npos;
+    });
+  };
+  for (std::size_t i = WbudowaneRzeczowniki; i < IleRzeczownikow; ++i)
+    EXPECT_TRUE(litery(Rzeczowniki[i].Slowo, "")) << Utf8(Rzeczowniki[i].Slowo);
+  for (std::size_t i = WbudowaneCzasowniki; i < IleCzasownikow; ++i)
+    EXPECT_TRUE(litery(Czasowniki[i].Slowo, "")) << Utf8(Czasowniki[i].Slowo);
+  for (std::size_t i = WbudowanePrzymiotniki; i < IlePrzymiotnikow; ++i)
+    EXPECT_TRUE(litery(Przymiotniki[i].Slowo, "")) << Utf8(Przymiotniki[i].Slowo);
+  for (std::size_t i = WbudowanePrzyslowki; i < IlePrzyslowkow; ++i)
+    EXPECT_TRUE(litery(Przyslowki[i], " ")) << Utf8(Przyslowki[i]);
+  for (std::size_t i = WbudowaneRetoryczne; i < IleRetorycznych; ++i)
+    EXPECT_TRUE(litery(Retoryczne[i], " ,")) << Utf8(Retoryczne[i]);
+  for (std::size_t i = WbudowaneInne; i < IleInnych; ++i) EXPECT_TRUE(litery(Inne[i], " ,")) << Utf8(Inne[i]);
+}
+
 TEST_F(SlownikDomyslny, EveryEntryHasItsBaseForm) {
   for (std::size_t i = WbudowaneRzeczowniki; i < IleRzeczownikow; ++i) {
     CStr forma;
