@@ -41,7 +41,8 @@ struct TWynikWczytania {
 // the error stay in the stores). The file is closed on every path.
 TWynikWczytania WczytajSlownik(const std::string& nazwa);
 
-// The same for a dictionary already in memory (tests, fuzzing). Never throws.
+// The same for a dictionary already in memory (tests, fuzzing); no file
+// error can arise.
 TWynikWczytania WczytajTekstSlownika(std::string_view tekst);
 
 // The section number 1-6 of a header name, compared without regard to case

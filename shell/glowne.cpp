@@ -76,8 +76,13 @@ std::vector<std::string> Strofa() {
 
 }  // namespace
 
+// The pictures are built into a static library, whose resources the linker
+// keeps only when something names them. Outside any namespace, as Qt asks.
+static void WczytajObrazki() { Q_INIT_RESOURCE(zasoby); }
+
 TOknoGlowne::TOknoGlowne(QWidget* rodzic)
     : QWidget(rodzic), PokazDialog(DomyslnyDialog), PokazOkno(DomyslneOkno) {
+  WczytajObrazki();
   setObjectName(QStringLiteral("OknoGlowne"));
   setWindowTitle(ZCp1250(kTytul));
   setWindowIcon(QIcon(QStringLiteral(":/strofik/strofik.png")));

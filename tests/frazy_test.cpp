@@ -15,7 +15,7 @@ namespace {
 std::string Utf8(std::string_view cp1250) { return Cp1250NaUtf8(cp1250); }
 
 // Built-in entries by position.
-constexpr uint32_t kJa = 0, kMy = 1, kKtos = 3, kNikt = 4, kOn = 5, kOna = 6, kOni = 9;
+constexpr uint32_t kJa = 0, kMy = 1, kWy = 2, kKtos = 3, kNikt = 4, kOn = 5, kOna = 6, kOni = 9;
 constexpr uint32_t kNiepisaneJa = 8, kNiepisaneMy = 7;
 constexpr uint32_t kRoboczy = 0, kJestem = 1;
 constexpr uint32_t kPelny = 0, kNigdy = 0;
@@ -171,6 +171,15 @@ TEST_F(Frazy, PodmiotAdjectiveAlone) {
   }
 }
 
+TEST_F(Frazy, PodmiotWithNoAdjectivesDrawsNoAdjectiveAlone) {
+  IlePrzymiotnikow = 0;
+  SkryptLosowania skrypt({{N, kot}});
+  std::string s;
+  EXPECT_EQ(PiszPodmiot(s, 0), static_cast<int32_t>(kot));
+  EXPECT_EQ(s, "kot");
+  IlePrzymiotnikow = A;
+}
+
 TEST_F(Frazy, PodmiotOnlyBuiltInNounsAcceptsThemAll) {
   ZerujSlownik();
   SkryptLosowania skrypt({{15, 1}, {11, kKtos}, {15, 0}, {5, 2}, {1, kPelny}, {11, kJa}});
@@ -244,6 +253,7 @@ TEST_F(Frazy, PrzydawkaPredicative) {
       {"ja, feminine", kJa, {{A, czarny}, {3, 0}, {8, 1}}, "czarna "},
       {"my, masculine", kMy, {{A, czarny}, {3, 2}, {8, 1}}, "czarni "},
       {"my, feminine", kMy, {{A, czarny}, {3, 0}, {8, 1}}, "czarne "},
+      {"wy, masculine", kWy, {{A, czarny}, {3, 1}, {8, 1}}, "czarni "},
       {"unwritten ja", kNiepisaneJa, {{A, zloty}, {3, 0}, {8, 1}}, "złota "},
       {"ona: no gender draw", kOna, {{A, czarny}, {8, 1}}, "czarna "},
       {"possessive type is skipped", kot, {{A, moj}, {A, moj}, {A, czarny}, {8, 1}}, "czarny "},
@@ -258,6 +268,11 @@ TEST_F(Frazy, PrzydawkaPredicative) {
     PiszPrzydawke(static_cast<uint16_t>(p.rz), 101, s);
     EXPECT_EQ(Utf8(s), p.tekst);
   }
+  // 100 plus any case is predicative in that case: no Losuj(4), no type 11.
+  SkryptLosowania skrypt({{A, moj}, {A, czarny}, {8, 1}});
+  std::string s;
+  PiszPrzydawke(static_cast<uint16_t>(kot), 104, s);
+  EXPECT_EQ(Utf8(s), "czarnego ");
 }
 
 TEST_F(Frazy, DopelnienieCasePrepositionAndNegation) {

@@ -57,7 +57,9 @@ void BM_RaportPelnegoSlownika(benchmark::State& stan) {
 }
 BENCHMARK(BM_RaportPelnegoSlownika)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// One stanza on a sheet that already holds range(0) lines.
+// One stanza on a sheet that already holds range(0) lines. A fixed number of
+// iterations keeps the sheet's growth during the run (5,000 lines) the same
+// for every start.
 void BM_StrofaNaKartce(benchmark::State& stan) {
   ZasiejLosowanie(1250);
   TOknoGlowne okno;
@@ -73,7 +75,7 @@ void BM_StrofaNaKartce(benchmark::State& stan) {
   }
   stan.counters["linie"] = static_cast<double>(kartka->IleLinii());
 }
-BENCHMARK(BM_StrofaNaKartce)->Arg(0)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StrofaNaKartce)->Arg(0)->Arg(100'000)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

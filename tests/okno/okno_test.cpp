@@ -94,6 +94,7 @@ class OknoTest : public QObject {
   void SkrotyPrzyciskow_data();
   void SkrotyPrzyciskow();
   void KolejnoscTabulatora();
+  void PrzyciskiMajaObrazki();
   void KartkaTylkoDoOdczytu();
   void RaportPodwojnymKliknieciem();
   void SlownikZDialogu();
@@ -263,6 +264,17 @@ void OknoTest::KolejnoscTabulatora() {
     kolejnosc.append(QApplication::focusWidget()->objectName());
   }
   QCOMPARE(kolejnosc, (QStringList{"WyczyscBtn", "ZapiszBtn", "SlownikBtn", "PiszBtn"}));
+}
+
+// The pictures come from the program's resources, which a static build
+// drops unless they are loaded explicitly.
+void OknoTest::PrzyciskiMajaObrazki() {
+  for (const char* nazwa : {"PiszBtn", "WyczyscBtn", "SlownikBtn", "ZapiszBtn"}) {
+    const QIcon ikona = Kontrolka<QPushButton>(nazwa)->icon();
+    QVERIFY2(!ikona.pixmap(16).isNull(), nazwa);
+    QVERIFY2(!ikona.pixmap(16, QIcon::Disabled).isNull(), nazwa);
+  }
+  QVERIFY(!okno_->windowIcon().pixmap(32).isNull());
 }
 
 void OknoTest::KartkaTylkoDoOdczytu() {
