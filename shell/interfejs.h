@@ -15,6 +15,8 @@ class TInterfejs {
   // Lines of a longer message are separated by CR LF.
   virtual void PokazKomunikat(std::string_view tekst) = 0;
   // An error that ended a command: a file that could not be read or written.
+  // Its what() is "<file name>: <system's error text>" in the system's
+  // encoding (UTF-8), not Windows-1250.
   virtual void PokazBlad(const std::system_error& blad) = 0;
   // Appends one line to the information box (the version lines).
   virtual void DopiszInfo(std::string_view linia) = 0;
@@ -30,5 +32,7 @@ enum class TWynikStartu {
 
 // The start-up steps that the window's creation runs: the version lines, the
 // first dictionary, and with two or more arguments the batch. `argumenty` are
-// the positional arguments after the program's name, in the system's encoding.
+// the positional arguments after the program's name, in the system's encoding;
+// those after the third are ignored. Every message goes through `ui`, and a
+// file error ends the steps at once (BladPliku). Defined in shell/start.cpp.
 TWynikStartu PrzebiegStartu(TInterfejs& ui, const std::vector<std::string>& argumenty);

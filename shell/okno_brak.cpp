@@ -1,4 +1,5 @@
-// The build without the main window.
+// The build without the main window: the main routine then always takes the
+// console, so UruchomOknoGlowne is never reached.
 #include "shell/okno.h"
 
 bool OknoDostepne() { return false; }

@@ -1,0 +1,36 @@
+#include "shell/konsola.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "text/kodowanie.h"
+
+std::string NaTerminal(std::string_view tekst) {
+  std::string utf8 = Cp1250NaUtf8(tekst);
+  std::string wynik;
+  wynik.reserve(utf8.size() + 1);
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if (utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') continue;
+    wynik += utf8[i];
+  }
+  if (wynik.empty() || wynik.back() != '\n') wynik += '\n';
+  return wynik;
+}
+
+void PiszNaBledy(std::string_view tekst) {
+  while (!tekst.empty()) {
+    const ssize_t zapisane = ::write(STDERR_FILENO, tekst.data(), tekst.size());
+    if (zapisane < 0 && errno == EINTR) continue;
+    if (zapisane <= 0) return;
+    tekst.remove_prefix(static_cast<std::size_t>(zapisane));
+  }
+}
+
+void TKonsola::PokazKomunikat(std::string_view tekst) { PiszNaBledy(NaTerminal(tekst)); }
+
+void TKonsola::PokazBlad(const std::system_error& blad) {
+  std::string tekst = blad.what();
+  tekst += '\n';
+  PiszNaBledy(tekst);
+}

@@ -1,0 +1,77 @@
+#include "shell/raport.h"
+
+#include <string_view>
+
+#include "grammar/czasownik.h"
+#include "grammar/rzeczownik.h"
+#include "grammar/slownik.h"
+#include "shell/start.h"
+#include "shell/teksty.h"
+#include "text/kodowanie.h"
+
+namespace {
+
+// One count line per store, in the report's order: its label (15 bytes), the
+// store's counter and how many of its entries are built in.
+struct TWierszLiczby {
+  std::string_view Etykieta;
+  const uint16_t* Licznik;
+  uint16_t Wbudowane;
+};
+
+constexpr TWierszLiczby kLiczby[] = {
+    {"Retorycznych:  ", &IleRetorycznych, WbudowaneRetoryczne},
+    {"Przysłówków:   "_cp, &IlePrzyslowkow, WbudowanePrzyslowki},
+    {"Innych słów:   "_cp, &IleInnych, WbudowaneInne},
+    {"Czasowników:   "_cp, &IleCzasownikow, WbudowaneCzasowniki},
+    {"Rzeczowników:  "_cp, &IleRzeczownikow, WbudowaneRzeczowniki},
+    {"Przymiotników: "_cp, &IlePrzymiotnikow, WbudowanePrzymiotniki},
+};
+static_assert([] {
+  for (const auto& w : kLiczby)
+    if (w.Etykieta.size() != 15) return false;
+  return true;
+}());
+
+constexpr std::string_view kOddzielForm = ", ";
+
+// The six forms that `odmien` gives for `wpis`, joined by ", ".
+template <typename TWpis, typename TOdmiana>
+std::string SzescForm(const TWpis& wpis, TOdmiana odmien) {
+  std::string linia;
+  CStr forma;
+  for (uint8_t numer = 1; numer <= 6; ++numer) {
+    if (numer > 1) linia += kOddzielForm;
+    odmien(wpis, numer, forma);
+    linia += forma.view();
+  }
+  return linia;
+}
+
+}  // namespace
+
+void TestujGramatyke(std::vector<std::string>& linie) {
+  linie.push_back(std::string(kRaportPlik) + Utf8NaCp1250(NazwaSlownika));
+  linie.emplace_back();
+  for (const TWierszLiczby& w : kLiczby) {
+    const int wszystkie = *w.Licznik;
+    std::string linia(w.Etykieta);
+    linia += std::to_string(wszystkie - w.Wbudowane);
+    linia += " (z ";
+    linia += std::to_string(wszystkie);
+    linia += ")";
+    linie.push_back(std::move(linia));
+  }
+  linie.emplace_back();
+  linie.emplace_back(kRaportRzeczowniki);
+  linie.emplace_back(kRaportRzeczowniki.size(), '-');
+  // The tables walk the stores themselves, not their counters: after
+  // ZwolnijSlownik the counters stay while the stores are empty.
+  for (const TRzeczownik& rzeczownik : Rzeczowniki)
+    linie.push_back(SzescForm(rzeczownik, OdmienRzeczownik));
+  linie.emplace_back();
+  linie.emplace_back(kRaportCzasowniki);
+  linie.emplace_back(kRaportCzasowniki.size(), '-');
+  for (const TCzasownik& czasownik : Czasowniki)
+    linie.push_back(SzescForm(czasownik, OdmienCzasownik));
+}

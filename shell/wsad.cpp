@@ -1,0 +1,164 @@
+#include "shell/wsad.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cassert>
+#include <cerrno>
+#include <system_error>
+
+#include "composer/wers.h"
+#include "shell/start.h"
+#include "shell/teksty.h"
+#include "text/kodowanie.h"
+
+namespace {
+
+constexpr std::size_t kRozmiarBufora = 64 * 1024;
+constexpr std::string_view kStandardoweWyjscie = "-";
+
+[[noreturn]] void ZglosBlad(int blad, const std::string& nazwa) {
+  throw std::system_error(blad, std::generic_category(), nazwa);
+}
+
+// The refusal's message: its first line, then one line for each failed check
+// in the order dictionary, count, output file.
+std::string Odmowa(const std::string* brakujacySlownik, bool zlaLiczba,
+                   const std::string* zleWyjscie) {
+  std::string tekst(kOdmowaNaglowek);
+  tekst += kKoniecLinii;
+  if (brakujacySlownik != nullptr) {
+    tekst += Utf8NaCp1250(*brakujacySlownik);
+    tekst += kOdmowaSlownik;
+    tekst += kKoniecLinii;
+  }
+  if (zlaLiczba) {
+    tekst += kOdmowaLiczba;
+    tekst += kKoniecLinii;
+  }
+  if (zleWyjscie != nullptr) {
+    tekst += Utf8NaCp1250(*zleWyjscie);
+    tekst += kOdmowaWyjscie;
+    tekst += kKoniecLinii;
+  }
+  return tekst;
+}
+
+}  // namespace
+
+uint32_t LiczbaStrof(std::string_view tekst) {
+  bool ujemna = false;
+  if (!tekst.empty() && (tekst.front() == '+' || tekst.front() == '-')) {
+    ujemna = tekst.front() == '-';
+    tekst.remove_prefix(1);
+  }
+  if (tekst.empty()) return 0;
+  uint32_t wartosc = 0;
+  for (const char c : tekst) {
+    if (c < '0' || c > '9') return 0;
+    wartosc = wartosc * 10 + static_cast<uint32_t>(c - '0');
+    if (wartosc > kNajwiecejStrof) return 0;  // checked per digit: never wraps
+  }
+  return ujemna ? 0 : wartosc;
+}
+
+TWyjscieWsadu::~TWyjscieWsadu() {
+  if (deskryptor_ >= 0 && !standardowe_) ::close(deskryptor_);
+}
+
+bool TWyjscieWsadu::Otworz(const std::string& nazwa) {
+  assert(deskryptor_ < 0);
+  if (nazwa == kStandardoweWyjscie) {
+    nazwa_ = kNazwaStandardowegoWyjscia;
+    deskryptor_ = STDOUT_FILENO;
+    standardowe_ = true;
+    return true;
+  }
+  nazwa_ = nazwa;
+  deskryptor_ = ::open(nazwa.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  return deskryptor_ >= 0;
+}
+
+void TWyjscieWsadu::Oproznij() {
+  assert(deskryptor_ >= 0);
+  if (standardowe_) return;
+  struct stat opis {};
+  if (::fstat(deskryptor_, &opis) != 0) ZglosBlad(errno, nazwa_);
+  if (!S_ISREG(opis.st_mode)) return;
+  if (::ftruncate(deskryptor_, 0) != 0) ZglosBlad(errno, nazwa_);
+}
+
+void TWyjscieWsadu::PiszLinie(std::string_view linia) {
+  assert(deskryptor_ >= 0);
+  if (standardowe_) {
+    bufor_ += Cp1250NaUtf8(linia);
+  } else {
+    bufor_ += linia;
+  }
+  bufor_ += kKoniecLinii;
+  if (bufor_.size() >= kRozmiarBufora) Wypisz();
+}
+
+void TWyjscieWsadu::Wypisz() {
+  std::string_view reszta = bufor_;
+  while (!reszta.empty()) {
+    const ssize_t zapisane = ::write(deskryptor_, reszta.data(), reszta.size());
+    if (zapisane < 0) {
+      if (errno == EINTR) continue;
+      ZglosBlad(errno, nazwa_);
+    }
+    reszta.remove_prefix(static_cast<std::size_t>(zapisane));
+  }
+  bufor_.clear();
+}
+
+void TWyjscieWsadu::Zamknij() {
+  assert(deskryptor_ >= 0);
+  Wypisz();
+  if (standardowe_) return;
+  const int deskryptor = deskryptor_;
+  deskryptor_ = -1;
+  if (::close(deskryptor) != 0) ZglosBlad(errno, nazwa_);
+}
+
+void PiszStrofy(TWyjscieWsadu& wyjscie, uint32_t strofy) {
+  std::string linia;
+  for (uint32_t i = 0; i < strofy; ++i) {
+    for (const uint8_t flagi : {1, 1, 1, 0}) {
+      PiszWers(flagi, linia);
+      wyjscie.PiszLinie(linia);
+    }
+    wyjscie.PiszLinie("");
+  }
+  wyjscie.PiszLinie(kPodpis);
+}
+
+TWynikStartu UruchomWsad(TInterfejs& ui, const std::vector<std::string>& argumenty) {
+  assert(argumenty.size() >= 2);
+  const bool zSlownikiem = argumenty.size() >= 3;
+  const std::string& slownik = argumenty[0];
+  const std::string& liczba = argumenty[zSlownikiem ? 1 : 0];
+  const std::string& nazwaWyjscia = argumenty[zSlownikiem ? 2 : 1];
+
+  const bool slownikJest = !zSlownikiem || PlikIstnieje(slownik);
+  const uint32_t strofy = LiczbaStrof(liczba);
+  TWyjscieWsadu wyjscie;
+  const bool wyjscieJest = wyjscie.Otworz(nazwaWyjscia);
+  if (!slownikJest || strofy == 0 || !wyjscieJest) {
+    ui.PokazKomunikat(Odmowa(slownikJest ? nullptr : &slownik, strofy == 0,
+                             wyjscieJest ? nullptr : &nazwaWyjscia));
+    return TWynikStartu::WsadOdrzucony;
+  }
+
+  if (zSlownikiem && !ZaladujIZglos(ui, slownik)) return TWynikStartu::BladPliku;
+  try {
+    wyjscie.Oproznij();
+    PiszStrofy(wyjscie, strofy);
+    wyjscie.Zamknij();
+  } catch (const std::system_error& blad) {
+    ui.PokazBlad(blad);
+    return TWynikStartu::BladPliku;
+  }
+  return TWynikStartu::WsadGotowy;
+}

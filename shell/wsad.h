@@ -1,0 +1,74 @@
+// The batch: a given number of stanzas and the signature written into a file
+// (or standard output) without waiting for the user, after the checks of its
+// arguments. Uses the lexicon, the composer and the process-wide generator;
+// single-threaded.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/interfejs.h"
+
+// How errors name standard output (UTF-8, like every file name).
+inline constexpr std::string_view kNazwaStandardowegoWyjscia = "standardowe wyjście";
+
+// The largest stanza count accepted.
+inline constexpr uint32_t kNajwiecejStrof = 1'000'000;
+
+// The stanza count that `tekst` gives: an optional "+" or "-" and one or more
+// decimal digits, nothing else, with a value from 1 to kNajwiecejStrof.
+// Returns 0 for every text that is not such a count.
+uint32_t LiczbaStrof(std::string_view tekst);
+
+// The output of a batch, written line by line through a buffer, so that a
+// batch of any size takes the same memory. The name "-" stands for standard
+// output, which gets the lines as UTF-8; a file gets the Windows-1250 bytes.
+// Every line goes out followed by CR LF. Errors are std::system_error naming
+// the file, with the system's text.
+class TWyjscieWsadu {
+ public:
+  TWyjscieWsadu() = default;
+  ~TWyjscieWsadu();  // closes the file, dropping what is still buffered
+  TWyjscieWsadu(const TWyjscieWsadu&) = delete;
+  TWyjscieWsadu& operator=(const TWyjscieWsadu&) = delete;
+
+  // Opens `nazwa` for writing, creating it when it is missing and keeping
+  // what it holds. Returns false, leaving errno set, when it can be neither
+  // created nor opened (a missing folder, a folder of that name, no right).
+  bool Otworz(const std::string& nazwa);
+
+  // Empties the opened file; a device or a pipe has nothing to empty.
+  // REQUIRES: Otworz succeeded.
+  void Oproznij();
+
+  // Appends `linia` (Windows-1250, no line end) and CR LF.
+  // REQUIRES: Otworz succeeded.
+  void PiszLinie(std::string_view linia);
+
+  // Writes out the buffer and closes the file (standard output is flushed
+  // and left open). Throws when a write or the close fails.
+  void Zamknij();
+
+ private:
+  void Wypisz();  // writes the whole buffer out
+
+  std::string nazwa_;
+  int deskryptor_ = -1;
+  bool standardowe_ = false;  // standard output: UTF-8, never closed
+  std::string bufor_;
+};
+
+// Writes `strofy` stanzas (three lines of PiszWers with flags 1, one with
+// flags 0, an empty line) and the signature line: 5 x strofy + 1 lines.
+void PiszStrofy(TWyjscieWsadu& wyjscie, uint32_t strofy);
+
+// The batch forms of the command line: with two arguments the count and the
+// output name (the dictionary is the one already loaded), with three or more
+// the dictionary, the count and the output name. Checks the dictionary, the
+// count and the output file, and refuses with one message that lists every
+// fault; an output file that existed is then left untouched. Otherwise loads
+// the dictionary of the three-argument form, empties the output and writes
+// the stanzas. REQUIRES: argumenty.size() >= 2.
+TWynikStartu UruchomWsad(TInterfejs& ui, const std::vector<std::string>& argumenty);
