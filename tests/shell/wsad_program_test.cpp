@@ -100,6 +100,7 @@ TEST_F(Wsad, AnOutputThatCannotBeCreatedIsRefusedEvenWithValidArguments) {
       {{"maly.slk", "3", "brak/w.txt"}, "brak/w.txt"},
       {{"3", "folder"}, "folder"},
       {{"3", "folder/"}, "folder/"},
+      {{"3", ""}, ""},
   };
   for (const auto& c : kPrzypadki) {
     SCOPED_TRACE(c.nazwa);

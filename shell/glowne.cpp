@@ -1,0 +1,243 @@
+#include "shell/glowne.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <array>
+#include <cstdint>
+
+#include "composer/wers.h"
+#include "grammar/slownik.h"
+#include "shell/okno_kartka.h"
+#include "shell/okno_tekst.h"
+#include "shell/okno_zapis.h"
+#include "shell/raport.h"
+#include "shell/start.h"
+#include "shell/teksty.h"
+
+namespace {
+
+// One command button on the panel: object name, caption with its
+// accelerator, hint, picture, and its place (x, y) with a size of 81 x 25.
+struct TPrzycisk {
+  const char* nazwa;
+  const char* napis;     // UTF-8
+  const char* podpowiedz;  // UTF-8
+  const char* obrazek;
+  int x, y;
+};
+
+static constexpr std::array<TPrzycisk, 4> kPrzyciski = {{
+    {"PiszBtn", "&Pisz strofę", "Pisz strofę wiersza", ":/strofik/pisz.xpm", 5, 8},
+    {"WyczyscBtn", "&Wyczyść", "Wyszyść obszar pisania", ":/strofik/wyczysc.xpm", 5, 40},
+    {"SlownikBtn", "&Słownik", "Załaduj plik słownika", ":/strofik/slownik.xpm", 5, 72},
+    {"ZapiszBtn", "&Zapisz", "Zapisz wyświetlany wiersz", ":/strofik/zapisz.xpm", 5, 104},
+}};
+constexpr QSize kRozmiarPrzycisku(81, 25);
+constexpr QSize kRozmiarOkna(548, 379);
+constexpr int kSzerokoscPanelu = 92;
+constexpr int kWysokoscInfo = 78;
+constexpr int kPunktyCzcionki = 8;
+constexpr int kPikseleCzcionkiInfo = 9;
+
+// "MS Sans Serif" where the system has it, otherwise its own sans-serif face.
+QFont CzcionkaOkna() {
+  const QString nazwa = QStringLiteral("MS Sans Serif");
+  QFont czcionka = QFontDatabase::families().contains(nazwa) ? QFont(nazwa)
+                                                             : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  czcionka.setStyleHint(QFont::SansSerif);
+  czcionka.setPointSize(kPunktyCzcionki);
+  return czcionka;
+}
+
+QString DomyslnyDialog(QFileDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().first();
+}
+
+void DomyslneOkno(QMessageBox& okno) { okno.exec(); }
+
+// One stanza as the sheet shows it: an empty line, then four verse lines.
+std::vector<std::string> Strofa() {
+  std::vector<std::string> linie(1);
+  for (const uint8_t flagi : {1, 1, 1, 0}) PiszWers(flagi, linie.emplace_back());
+  return linie;
+}
+
+}  // namespace
+
+// The pictures are built into a static library, whose resources the linker
+// keeps only when something names them. Outside any namespace, as Qt asks.
+static void WczytajObrazki() { Q_INIT_RESOURCE(zasoby); }
+
+TOknoGlowne::TOknoGlowne(QWidget* rodzic)
+    : QWidget(rodzic), PokazDialog(DomyslnyDialog), PokazOkno(DomyslneOkno) {
+  WczytajObrazki();
+  setObjectName(QStringLiteral("OknoGlowne"));
+  setWindowTitle(ZCp1250(kTytul));
+  setWindowIcon(QIcon(QStringLiteral(":/strofik/strofik.png")));
+  resize(kRozmiarOkna);
+  setBackgroundRole(QPalette::Button);
+  setAutoFillBackground(true);
+  setFont(CzcionkaOkna());
+
+  Panel1 = new QFrame(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  Panel1->setFixedWidth(kSzerokoscPanelu);
+
+  std::array<QPushButton*, kPrzyciski.size()> przyciski{};
+  for (std::size_t i = 0; i < kPrzyciski.size(); ++i) {
+    const TPrzycisk& opis = kPrzyciski[i];
+    auto* przycisk = new QPushButton(QString::fromUtf8(opis.napis), Panel1);
+    przycisk->setObjectName(QString::fromLatin1(opis.nazwa));
+    przycisk->setToolTip(QString::fromUtf8(opis.podpowiedz));
+    przycisk->setIcon(QIcon(QString::fromLatin1(opis.obrazek)));
+    przycisk->setGeometry(QRect(QPoint(opis.x, opis.y), kRozmiarPrzycisku));
+    przycisk->setAutoDefault(true);  // Enter presses the focused button
+    przyciski[i] = przycisk;
+  }
+  PiszBtn = przyciski[0];
+  WyczyscBtn = przyciski[1];
+  SlownikBtn = przyciski[2];
+  ZapiszBtn = przyciski[3];
+  PiszBtn->setDefault(true);
+  QIcon slownik = SlownikBtn->icon();
+  slownik.addFile(QStringLiteral(":/strofik/slownik_wyl.xpm"), QSize(), QIcon::Disabled);
+  SlownikBtn->setIcon(slownik);
+
+  InfoBox = new QPlainTextEdit(Panel1);
+  InfoBox->setObjectName(QStringLiteral("InfoBox"));
+  InfoBox->setReadOnly(true);
+  InfoBox->setFocusPolicy(Qt::ClickFocus);
+  InfoBox->setFixedHeight(kWysokoscInfo);
+  InfoBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  InfoBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  InfoBox->setToolTip(QStringLiteral("Kliknij dwukrotnie aby wyświetlić informacje o pliku słownika"));
+  QPalette paleta = InfoBox->palette();
+  paleta.setColor(QPalette::Base, paleta.color(QPalette::Button));
+  InfoBox->setPalette(paleta);
+  QFont maly = font();
+  maly.setPixelSize(kPikseleCzcionkiInfo);
+  InfoBox->setFont(maly);
+  InfoBox->viewport()->installEventFilter(this);
+
+  auto* ukladPanelu = new QVBoxLayout(Panel1);
+  ukladPanelu->setContentsMargins(Panel1->frameWidth(), 0, Panel1->frameWidth(), Panel1->frameWidth());
+  ukladPanelu->addStretch();
+  ukladPanelu->addWidget(InfoBox);
+
+  Kartka = new TKartka(this);
+  Kartka->setObjectName(QStringLiteral("Kartka"));
+  Kartka->setFocusPolicy(Qt::ClickFocus);
+
+  auto* uklad = new QHBoxLayout(this);
+  uklad->setContentsMargins(0, 0, 0, 0);
+  uklad->setSpacing(0);
+  uklad->addWidget(Panel1);
+  uklad->addWidget(Kartka);
+
+  SaveDialog1 = new QFileDialog(this);
+  SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
+  SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+  SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+  SaveDialog1->setDefaultSuffix(QStringLiteral("txt"));
+  SaveDialog1->setNameFilters({QStringLiteral("wszystkie pliki (*)"), QStringLiteral("pliki tekstowe (*.txt)")});
+  SaveDialog1->selectNameFilter(QStringLiteral("pliki tekstowe (*.txt)"));
+
+  OpenDialog1 = new QFileDialog(this);
+  OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+  OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+  OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+  OpenDialog1->setNameFilter(QStringLiteral("pliki słownika (*.slk)"));
+
+  setTabOrder(PiszBtn, WyczyscBtn);
+  setTabOrder(WyczyscBtn, ZapiszBtn);
+  setTabOrder(ZapiszBtn, InfoBox);
+  setTabOrder(InfoBox, SlownikBtn);
+  setTabOrder(SlownikBtn, Kartka);
+  PiszBtn->setFocus();
+
+  connect(PiszBtn, &QPushButton::clicked, this, &TOknoGlowne::PiszStrofe);
+  connect(WyczyscBtn, &QPushButton::clicked, this, &TOknoGlowne::Wyczysc);
+  connect(SlownikBtn, &QPushButton::clicked, this, &TOknoGlowne::SlownikBtnClick);
+  connect(ZapiszBtn, &QPushButton::clicked, this, &TOknoGlowne::Zapisz);
+}
+
+TOknoGlowne::~TOknoGlowne() = default;
+
+TWynikStartu TOknoGlowne::FormCreate(const std::vector<std::string>& argumenty) {
+  return PrzebiegStartu(*this, argumenty);
+}
+
+void TOknoGlowne::PokazKomunikat(std::string_view tekst) {
+  QMessageBox okno(QMessageBox::Critical, ZCp1250(kTytul), TekstKomunikatu(tekst), QMessageBox::Ok, this);
+  PokazOkno(okno);
+}
+
+void TOknoGlowne::PokazBlad(const std::system_error& blad) { PokazBladPliku(QString::fromLocal8Bit(blad.what())); }
+
+void TOknoGlowne::DopiszInfo(std::string_view linia) { InfoBox->appendPlainText(ZCp1250(linia)); }
+
+void TOknoGlowne::PokazBladPliku(const QString& tekst) {
+  QMessageBox okno(QMessageBox::Critical, ZCp1250(kTytul), tekst, QMessageBox::Ok, this);
+  PokazOkno(okno);
+}
+
+void TOknoGlowne::closeEvent(QCloseEvent* zdarzenie) {
+  FormClose();
+  zdarzenie->accept();
+}
+
+void TOknoGlowne::keyPressEvent(QKeyEvent* zdarzenie) {
+  const bool enter = zdarzenie->key() == Qt::Key_Return || zdarzenie->key() == Qt::Key_Enter;
+  if (enter && (zdarzenie->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    PiszBtn->click();
+    zdarzenie->accept();
+    return;
+  }
+  QWidget::keyPressEvent(zdarzenie);
+}
+
+bool TOknoGlowne::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+  if (obiekt == InfoBox->viewport() && zdarzenie->type() == QEvent::MouseButtonDblClick) {
+    TestujGramatyke();
+    return true;
+  }
+  return QWidget::eventFilter(obiekt, zdarzenie);
+}
+
+void TOknoGlowne::PiszStrofe() { Kartka->DopiszLinie(ZCp1250(Strofa())); }
+
+void TOknoGlowne::Wyczysc() { Kartka->Wyczysc(); }
+
+void TOknoGlowne::SlownikBtnClick() {
+  const QString nazwa = PokazDialog(*OpenDialog1);
+  if (nazwa.isEmpty()) return;
+  ZaladujIZglos(*this, QFile::encodeName(nazwa).toStdString());
+}
+
+void TOknoGlowne::Zapisz() {
+  const QString nazwa = PokazDialog(*SaveDialog1);
+  if (nazwa.isEmpty()) return;
+  const QString blad = ZapiszPlik(nazwa, TrescZapisu(Kartka->Linie()));
+  if (!blad.isEmpty()) PokazBladPliku(QDir::toNativeSeparators(nazwa) + QStringLiteral(": ") + blad);
+}
+
+void TOknoGlowne::TestujGramatyke() {
+  std::vector<std::string> linie;
+  ::TestujGramatyke(linie);
+  Kartka->DopiszLinie(ZCp1250(linie));
+}
+
+void TOknoGlowne::FormClose() { ZwolnijSlownik(); }

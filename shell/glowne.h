@@ -1,0 +1,74 @@
+// The main window OknoGlowne: the sheet Kartka, and on a panel at its left the
+// four commands and the information box. Each command calls one function of
+// the program and puts its result into the widgets. Dialogs and message boxes
+// are shown through two replaceable functions, so tests can answer them.
+// GUI thread only; one window per run.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "shell/interfejs.h"
+
+class QFileDialog;
+class QFrame;
+class QMessageBox;
+class QPlainTextEdit;
+class QPushButton;
+class TKartka;
+
+class TOknoGlowne : public QWidget, public TInterfejs {
+  Q_OBJECT
+
+ public:
+  explicit TOknoGlowne(QWidget* rodzic = nullptr);
+  ~TOknoGlowne() override;
+
+  // The window's creation steps, run once before it is shown: the version
+  // lines, the first dictionary and, with two or more `argumenty` (system
+  // encoding), the batch. Messages and file errors appear in message boxes.
+  TWynikStartu FormCreate(const std::vector<std::string>& argumenty);
+
+  // A message of the program's own (Windows-1250, lines split by CR LF).
+  void PokazKomunikat(std::string_view tekst) override;
+  // A file error that ended a command, with the system's text and the name.
+  void PokazBlad(const std::system_error& blad) override;
+  // One line (Windows-1250) at the end of InfoBox.
+  void DopiszInfo(std::string_view linia) override;
+
+  // Shows OpenDialog1 or SaveDialog1 and returns the chosen file's full name,
+  // or an empty string when the user cancels. By default runs the dialog.
+  std::function<QString(QFileDialog&)> PokazDialog;
+  // Shows a message box that the window has filled in. By default runs it.
+  std::function<void(QMessageBox&)> PokazOkno;
+
+ protected:
+  void closeEvent(QCloseEvent* zdarzenie) override;
+  void keyPressEvent(QKeyEvent* zdarzenie) override;
+  bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
+ private slots:
+  void PiszStrofe();
+  void Wyczysc();
+  void SlownikBtnClick();
+  void Zapisz();
+  void TestujGramatyke();
+
+ private:
+  void FormClose();
+  void PokazBladPliku(const QString& tekst);
+
+  QFrame* Panel1;
+  QPushButton* PiszBtn;
+  QPushButton* WyczyscBtn;
+  QPushButton* SlownikBtn;
+  QPushButton* ZapiszBtn;
+  QPlainTextEdit* InfoBox;
+  TKartka* Kartka;
+  QFileDialog* SaveDialog1;
+  QFileDialog* OpenDialog1;
+};

@@ -1,0 +1,45 @@
+#include "shell/okno_zapis.h"
+
+#include <unistd.h>
+
+#include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+
+#include "shell/okno_tekst.h"
+#include "shell/teksty.h"
+
+QByteArray TrescZapisu(const QStringList& linie) {
+  QByteArray tresc;
+  auto dopisz = [&tresc](std::string_view tekst) {
+    tresc.append(tekst.data(), static_cast<qsizetype>(tekst.size()));
+    tresc.append(kKoniecLinii.data(), static_cast<qsizetype>(kKoniecLinii.size()));
+  };
+  for (const QString& linia : linie) dopisz(NaCp1250(linia));
+  dopisz({});
+  dopisz(kPodpis);
+  return tresc;
+}
+
+QString ZapiszPlik(const QString& nazwa, const QByteArray& tresc) {
+  QSaveFile plik(nazwa);
+  if (!plik.open(QIODevice::WriteOnly)) return plik.errorString();
+  // The bytes go through the descriptor, not QSaveFile::write: Qt reports a
+  // write that stops part-way (a full disk, the file size limit) as done, and
+  // commit() would then put a cut poem in place of the old file.
+  const char* reszta = tresc.constData();
+  qsizetype zostalo = tresc.size();
+  while (zostalo > 0) {
+    const ssize_t zapisane = ::write(plik.handle(), reszta, static_cast<std::size_t>(zostalo));
+    if (zapisane < 0 && errno == EINTR) continue;
+    if (zapisane <= 0) {
+      const int blad = zapisane < 0 ? errno : ENOSPC;
+      plik.cancelWriting();
+      return QString::fromLocal8Bit(std::strerror(blad));
+    }
+    reszta += zapisane;
+    zostalo -= zapisane;
+  }
+  if (!plik.commit()) return plik.errorString();
+  return {};
+}

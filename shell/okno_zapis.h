@@ -1,0 +1,18 @@
+// Saving the sheet: the bytes of a saved poem and a save that replaces the
+// chosen file only once the whole poem is on disk. No state; GUI thread or
+// any other, as Qt's file classes allow.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The saved poem: every line of `linie`, an empty line and the signature
+// kPodpis, in Windows-1250 with CR LF after each of them.
+QByteArray TrescZapisu(const QStringList& linie);
+
+// Writes `tresc` into a temporary file beside `nazwa` and renames it over
+// `nazwa` once everything is written and flushed. Returns an empty string on
+// success, otherwise the system's error text; a file that stood at `nazwa`
+// is then left as it was, and no temporary file stays behind.
+QString ZapiszPlik(const QString& nazwa, const QByteArray& tresc);

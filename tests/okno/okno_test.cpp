@@ -1,0 +1,512 @@
+// The main window driven as a user would: buttons, keys and double-clicks,
+// with the dialogs and message boxes answered by the test.
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "composer/losowanie.h"
+#include "composer/wers.h"
+#include "grammar/slownik.h"
+#include "shell/glowne.h"
+#include "shell/interfejs.h"
+#include "shell/okno_kartka.h"
+#include "shell/raport.h"
+#include "shell/start.h"
+#include "text/kodowanie.h"
+
+namespace {
+
+constexpr uint32_t kZiarno = 1250;
+
+struct TKomunikat {
+  QString tytul;
+  QString tekst;
+  QMessageBox::Icon ikona;
+  QMessageBox::StandardButtons przyciski;
+};
+
+// A file's bytes, or "<brak>" when it cannot be read.
+QByteArray Zawartosc(const QString& nazwa) {
+  QFile plik(nazwa);
+  if (!plik.open(QIODevice::ReadOnly)) return "<brak>";
+  return plik.readAll();
+}
+
+void Zapisz(const QString& nazwa, const QByteArray& tresc) {
+  QFile plik(nazwa);
+  QVERIFY(plik.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  QCOMPARE(plik.write(tresc), tresc.size());
+}
+
+QString Utf8(std::string_view cp1250) { return QString::fromStdString(Cp1250NaUtf8(cp1250)); }
+
+// The lines that `strofy` stanzas give from the seed kZiarno, in Windows-1250,
+// each preceded by its empty line as on the sheet.
+std::vector<std::string> StrofyZZiarna(int strofy) {
+  ZasiejLosowanie(kZiarno);
+  std::vector<std::string> linie;
+  for (int s = 0; s < strofy; ++s) {
+    linie.emplace_back();
+    for (const uint8_t flagi : {1, 1, 1, 0}) PiszWers(flagi, linie.emplace_back());
+  }
+  return linie;
+}
+
+QStringList NaQt(const std::vector<std::string>& linie) {
+  QStringList wynik;
+  for (const auto& linia : linie) wynik.append(Utf8(linia));
+  return wynik;
+}
+
+QByteArray Plik(const std::vector<std::string>& linie) {
+  QByteArray tresc;
+  for (const auto& linia : linie) tresc += QByteArray::fromStdString(linia) + "\r\n";
+  return tresc + "\r\nNapisane przez program Strofik wersja 1.25\r\n";
+}
+
+}  // namespace
+
+class OknoTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void StrofyNaKartce_data();
+  void StrofyNaKartce();
+  void WyczyscOprozniaKartke();
+  void EnterPiszeStrofe_data();
+  void EnterPiszeStrofe();
+  void SkrotyPrzyciskow_data();
+  void SkrotyPrzyciskow();
+  void KolejnoscTabulatora();
+  void PrzyciskiMajaObrazki();
+  void KartkaTylkoDoOdczytu();
+  void RaportPodwojnymKliknieciem();
+  void SlownikZDialogu();
+  void AnulowanySlownikNicNieZmienia();
+  void BladWczytaniaSlownika();
+  void ZapisBajtPoBajcie_data();
+  void ZapisBajtPoBajcie();
+  void AnulowanyZapis();
+  void NieudanyZapis_data();
+  void NieudanyZapis();
+  void NieudanyZapisZostawiaStaryPlik();
+  void KomunikatyStartu_data();
+  void KomunikatyStartu();
+  void WsadKonczyStart();
+  void ZamkniecieZwalniaSlownik();
+
+ private:
+  // The control `nazwa` of the window, failing the test when it is missing.
+  template <typename T>
+  T* Kontrolka(const char* nazwa) {
+    T* kontrolka = okno_->findChild<T*>(QString::fromLatin1(nazwa));
+    if (kontrolka == nullptr) qFatal("brak kontrolki %s", nazwa);
+    return kontrolka;
+  }
+  TKartka* Kartka() { return Kontrolka<TKartka>("Kartka"); }
+  void Kliknij(const char* przycisk) { QTest::mouseClick(Kontrolka<QPushButton>(przycisk), Qt::LeftButton); }
+  void PokazIAktywuj() {
+    okno_->show();
+    okno_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(okno_.get()));
+  }
+  QString Sciezka(const QString& nazwa) const { return katalog_->filePath(nazwa); }
+
+  std::unique_ptr<QTemporaryDir> katalog_;
+  std::unique_ptr<TOknoGlowne> okno_;
+  std::deque<QString> odpowiedzi_;   // the files the next dialogs return, "" cancels
+  QStringList dialogi_;              // object names of the dialogs shown
+  std::vector<TKomunikat> komunikaty_;
+};
+
+void OknoTest::init() {
+  ZerujSlownik();
+  WpiszWbudowane();
+  NazwaSlownika.clear();
+  ZasiejLosowanie(kZiarno);
+  katalog_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(katalog_->isValid());
+  QVERIFY(QDir::setCurrent(katalog_->path()));
+  odpowiedzi_.clear();
+  dialogi_.clear();
+  komunikaty_.clear();
+  okno_ = std::make_unique<TOknoGlowne>();
+  okno_->PokazDialog = [this](QFileDialog& dialog) {
+    dialogi_.append(dialog.objectName());
+    if (odpowiedzi_.empty()) qFatal("dialog bez odpowiedzi");
+    const QString odpowiedz = odpowiedzi_.front();
+    odpowiedzi_.pop_front();
+    return odpowiedz;
+  };
+  okno_->PokazOkno = [this](QMessageBox& okno) {
+    komunikaty_.push_back({okno.windowTitle(), okno.text(), okno.icon(), okno.standardButtons()});
+  };
+}
+
+void OknoTest::cleanup() {
+  okno_.reset();
+  QDir::setCurrent(QDir::tempPath());
+  katalog_.reset();
+}
+
+// Each command's lines go to the end of the sheet, and an empty sheet still
+// gets the empty line before its first stanza.
+void OknoTest::StrofyNaKartce_data() {
+  QTest::addColumn<int>("strofy");
+  QTest::addColumn<bool>("wyczyscNajpierw");
+  QTest::newRow("jedna") << 1 << false;
+  QTest::newRow("dwie") << 2 << false;
+  QTest::newRow("po wyczyszczeniu") << 1 << true;
+}
+
+void OknoTest::StrofyNaKartce() {
+  QFETCH(int, strofy);
+  QFETCH(bool, wyczyscNajpierw);
+  if (wyczyscNajpierw) {
+    Kliknij("PiszBtn");
+    Kliknij("WyczyscBtn");
+  }
+  ZasiejLosowanie(kZiarno);
+  for (int s = 0; s < strofy; ++s) Kliknij("PiszBtn");
+  const QStringList linie = Kartka()->Linie();
+  QCOMPARE(linie, NaQt(StrofyZZiarna(strofy)));
+  QCOMPARE(linie.size(), 5 * strofy);
+  for (int s = 0; s < strofy; ++s) {
+    QVERIFY(linie[5 * s].isEmpty());
+    for (int w = 1; w <= 4; ++w) QVERIFY2(!linie[5 * s + w].isEmpty(), qPrintable(linie.join('|')));
+  }
+}
+
+void OknoTest::WyczyscOprozniaKartke() {
+  Kliknij("PiszBtn");
+  QTest::mouseDClick(Kontrolka<QPlainTextEdit>("InfoBox")->viewport(), Qt::LeftButton);
+  Kliknij("WyczyscBtn");
+  QCOMPARE(Kartka()->IleLinii(), 0);
+  QCOMPARE(Kartka()->toPlainText(), QString());
+  Kliknij("WyczyscBtn");
+  QCOMPARE(Kartka()->IleLinii(), 0);
+}
+
+// Enter presses PiszBtn unless a button has the focus, which takes Enter for
+// itself; the read-only boxes leave it to the window.
+void OknoTest::EnterPiszeStrofe_data() {
+  QTest::addColumn<QString>("fokus");
+  QTest::addColumn<int>("klawisz");
+  QTest::addColumn<int>("linie");
+  QTest::newRow("PiszBtn") << "PiszBtn" << int(Qt::Key_Return) << 10;
+  QTest::newRow("Enter z klawiatury numerycznej") << "PiszBtn" << int(Qt::Key_Enter) << 10;
+  QTest::newRow("Kartka") << "Kartka" << int(Qt::Key_Return) << 10;
+  QTest::newRow("InfoBox") << "InfoBox" << int(Qt::Key_Return) << 10;
+  QTest::newRow("WyczyscBtn czysci") << "WyczyscBtn" << int(Qt::Key_Return) << 0;
+}
+
+void OknoTest::EnterPiszeStrofe() {
+  QFETCH(QString, fokus);
+  QFETCH(int, klawisz);
+  QFETCH(int, linie);
+  PokazIAktywuj();
+  Kliknij("PiszBtn");
+  QWidget* cel = okno_->findChild<QWidget*>(fokus);
+  QVERIFY(cel != nullptr);
+  cel->setFocus();
+  QCOMPARE(QApplication::focusWidget(), cel);
+  QTest::keyClick(cel, Qt::Key(klawisz));
+  QCOMPARE(Kartka()->IleLinii(), linie);
+}
+
+// The captions' accelerators: Alt and the underlined letter.
+void OknoTest::SkrotyPrzyciskow_data() {
+  QTest::addColumn<int>("klawisz");
+  QTest::addColumn<int>("linie");
+  QTest::addColumn<QStringList>("dialogi");
+  QTest::newRow("Alt+P pisze") << int(Qt::Key_P) << 10 << QStringList{};
+  QTest::newRow("Alt+W czysci") << int(Qt::Key_W) << 0 << QStringList{};
+  QTest::newRow("Alt+S otwiera slownik") << int(Qt::Key_S) << 5 << QStringList{"OpenDialog1"};
+  QTest::newRow("Alt+Z zapisuje") << int(Qt::Key_Z) << 5 << QStringList{"SaveDialog1"};
+}
+
+void OknoTest::SkrotyPrzyciskow() {
+  QFETCH(int, klawisz);
+  QFETCH(int, linie);
+  QFETCH(QStringList, dialogi);
+  PokazIAktywuj();
+  Kliknij("PiszBtn");
+  odpowiedzi_.push_back(QString());
+  QTest::keyClick(okno_.get(), Qt::Key(klawisz), Qt::AltModifier);
+  // An accelerator presses its button with an animated click.
+  QTRY_COMPARE(Kartka()->IleLinii(), linie);
+  QTRY_COMPARE(dialogi_, dialogi);
+}
+
+// InfoBox and Kartka are no tab stops: Tab goes round the four buttons.
+void OknoTest::KolejnoscTabulatora() {
+  PokazIAktywuj();
+  QCOMPARE(QApplication::focusWidget(), Kontrolka<QPushButton>("PiszBtn"));
+  QStringList kolejnosc;
+  for (int i = 0; i < 4; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    kolejnosc.append(QApplication::focusWidget()->objectName());
+  }
+  QCOMPARE(kolejnosc, (QStringList{"WyczyscBtn", "ZapiszBtn", "SlownikBtn", "PiszBtn"}));
+}
+
+// The pictures come from the program's resources, which a static build
+// drops unless they are loaded explicitly.
+void OknoTest::PrzyciskiMajaObrazki() {
+  for (const char* nazwa : {"PiszBtn", "WyczyscBtn", "SlownikBtn", "ZapiszBtn"}) {
+    const QIcon ikona = Kontrolka<QPushButton>(nazwa)->icon();
+    QVERIFY2(!ikona.pixmap(16).isNull(), nazwa);
+    QVERIFY2(!ikona.pixmap(16, QIcon::Disabled).isNull(), nazwa);
+  }
+  QVERIFY(!okno_->windowIcon().pixmap(32).isNull());
+}
+
+void OknoTest::KartkaTylkoDoOdczytu() {
+  PokazIAktywuj();
+  Kliknij("PiszBtn");
+  const QStringList przed = Kartka()->Linie();
+  Kartka()->setFocus();
+  QTest::keyClicks(Kartka(), "abc");
+  QTest::keyClick(Kartka(), Qt::Key_Backspace);
+  QTest::keyClick(Kartka(), Qt::Key_Delete);
+  QCOMPARE(Kartka()->Linie(), przed);
+}
+
+// Each double-click appends a whole report below what the sheet holds.
+void OknoTest::RaportPodwojnymKliknieciem() {
+  Kliknij("PiszBtn");
+  const QStringList strofa = Kartka()->Linie();
+  std::vector<std::string> raport;
+  TestujGramatyke(raport);
+  QVERIFY(raport.size() > 20);
+  QCOMPARE(Utf8(raport.front()), QString::fromUtf8("Plik słownika:  "));
+
+  auto* info = Kontrolka<QPlainTextEdit>("InfoBox");
+  QTest::mouseDClick(info->viewport(), Qt::LeftButton);
+  QCOMPARE(Kartka()->Linie(), strofa + NaQt(raport));
+  QTest::mouseDClick(info->viewport(), Qt::LeftButton);
+  QCOMPARE(Kartka()->Linie(), strofa + NaQt(raport) + NaQt(raport));
+}
+
+// The open dialog's full name, Polish letters included, reaches the loader
+// in the system's encoding; the sheet is not touched.
+void OknoTest::SlownikZDialogu() {
+  const QString nazwa = Sciezka(QString::fromUtf8("mój słownik.slk"));
+  QVERIFY(QFile::copy(STROFIK_DANE_OKNA "/maly.slk", nazwa));
+  Kliknij("PiszBtn");
+  const QStringList przed = Kartka()->Linie();
+  odpowiedzi_.push_back(nazwa);
+  Kliknij("SlownikBtn");
+  QCOMPARE(dialogi_, QStringList{"OpenDialog1"});
+  QCOMPARE(QString::fromStdString(NazwaSlownika), nazwa);
+  QCOMPARE(IleRzeczownikow, WbudowaneRzeczowniki + 2);
+  QCOMPARE(IleCzasownikow, WbudowaneCzasowniki + 1);
+  QCOMPARE(Kartka()->Linie(), przed);
+  QVERIFY(komunikaty_.empty());
+}
+
+void OknoTest::AnulowanySlownikNicNieZmienia() {
+  const std::string nazwa = STROFIK_DANE_OKNA "/maly.slk";
+  ZaladujSlownik(nazwa);
+  odpowiedzi_.push_back(QString());
+  Kliknij("SlownikBtn");
+  QCOMPARE(NazwaSlownika, nazwa);
+  QCOMPARE(IleRzeczownikow, WbudowaneRzeczowniki + 2);
+  QVERIFY(komunikaty_.empty());
+}
+
+// A dictionary that cannot be read is reported with its name and the
+// system's text; the window goes on with the built-in words.
+void OknoTest::BladWczytaniaSlownika() {
+  const QString nazwa = Sciezka("zniknal.slk");
+  odpowiedzi_.push_back(nazwa);
+  Kliknij("SlownikBtn");
+  QCOMPARE(komunikaty_.size(), std::size_t{1});
+  QCOMPARE(komunikaty_[0].tytul, QString("Strofik"));
+  QCOMPARE(komunikaty_[0].ikona, QMessageBox::Critical);
+  QCOMPARE(komunikaty_[0].tekst, nazwa + ": No such file or directory");
+  QCOMPARE(QString::fromStdString(NazwaSlownika), nazwa);
+  QCOMPARE(IleRzeczownikow, WbudowaneRzeczowniki);
+  Kliknij("PiszBtn");
+  QCOMPARE(Kartka()->IleLinii(), 5);
+}
+
+void OknoTest::ZapisBajtPoBajcie_data() {
+  QTest::addColumn<int>("strofy");
+  QTest::addColumn<bool>("raport");
+  QTest::addColumn<QByteArray>("staryPlik");
+  QTest::newRow("pusta kartka") << 0 << false << QByteArray();
+  QTest::newRow("jedna strofa") << 1 << false << QByteArray();
+  QTest::newRow("dwie strofy na starym pliku") << 2 << false << QByteArray(5000, 'x') + "\r\n";
+  QTest::newRow("drugi zapis tego samego") << 1 << false << Plik(StrofyZZiarna(1));
+  QTest::newRow("raport") << 0 << true << QByteArray();
+}
+
+// The file holds the sheet's lines, an empty line and the signature, in
+// Windows-1250 with CR LF after each; an older file is replaced whole.
+void OknoTest::ZapisBajtPoBajcie() {
+  QFETCH(int, strofy);
+  QFETCH(bool, raport);
+  QFETCH(QByteArray, staryPlik);
+  const QString nazwa = Sciezka("wiersz.txt");
+  if (!staryPlik.isEmpty()) Zapisz(nazwa, staryPlik);
+  ZasiejLosowanie(kZiarno);
+  for (int s = 0; s < strofy; ++s) Kliknij("PiszBtn");
+  std::vector<std::string> linie = StrofyZZiarna(strofy);
+  if (raport) {
+    QTest::mouseDClick(Kontrolka<QPlainTextEdit>("InfoBox")->viewport(), Qt::LeftButton);
+    TestujGramatyke(linie);
+  }
+  odpowiedzi_.push_back(nazwa);
+  Kliknij("ZapiszBtn");
+  QCOMPARE(dialogi_, QStringList{"SaveDialog1"});
+  QVERIFY(komunikaty_.empty());
+  const QByteArray tresc = Zawartosc(nazwa);
+  QCOMPARE(tresc, Plik(linie));
+  if (strofy == 0 && !raport) QCOMPARE(tresc, QByteArray("\r\nNapisane przez program Strofik wersja 1.25\r\n"));
+  if (raport) QVERIFY2(tresc.startsWith("Plik s\xB3ownika:  \r\n\r\n"), tresc.left(40).toHex().constData());
+  QCOMPARE(tresc.count("Napisane przez program"), 1);
+  QCOMPARE(QDir(katalog_->path()).entryList(QDir::Files), QStringList{"wiersz.txt"});
+}
+
+void OknoTest::AnulowanyZapis() {
+  Kliknij("PiszBtn");
+  odpowiedzi_.push_back(QString());
+  Kliknij("ZapiszBtn");
+  QVERIFY(QDir(katalog_->path()).entryList(QDir::Files).isEmpty());
+  QVERIFY(komunikaty_.empty());
+  QCOMPARE(Kartka()->IleLinii(), 5);
+}
+
+// Targets that fail for root too; the error names the file and the system's
+// reason, and the window goes on.
+void OknoTest::NieudanyZapis_data() {
+  QTest::addColumn<QString>("wzgledna");
+  QTest::addColumn<QString>("powod");
+  QTest::newRow("brak folderu") << "brak/wiersz.txt" << "No such file or directory";
+  QTest::newRow("folder jest plikiem") << "plik/wiersz.txt" << "Not a directory";
+}
+
+void OknoTest::NieudanyZapis() {
+  QFETCH(QString, wzgledna);
+  QFETCH(QString, powod);
+  Zapisz(Sciezka("plik"), "zwykly plik\n");
+  Kliknij("PiszBtn");
+  const QString nazwa = Sciezka(wzgledna);
+  odpowiedzi_.push_back(nazwa);
+  Kliknij("ZapiszBtn");
+  QCOMPARE(komunikaty_.size(), std::size_t{1});
+  QCOMPARE(komunikaty_[0].tytul, QString("Strofik"));
+  QCOMPARE(komunikaty_[0].ikona, QMessageBox::Critical);
+  QCOMPARE(komunikaty_[0].przyciski, QMessageBox::Ok);
+  QVERIFY2(komunikaty_[0].tekst.startsWith(nazwa + ": "), qPrintable(komunikaty_[0].tekst));
+  QVERIFY2(komunikaty_[0].tekst.contains(powod), qPrintable(komunikaty_[0].tekst));
+  QCOMPARE(Zawartosc(Sciezka("plik")), QByteArray("zwykly plik\n"));
+  Kliknij("PiszBtn");
+  QCOMPARE(Kartka()->IleLinii(), 10);
+}
+
+// A write that fails half-way (here: the file size limit, which binds root
+// as well) leaves the earlier file exactly as it was and no temporary file.
+void OknoTest::NieudanyZapisZostawiaStaryPlik() {
+  const QString nazwa = Sciezka("wiersz.txt");
+  const QByteArray stary = "stary wiersz\r\n";
+  Zapisz(nazwa, stary);
+  for (int s = 0; s < 4; ++s) Kliknij("PiszBtn");
+  odpowiedzi_.push_back(nazwa);
+
+  rlimit dawny{};
+  QCOMPARE(getrlimit(RLIMIT_FSIZE, &dawny), 0);
+  rlimit maly = dawny;
+  maly.rlim_cur = 64;
+  const auto dawnySygnal = std::signal(SIGXFSZ, SIG_IGN);
+  QCOMPARE(setrlimit(RLIMIT_FSIZE, &maly), 0);
+  Kliknij("ZapiszBtn");
+  setrlimit(RLIMIT_FSIZE, &dawny);
+  std::signal(SIGXFSZ, dawnySygnal);
+
+  QCOMPARE(komunikaty_.size(), std::size_t{1});
+  QVERIFY2(komunikaty_[0].tekst.startsWith(nazwa + ": "), qPrintable(komunikaty_[0].tekst));
+  QCOMPARE(Zawartosc(nazwa), stary);
+  QCOMPARE(QDir(katalog_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"wiersz.txt"});
+}
+
+// FormCreate's messages: the missing dictionary, then a refused batch; the
+// CR LF breaks of the program's texts show as line breaks.
+void OknoTest::KomunikatyStartu_data() {
+  QTest::addColumn<QStringList>("argumenty");
+  QTest::addColumn<bool>("zDomyslnym");
+  QTest::addColumn<int>("wynik");
+  QTest::addColumn<QStringList>("teksty");
+  QTest::addColumn<int>("rzeczownikiZeSlownika");
+  const QString brakDomyslnego = QString::fromUtf8("Wczytywany plik słownika default.slk nie istnieje.");
+  QTest::newRow("bez argumentow, bez default.slk")
+      << QStringList{} << false << int(TWynikStartu::Interaktywnie) << QStringList{brakDomyslnego} << 0;
+  QTest::newRow("bez argumentow, z default.slk")
+      << QStringList{} << true << int(TWynikStartu::Interaktywnie) << QStringList{} << 2;
+  QTest::newRow("brakujacy slownik z argumentu")
+      << QStringList{"brak.slk"} << true << int(TWynikStartu::Interaktywnie)
+      << QStringList{QString::fromUtf8("Wczytywany plik słownika brak.slk nie istnieje.")} << 0;
+  QTest::newRow("odmowa wsadu")
+      << QStringList{"brak.slk", "x", "w.txt"} << false << int(TWynikStartu::WsadOdrzucony)
+      << QStringList{brakDomyslnego, QString::fromUtf8("Program uruchomiono z nieprawidłowymi parametrami:\n"
+                                                       "brak.slk - plik słownika nie istnieje\n"
+                                                       "liczba strof musi być liczbą całkowitą dodatnią")}
+      << 0;
+}
+
+void OknoTest::KomunikatyStartu() {
+  QFETCH(QStringList, argumenty);
+  QFETCH(bool, zDomyslnym);
+  QFETCH(int, wynik);
+  QFETCH(QStringList, teksty);
+  QFETCH(int, rzeczownikiZeSlownika);
+  if (zDomyslnym) QVERIFY(QFile::copy(STROFIK_DANE_OKNA "/maly.slk", Sciezka("default.slk")));
+  std::vector<std::string> argi;
+  for (const QString& a : argumenty) argi.push_back(a.toStdString());
+  QCOMPARE(int(okno_->FormCreate(argi)), wynik);
+
+  QCOMPARE(Kontrolka<QPlainTextEdit>("InfoBox")->toPlainText(),
+           QString("Strofik wersja 1.25\nGramatyka wersja 3.06\nBuild 24.06.2004"));
+  QStringList pokazane;
+  for (const TKomunikat& k : komunikaty_) {
+    pokazane.append(k.tekst);
+    QCOMPARE(k.tytul, QString("Strofik"));
+    QCOMPARE(k.ikona, QMessageBox::Critical);
+    QCOMPARE(k.przyciski, QMessageBox::Ok);
+  }
+  QCOMPARE(pokazane, teksty);
+  QCOMPARE(int(IleRzeczownikow), int(WbudowaneRzeczowniki) + rzeczownikiZeSlownika);
+}
+
+void OknoTest::WsadKonczyStart() {
+  QCOMPARE(okno_->FormCreate({"2", "wiersz.txt"}), TWynikStartu::WsadGotowy);
+  QCOMPARE(Zawartosc(Sciezka("wiersz.txt")).count("\r\n"), 2 * 5 + 1);
+  QCOMPARE(Kartka()->IleLinii(), 0);
+}
+
+void OknoTest::ZamkniecieZwalniaSlownik() {
+  PokazIAktywuj();
+  QVERIFY(okno_->close());
+  QVERIFY(Rzeczowniki.empty());
+  QVERIFY(Czasowniki.empty());
+}
+
+QTEST_MAIN(OknoTest)
+#include "okno_test.moc"
