@@ -233,6 +233,20 @@ TEST_F(Wsad, StandardOutputGetsThePoemAsUtf8WithCrLf) {
   EXPECT_NE(naWyjscie.Wyjscie, plik);
 }
 
+TEST_F(Wsad, BytesUndefinedInTheCodePageStayInFilesAndShowAsReplacementCharacters) {
+  // The only dictionary verb is spelt with 0x81 and 0x98, which Windows-1250
+  // leaves undefined; with "jestem" beside it, it fills about half the lines.
+  ZapiszPlik(Plik("dziwny.slk"), "[Czasowniki]\n\x81\x98" "am 0 0 4\n");
+  const TPrzebieg doPliku = Uruchom({"--seed", "3", "dziwny.slk", "10", "w.txt"});
+  const TPrzebieg naWyjscie = Uruchom({"--seed", "3", "dziwny.slk", "10", "-"});
+  ASSERT_EQ(doPliku.Kod, 0);
+  ASSERT_EQ(naWyjscie.Kod, 0);
+  const std::string plik = CzytajPlik(Plik("w.txt"));
+  EXPECT_NE(plik.find("\x81\x98"), std::string::npos);
+  EXPECT_NE(naWyjscie.Wyjscie.find("\uFFFD\uFFFD"), std::string::npos);
+  EXPECT_EQ(naWyjscie.Wyjscie, Cp1250NaUtf8(plik));
+}
+
 TEST_F(Wsad, AFullStoreIsReportedAndTheBatchGoesOn) {
   std::string slownik = "[Rzeczowniki]\r\n";
   for (int i = 0; i < 65530; ++i) slownik += "dom 3 1 1 3\r\n";
