@@ -16,7 +16,7 @@
 namespace {
 
 constexpr std::string_view kSylaby[] = {
-    "ba", "ko", "mi", "ro", "sza", "te", "lu", "wie", "dro", "cze",
+    "ba", "ko", "mi",  "ro",  "sza", "te", "lu", "wie",  "dro",  "cze",
     "ga", "no", "pra", "śni", "zło", "ły", "ja", "chmu", "gwia", "rze",
 };
 
@@ -26,8 +26,8 @@ struct TWzorRzeczownika {
   std::string_view Koncowka;
 };
 constexpr TWzorRzeczownika kWzoryRzeczownikow[] = {
-    {3, 1, 1, 3, "k"},     {3, 1, 0, 4, "niec"},  {3, 1, 1, 5, "ół"},  {3, 1, 0, 6, "ń"},
-    {3, 1, 0, 7, "t"},     {3, 1, 1, 8, "sen"},   {3, 1, 1, 9, "r"},   {6, 1, 0, 50, "dzie"},
+    {3, 1, 1, 3, "k"},     {3, 1, 0, 4, "niec"},  {3, 1, 1, 5, "ół"},    {3, 1, 0, 6, "ń"},
+    {3, 1, 0, 7, "t"},     {3, 1, 1, 8, "sen"},   {3, 1, 1, 9, "r"},     {6, 1, 0, 50, "dzie"},
     {3, 2, 1, 101, "nie"}, {3, 2, 1, 102, "cho"}, {3, 2, 1, 103, "sto"}, {6, 2, 1, 150, "ty"},
     {6, 3, 1, 151, "wy"},  {6, 3, 1, 152, "ce"},  {3, 3, 0, 201, "mia"}, {3, 3, 0, 202, "ża"},
     {3, 3, 1, 203, "ka"},  {3, 3, 0, 204, "ta"},  {3, 3, 0, 205, "ria"}, {6, 2, 1, 250, "nia"},
@@ -44,7 +44,8 @@ constexpr uint8_t kPrzyimkiZaimki[] = {0, 0, 0, 1, 2, 3, 4, 10, 14, 20};
 
 CStr Slowo(std::mt19937& los, std::string_view koncowka, std::string_view poczatek = "") {
   std::string utf8(poczatek);
-  for (uint32_t i = 0, ile = 1 + los() % 3; i < ile; ++i) utf8 += kSylaby[los() % std::size(kSylaby)];
+  for (uint32_t i = 0, ile = 1 + los() % 3; i < ile; ++i)
+    utf8 += kSylaby[los() % std::size(kSylaby)];
   utf8 += koncowka;
   return CStr(Utf8NaCp1250(utf8));
 }

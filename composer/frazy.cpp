@@ -1,7 +1,6 @@
 #include "composer/frazy.h"
 
 #include <algorithm>
-#include <cassert>
 #include <string_view>
 
 #include "composer/losowanie.h"
@@ -22,11 +21,11 @@ constexpr uint16_t kOni = 9;
 constexpr uint16_t kOstatniWbudowany = 10;  // nouns 0-10 take no attributive adjective
 constexpr uint16_t kRoboczy = 0;            // verb whose Rekcja carries a bare case
 constexpr uint16_t kJestem = 1;
-constexpr uint16_t kPelny = 0;              // adjective "pełn", followed by a genitive
-constexpr int32_t kNigdy = 0;               // adverb "nigdy"
+constexpr uint16_t kPelny = 0;  // adjective "pełn", followed by a genitive
+constexpr int32_t kNigdy = 0;   // adverb "nigdy"
 
-constexpr uint8_t kZaimkowa = 11;           // adjective type with no predicative use
-constexpr uint8_t kOrzecznik = 100;         // added to a case for predicative use
+constexpr uint8_t kZaimkowa = 11;    // adjective type with no predicative use
+constexpr uint8_t kOrzecznik = 100;  // added to a case for predicative use
 
 // Prepositions of an adverbial phrase by the draw r (0-8); r below 6 takes
 // the locative, the rest the instrumental. Row 8 joins two phrases with "a ".
@@ -199,8 +198,10 @@ void PiszOrzeczenie(uint16_t podmiot, std::string& linia, std::string& dopelnien
 
   const std::string_view pred = std::string_view(linia).substr(orzeczenie);
   if (pred.ends_with("ł"_cp)) {
-    if (rz.Rodzaj == 2) linia += 'o';
-    else if (rz.Rodzaj == 3) linia += 'a';
+    if (rz.Rodzaj == 2)
+      linia += 'o';
+    else if (rz.Rodzaj == 3)
+      linia += 'a';
   } else if (pred.ends_with("ieli") && rz.Rodzaj != 1) {
     linia.replace(linia.size() - 4, 4, "iały"_cp);
   }

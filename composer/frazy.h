@@ -1,7 +1,10 @@
 // Phrase builders: each draws words from the stores, inflects them so that
 // they agree, and appends one part of a sentence to a string (Windows-1250).
 // Every word written ends with one space, except PiszPodmiot's phrase. They
-// never fail; their only write to the lexicon is the Rekcja of verb 0.
+// never fail; their only write to the lexicon is the Rekcja of verb 0. Every
+// draw comes from the shared generator (composer/losowanie.h) in a fixed
+// order, so a seed fixes the output. Single-threaded; they expect the stores
+// to hold at least their built-in entries, which end every loop of draws.
 #pragma once
 
 #include <cstdint>
@@ -16,12 +19,16 @@ inline constexpr uint8_t TylkoZapisane = 2;    // a noun with a written word
 // index, or -1 for a prepositional phrase or none. May set the Rekcja of verb 0.
 int32_t PiszOkolicznik(std::string& adv);
 
-// Appends a nominative noun phrase (no trailing space); returns the index of
-// the noun it stands for.
+// Appends a nominative noun phrase (no trailing space): a noun, or now and
+// then an adjective alone standing for "on", "ona" or "oni" ("pełn" followed
+// by a genitive). Returns the index of the noun the phrase stands for, which
+// may be an unwritten subject (nothing appended) unless TylkoZapisane is set.
 int32_t PiszPodmiot(std::string& s, uint8_t opcje);
 
 // Appends an adjective phrase for noun `rzeczownik` in case `przypadek`
-// (1-6), or predicative in case przypadek - 100 when above 100.
+// (1-6), or predicative in case przypadek - 100 when above 100: the form and a
+// space, a genitive after "pełn", sometimes a nominative comparison ("jak X ").
+// Built-in nouns (0-10) get no attributive adjective and draw nothing.
 void PiszPrzydawke(uint16_t rzeczownik, uint8_t przypadek, std::string& s);
 
 // Appends the object phrase that verb `czasownik` governs, drawn from every

@@ -66,7 +66,8 @@ void DopiszDopelniacz(uint16_t podmiot, std::string& linia) {
   do {
     j = static_cast<uint16_t>(LosowaPonizej(IleRzeczownikow));
     OdmienRzeczownik(Rzeczowniki[j], Dopelniacz, forma);
-  } while ((j < WbudowaneRzeczowniki || j == podmiot) && IleRzeczownikow > WbudowaneRzeczowniki + 1);
+  } while ((j < WbudowaneRzeczowniki || j == podmiot) &&
+           IleRzeczownikow > WbudowaneRzeczowniki + 1);
   if (!forma.empty()) {
     linia += forma.view();
     linia += ' ';
@@ -180,8 +181,10 @@ void DodajPoczatek(std::string& L) {
 void DodajZakonczenie(std::string& L) {
   if (!L.empty() && L.back() == '?') return;
   const uint32_t m = LosowaPonizej(20) + 1;
-  if (m == 1) L += '!';
-  else if (m == 2) L += "...";
+  if (m == 1)
+    L += '!';
+  else if (m == 2)
+    L += "...";
 }
 
 void Kapitalizuj(std::string& s) {

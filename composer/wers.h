@@ -1,14 +1,18 @@
 // Verse lines: one of ten sentence patterns, finished with a question, an
-// opening word, a closing mark and a capital, perhaps split in two.
+// opening word, a closing mark and a capital, perhaps split in two. Owns
+// Przeniesienie, the composer's only state; single-threaded.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-// The kept second half of a split line, returned by the next PiszWers call.
+// The kept second half of a split line, returned by the next PiszWers call;
+// empty at start-up and after every call that did not split.
 extern std::string Przeniesienie;
 
 // Writes one finished verse line (Windows-1250, no line end) into `linia`.
-// Bit 0 of `flagi` allows the line to be split. A stanza is four calls with
-// flags 1, 1, 1, 0; Przeniesienie is empty after the fourth.
+// Bit 0 of `flagi` allows the line to be split. A waiting Przeniesienie is
+// returned instead, whatever the flags, with no draw. A stanza is four calls
+// with flags 1, 1, 1, 0; Przeniesienie is empty after the fourth. The line is
+// empty only for odd entries (a verb whose form is a blank, say).
 void PiszWers(uint8_t flagi, std::string& linia);

@@ -20,6 +20,9 @@ constexpr TObslugaSekcji kObslugaSekcji[] = {
 };
 static_assert(std::size(kObslugaSekcji) == IleSekcji);
 
+constexpr uint8_t kKolumnySekcji[] = {0, 0, 0, 3, 4, 1};
+static_assert(std::size(kKolumnySekcji) == IleSekcji);
+
 // Appends `wpis` to `magazyn` and keeps `licznik` equal to its length. A full
 // store is left as it is: its 16-bit counter cannot count one more.
 template <typename T>
@@ -34,6 +37,7 @@ TDodanie Dopisz(std::vector<T>& magazyn, uint16_t& licznik, const T& wpis) {
 
 const std::array<std::string_view, IleSekcji> NazwySekcji = std::to_array(kNazwySekcji);
 const std::array<TObslugaSekcji, IleSekcji> ObslugaSekcji = std::to_array(kObslugaSekcji);
+const std::array<uint8_t, IleSekcji> KolumnySekcji = std::to_array(kKolumnySekcji);
 
 bool KolumnaNaBajt(std::string_view tekst, uint8_t& bajt) {
   constexpr int64_t kNajmniejsza = INT32_MIN;

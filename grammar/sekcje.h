@@ -30,6 +30,11 @@ inline constexpr std::size_t IleSekcji = 6;
 extern const std::array<std::string_view, IleSekcji> NazwySekcji;
 extern const std::array<TObslugaSekcji, IleSekcji> ObslugaSekcji;
 
+// How many leading columns the handler of section k looks at
+// (KolumnySekcji[k - 1]): 0 for the lists, 3 verbs, 4 nouns, 1 adjectives.
+// The loader need not read the others; they may hold anything.
+extern const std::array<uint8_t, IleSekcji> KolumnySekcji;
+
 // The list handlers store the word cut to 32 bytes; they accept every entry,
 // an empty word included, and never look at the columns.
 TDodanie DodajRetoryczne(std::string_view slowo, const TKolumny& kolumny);

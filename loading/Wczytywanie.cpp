@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <span>
 #include <utility>
 
 #include "grammar/sekcje.h"
@@ -25,14 +26,16 @@ struct TRobocze {
   TKolumny kolumny;
 };
 
-// Cuts an entry line into its word and four columns, each column cut to its
-// first 10 bytes.
-void RozbierzWpis(TRobocze& r) {
+// Cuts an entry line into its word and its first `ile` columns, each column
+// cut to its first 10 bytes. Columns are read left to right and reading one
+// changes nothing but the cursor, so the columns no handler looks at may be
+// left unread.
+void RozbierzWpis(TRobocze& r, std::size_t ile) {
   std::size_t pozycja = 1;
   PominOdstepy(r.linia, pozycja);
   CzytajSlowo(r.linia, pozycja, r.slowo);
   ++pozycja;
-  for (std::string& kolumna : r.kolumny) {
+  for (std::string& kolumna : std::span(r.kolumny).first(ile)) {
     PominOdstepy(r.linia, pozycja);
     CzytajLiczbe(r.linia, pozycja, kolumna);
     if (kolumna.size() > kDlugoscKolumny) kolumna.resize(kDlugoscKolumny);
@@ -53,7 +56,7 @@ TWynikWczytania Wczytaj(TPlikSlownika& plik) {
       continue;
     }
     if (sekcja == 0 || r.linia.starts_with("//")) continue;
-    RozbierzWpis(r);
+    RozbierzWpis(r, KolumnySekcji[sekcja - 1]);
     if (ObslugaSekcji[sekcja - 1](r.slowo, r.kolumny) == TDodanie::PelnyMagazyn)
       ++wynik.PominietePelne;
   }

@@ -25,13 +25,24 @@ struct TWynikWczytania {
   uint64_t PominietePelne = 0;  // entries skipped because their store was full
 };
 
+// The dictionary file, as the loader reads it:
+//   [Name]                a header: "[" first, then the name read as a word
+//                         (NazwySekcji, any case); an unknown name opens no
+//                         section, and lines outside a section are ignored
+//   // text               a comment, only with "//" first on the line
+//   word n1 n2 n3 n4      an entry: blanks (space, tab, ";"), a word (a run of
+//                         letters or a quoted text), four numeric columns cut
+//                         to 10 bytes; the section's handler takes it or not
+// Empty lines are skipped; a line of blanks is an entry with an empty word.
+
 // Resets the stores to their built-in words and loads the file `nazwa` (a
 // path in the system's encoding). Throws TBladPliku when the file cannot be
 // opened (the stores are then untouched) or read (the entries accepted before
 // the error stay in the stores). The file is closed on every path.
 TWynikWczytania WczytajSlownik(const std::string& nazwa);
 
-// The same for a dictionary already in memory (tests, fuzzing). Never throws.
+// The same for a dictionary already in memory (tests, fuzzing); no file
+// error can arise.
 TWynikWczytania WczytajTekstSlownika(std::string_view tekst);
 
 // The section number 1-6 of a header name, compared without regard to case

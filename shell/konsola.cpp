@@ -34,5 +34,3 @@ void TKonsola::PokazBlad(const std::system_error& blad) {
   tekst += '\n';
   PiszNaBledy(tekst);
 }
-
-void TKonsola::DopiszInfo(std::string_view linia) { info_.emplace_back(linia); }

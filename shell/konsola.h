@@ -1,12 +1,11 @@
 // The user interface of a run without a window: the program's messages and
-// file errors go to standard error as UTF-8 text; the information box's lines
-// are kept in memory only (--version prints them). Single-threaded.
+// file errors go to standard error as UTF-8 text. There is no information
+// box, so its lines are dropped (--version prints them). Single-threaded.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <vector>
 
 #include "shell/interfejs.h"
 
@@ -14,12 +13,7 @@ class TKonsola : public TInterfejs {
  public:
   void PokazKomunikat(std::string_view tekst) override;
   void PokazBlad(const std::system_error& blad) override;
-  void DopiszInfo(std::string_view linia) override;
-
-  const std::vector<std::string>& Info() const { return info_; }
-
- private:
-  std::vector<std::string> info_;
+  void DopiszInfo(std::string_view) override {}
 };
 
 // A Windows-1250 message made ready for the terminal: UTF-8, each CR LF

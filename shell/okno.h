@@ -1,5 +1,6 @@
 // The windowed side of the program, behind a plain function so that the main
-// routine needs no toolkit. A build without the window links a stub.
+// routine needs no toolkit. A build without the window links a stub
+// (okno_brak.cpp) whose OknoDostepne is false.
 #pragma once
 
 #include <string>
@@ -9,5 +10,8 @@
 bool OknoDostepne();
 
 // Creates the application and the main window, runs the start-up in the
-// window's creation and then its message loop. Returns the exit status.
+// window's creation and then its message loop. `argc`/`argv` are the process's
+// own (the toolkit reads its options there); `argumenty` are the positional
+// arguments left after the program's options. Returns the exit status.
+// REQUIRES: OknoDostepne() and a display.
 int UruchomOknoGlowne(int argc, char** argv, const std::vector<std::string>& argumenty);

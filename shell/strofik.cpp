@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 #include "shell/raport.h"
 #include "shell/start.h"
 #include "shell/teksty.h"
+#include "shell/wsad.h"
 #include "text/kodowanie.h"
 
 namespace {
@@ -136,7 +138,7 @@ bool PiszNaWyjscie(std::string_view tekst) {
     const ssize_t zapisane = ::write(STDOUT_FILENO, tekst.data(), tekst.size());
     if (zapisane < 0 && errno == EINTR) continue;
     if (zapisane < 0) {
-      PiszNaBledy(std::string("standardowe wyjście: ") + std::strerror(errno) + "\n");
+      PiszNaBledy(std::string(kNazwaStandardowegoWyjscia) + ": " + std::strerror(errno) + "\n");
       return false;
     }
     tekst.remove_prefix(static_cast<std::size_t>(zapisane));

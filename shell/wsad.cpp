@@ -17,7 +17,6 @@ namespace {
 
 constexpr std::size_t kRozmiarBufora = 64 * 1024;
 constexpr std::string_view kStandardoweWyjscie = "-";
-constexpr const char* kNazwaStandardowego = "standardowe wyjście";
 
 [[noreturn]] void ZglosBlad(int blad, const std::string& nazwa) {
   throw std::system_error(blad, std::generic_category(), nazwa);
@@ -71,7 +70,7 @@ TWyjscieWsadu::~TWyjscieWsadu() {
 bool TWyjscieWsadu::Otworz(const std::string& nazwa) {
   assert(deskryptor_ < 0);
   if (nazwa == kStandardoweWyjscie) {
-    nazwa_ = kNazwaStandardowego;
+    nazwa_ = kNazwaStandardowegoWyjscia;
     deskryptor_ = STDOUT_FILENO;
     standardowe_ = true;
     return true;

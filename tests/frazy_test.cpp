@@ -15,7 +15,7 @@ namespace {
 std::string Utf8(std::string_view cp1250) { return Cp1250NaUtf8(cp1250); }
 
 // Built-in entries by position.
-constexpr uint32_t kJa = 0, kMy = 1, kKtos = 3, kNikt = 4, kOn = 5, kOna = 6, kOni = 9;
+constexpr uint32_t kJa = 0, kMy = 1, kWy = 2, kKtos = 3, kNikt = 4, kOn = 5, kOna = 6, kOni = 9;
 constexpr uint32_t kNiepisaneJa = 8, kNiepisaneMy = 7;
 constexpr uint32_t kRoboczy = 0, kJestem = 1;
 constexpr uint32_t kPelny = 0, kNigdy = 0;
@@ -132,7 +132,8 @@ TEST_F(Frazy, PodmiotPlainNounAndOptions) {
        {{15, 1}, {N, kKtos}, {15, 0}, {5, 0}, {15, 1}, {N, roza}}, static_cast<int32_t>(roza),
        "róża"},
       {"written only rejects 7, 8, 10", TylkoZapisane,
-       {{15, 1}, {N, kNiepisaneMy}, {15, 1}, {N, kNiepisaneJa}, {15, 1}, {N, 10}, {15, 1}, {N, kNikt}},
+       {{15, 1}, {N, kNiepisaneMy}, {15, 1}, {N, kNiepisaneJa}, {15, 1}, {N, 10},
+        {15, 1}, {N, kNikt}},
        4, "nikt"},
   };
   for (const auto& p : przypadki) {
@@ -168,6 +169,15 @@ TEST_F(Frazy, PodmiotAdjectiveAlone) {
     EXPECT_EQ(PiszPodmiot(s, 0), p.wynik);
     EXPECT_EQ(Utf8(s), p.tekst);
   }
+}
+
+TEST_F(Frazy, PodmiotWithNoAdjectivesDrawsNoAdjectiveAlone) {
+  IlePrzymiotnikow = 0;
+  SkryptLosowania skrypt({{N, kot}});
+  std::string s;
+  EXPECT_EQ(PiszPodmiot(s, 0), static_cast<int32_t>(kot));
+  EXPECT_EQ(s, "kot");
+  IlePrzymiotnikow = A;
 }
 
 TEST_F(Frazy, PodmiotOnlyBuiltInNounsAcceptsThemAll) {
@@ -243,6 +253,7 @@ TEST_F(Frazy, PrzydawkaPredicative) {
       {"ja, feminine", kJa, {{A, czarny}, {3, 0}, {8, 1}}, "czarna "},
       {"my, masculine", kMy, {{A, czarny}, {3, 2}, {8, 1}}, "czarni "},
       {"my, feminine", kMy, {{A, czarny}, {3, 0}, {8, 1}}, "czarne "},
+      {"wy, masculine", kWy, {{A, czarny}, {3, 1}, {8, 1}}, "czarni "},
       {"unwritten ja", kNiepisaneJa, {{A, zloty}, {3, 0}, {8, 1}}, "złota "},
       {"ona: no gender draw", kOna, {{A, czarny}, {8, 1}}, "czarna "},
       {"possessive type is skipped", kot, {{A, moj}, {A, moj}, {A, czarny}, {8, 1}}, "czarny "},
@@ -257,6 +268,11 @@ TEST_F(Frazy, PrzydawkaPredicative) {
     PiszPrzydawke(static_cast<uint16_t>(p.rz), 101, s);
     EXPECT_EQ(Utf8(s), p.tekst);
   }
+  // 100 plus any case is predicative in that case: no Losuj(4), no type 11.
+  SkryptLosowania skrypt({{A, moj}, {A, czarny}, {8, 1}});
+  std::string s;
+  PiszPrzydawke(static_cast<uint16_t>(kot), 104, s);
+  EXPECT_EQ(Utf8(s), "czarnego ");
 }
 
 TEST_F(Frazy, DopelnienieCasePrepositionAndNegation) {
@@ -277,8 +293,8 @@ TEST_F(Frazy, DopelnienieCasePrepositionAndNegation) {
        "na dom "},
       {"negated with się keeps accusative", {"x", 4, 10, 4}, true, {{N, dom}, {8, 0}}, 12, "dom "},
       {"negated genitive stays", {"x", 2, 0, 4}, true, {{N, roza}, {8, 0}}, 13, "róży "},
-      {"avoided noun is drawn again", {"x", 2, 0, 4}, false, {{N, kot}, {N, kot}, {N, roza}, {8, 0}},
-       13, "róży "},
+      {"avoided noun is drawn again", {"x", 2, 0, 4}, false,
+       {{N, kot}, {N, kot}, {N, roza}, {8, 0}}, 13, "róży "},
       {"built-in object takes no adjective but still draws Losuj(8)", {"x", 2, 3, 4}, false,
        {{N, kJa}, {8, 1}}, 0, "ode mnie "},
       {"ze before the adjective", {"x", 6, 4, 4}, false,
@@ -349,9 +365,11 @@ TEST_F(Frazy, OrzeczenieNegationIsWrittenOnce) {
        "nie śpi ", ""},
       {"nikt and nigdy", kNikt, {{3, 1}, {3, 1}, {P, kNigdy}, {V, spie}, {N, dom}, {3, 1}},
        "nie śpi nigdy ", ""},
-      {"nikt is never its own object", kNikt, {{3, 0}, {V, czytam}, {N, kNikt}, {N, kNikt}, {N, kot}, {8, 0}, {3, 1}},
+      {"nikt is never its own object", kNikt,
+       {{3, 0}, {V, czytam}, {N, kNikt}, {N, kNikt}, {N, kot}, {8, 0}, {3, 1}},
        "nie czyta ", "kota "},
-      {"nigdy and object nikt", dom, {{3, 2}, {3, 2}, {P, kNigdy}, {V, czytam}, {N, kNikt}, {8, 0}, {3, 0}},
+      {"nigdy and object nikt", dom,
+       {{3, 2}, {3, 2}, {P, kNigdy}, {V, czytam}, {N, kNikt}, {8, 0}, {3, 0}},
        "nigdy nie czyta ", "nikogo "},
       {"adverb after the verb", roza, {{3, 1}, {3, 1}, {P, cicho}, {V, spie}, {N, dom}, {3, 2}},
        "śpi cicho ", ""},

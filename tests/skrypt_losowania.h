@@ -43,7 +43,8 @@ class SkryptLosowania {
     PodstawZrodloLosowe(nullptr);
     aktywny_ = nullptr;
     if (!zerwany_ && nastepny_ != losy_.size())
-      ADD_FAILURE() << "only " << nastepny_ << " of " << losy_.size() << " scripted draws were used";
+      ADD_FAILURE() << "only " << nastepny_ << " of " << losy_.size()
+                    << " scripted draws were used";
   }
 
   // Appends draws to the end of the script.
@@ -99,7 +100,8 @@ class LicznikLosowan {
   static uint32_t Zrodlo(uint32_t n) {
     LicznikLosowan& l = *aktywny_;
     if (++l.losowania_ > l.limit_)
-      throw std::runtime_error("more than " + std::to_string(l.limit_) + " draws: a loop that does not end");
+      throw std::runtime_error("more than " + std::to_string(l.limit_) +
+                               " draws: a loop that does not end");
     return static_cast<uint32_t>((static_cast<uint64_t>(l.generator_()) * n) >> 32);
   }
 

@@ -155,11 +155,37 @@ TEST_F(Wers, GenitiveAttributeWithFewDictionaryNouns) {
   struct {
     uint32_t j;
     const char* linia;
-  } const przypadki[] = {{kot, "Kot kota czyta"}, {kJa, "Kot mnie czyta"}, {kNiepisaneMy, "Kot nas czyta"}};
+  } const przypadki[] = {
+      {kot, "Kot kota czyta"}, {kJa, "Kot mnie czyta"}, {kNiepisaneMy, "Kot nas czyta"}};
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.j);
     SkryptLosowania skrypt({{100, 49}, {15, 1}, {N, kot}, {N, p.j},
                             {3, 0}, {V, czytam}, {N, 5}, {3, 0}, {15, 0}, {20, 3}});
+    EXPECT_EQ(Wiersz(1), p.linia);
+  }
+}
+
+TEST_F(Wers, GenitiveAttributeOnlyAfterThirdPersonSubjects) {
+  const uint32_t wy = DopiszRzeczownik("wy", 5, 0, 0, 1);
+  const uint32_t roze = DopiszRzeczownik("róże", 6, 3, 0, 152);
+  Odswiez();
+  const std::vector<TLos> poPodmiocie = {{3, 0},  {V, czytam}, {N, dom}, {8, 0},
+                                         {3, 0},  {15, 0},     {20, 3}};
+  struct {
+    const char* opis;
+    std::vector<TLos> losy;  // r and the subject
+    const char* linia;
+  } const przypadki[] = {
+      {"person 5: none", {{100, 49}, {15, 1}, {N, wy}}, "Wy czytacie dom"},
+      {"person 6", {{100, 49}, {15, 1}, {N, roze}, {N, kot}}, "Róże kota czytają dom"},
+      {"G, person 5: none", {{100, 82}, {15, 1}, {N, wy}, {4, 1}, {A, czarny}, {8, 1}},
+       "Wy czytacie dom"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    std::vector<TLos> losy = p.losy;
+    losy.insert(losy.end(), poPodmiocie.begin(), poPodmiocie.end());
+    SkryptLosowania skrypt(losy);
     EXPECT_EQ(Wiersz(1), p.linia);
   }
 }
@@ -429,7 +455,8 @@ void Losowy(std::mt19937& los) {
   for (std::size_t i = 0, ile = 1 + ponizej(20); i < ile; ++i)
     DopiszRzeczownik(kRzeczowniki[ponizej(std::size(kRzeczowniki))],
                      static_cast<uint8_t>(1 + ponizej(7)), static_cast<uint8_t>(ponizej(5)),
-                     static_cast<uint8_t>(ponizej(3)), kDeklinacje[ponizej(std::size(kDeklinacje))]);
+                     static_cast<uint8_t>(ponizej(3)),
+                     kDeklinacje[ponizej(std::size(kDeklinacje))]);
   for (std::size_t i = 0, ile = ponizej(10); i < ile; ++i)
     DopiszCzasownik(kCzasowniki[ponizej(std::size(kCzasowniki))], static_cast<uint8_t>(ponizej(8)),
                     static_cast<uint8_t>(ponizej(30)), static_cast<uint8_t>(ponizej(10)));

@@ -1,0 +1,75 @@
+#include "shell/raport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "grammar/slownik.h"
+#include "loading/Wczytywanie.h"
+#include "shell/start.h"
+#include "text/kodowanie.h"
+
+namespace {
+
+class Raport : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    ZerujSlownik();
+    WpiszWbudowane();
+    NazwaSlownika.clear();
+  }
+};
+
+TEST_F(Raport, AppendsAWholeReportEachTime) {
+  ZaladujSlownik(std::string(STROFIK_DANE) + "/maly.slk");
+  std::vector<std::string> linie = {"ostatni wers"};
+  TestujGramatyke(linie);
+  const std::size_t jeden = linie.size() - 1;
+  EXPECT_EQ(jeden, 2 + 6 + 1 + 2 + 13 + 1 + 2 + 4);
+  TestujGramatyke(linie);
+  ASSERT_EQ(linie.size(), 1 + 2 * jeden);
+  EXPECT_EQ(linie[0], "ostatni wers");
+  EXPECT_EQ(linie[1], Utf8NaCp1250("Plik słownika:  ") + STROFIK_DANE + "/maly.slk");
+  EXPECT_TRUE(std::equal(linie.begin() + 1, linie.begin() + 1 + jeden, linie.begin() + 1 + jeden));
+}
+
+TEST_F(Raport, FullStoresAreCountedWithoutWrapping) {
+  std::string tekst = "[Rzeczowniki]\n";
+  for (int i = 0; i < 70000; ++i) tekst += "dom 3 1 1 3\n";
+  tekst += "[Czasowniki]\n";
+  for (int i = 0; i < 70000; ++i) tekst += "czytam 4 0 4\n";
+  WczytajTekstSlownika(tekst);
+  std::vector<std::string> linie;
+  TestujGramatyke(linie);
+  ASSERT_GT(linie.size(), 8u);
+  EXPECT_EQ(linie[5], Utf8NaCp1250("Czasowników:   65533 (z 65535)"));
+  EXPECT_EQ(linie[6], Utf8NaCp1250("Rzeczowników:  65524 (z 65535)"));
+  EXPECT_EQ(linie.size(), 2 + 6 + 1 + 2 + 65535 + 1 + 2 + 65535);
+  EXPECT_EQ(linie.back(), Utf8NaCp1250("czytam, czytasz, czyta, czytamy, czytacie, czytają"));
+}
+
+TEST_F(Raport, AfterTheStoresAreReleasedOnlyTheirTablesAreEmpty) {
+  ZwolnijSlownik();
+  std::vector<std::string> linie;
+  TestujGramatyke(linie);
+  const std::vector<std::string> kOczekiwane = {
+      Utf8NaCp1250("Plik słownika:  "),
+      "",
+      "Retorycznych:  0 (z 0)",
+      Utf8NaCp1250("Przysłówków:   0 (z 1)"),
+      Utf8NaCp1250("Innych słów:   0 (z 0)"),
+      Utf8NaCp1250("Czasowników:   0 (z 2)"),
+      Utf8NaCp1250("Rzeczowników:  0 (z 11)"),
+      Utf8NaCp1250("Przymiotników: 0 (z 1)"),
+      "",
+      Utf8NaCp1250("Test odmiany rzeczowników:"),
+      "--------------------------",
+      "",
+      Utf8NaCp1250("Test odmiany czasowników:"),
+      "-------------------------",
+  };
+  EXPECT_EQ(linie, kOczekiwane);
+}
+
+}  // namespace

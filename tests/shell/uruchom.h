@@ -1,0 +1,114 @@
+// Runs the built strofik as a child process in a folder of its own, the way a
+// user on a console without a display would, and collects what it wrote.
+// For the end-to-end tests only.
+#pragma once
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+// What one run left behind.
+struct TPrzebieg {
+  int Kod = -1;         // exit status; 128 + the signal when killed by one
+  std::string Wyjscie;  // standard output, as bytes
+  std::string Bledy;    // standard error, as bytes
+};
+
+inline std::string CzytajPlik(const fs::path& plik) {
+  std::ifstream wejscie(plik, std::ios::binary);
+  return {std::istreambuf_iterator<char>(wejscie), std::istreambuf_iterator<char>()};
+}
+
+inline void ZapiszPlik(const fs::path& plik, std::string_view bajty) {
+  std::ofstream(plik, std::ios::binary).write(bajty.data(), static_cast<std::streamsize>(bajty.size()));
+}
+
+// The lines of `tekst`, each of which must end in CR LF.
+inline std::vector<std::string> LinieCRLF(std::string_view tekst) {
+  std::vector<std::string> linie;
+  while (!tekst.empty()) {
+    const auto koniec = tekst.find("\r\n");
+    if (koniec == std::string_view::npos) {
+      ADD_FAILURE() << "a line without CR LF at the end: " << tekst;
+      break;
+    }
+    linie.emplace_back(tekst.substr(0, koniec));
+    tekst.remove_prefix(koniec + 2);
+  }
+  return linie;
+}
+
+// A fresh temporary folder for each test: `Praca()` is the program's working
+// folder; what the program writes on its standard streams is kept beside it.
+class TFolderTestu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string wzor = (fs::temp_directory_path() / "strofik_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(wzor.data()), nullptr);
+    korzen_ = wzor;
+    fs::create_directory(Praca());
+  }
+  void TearDown() override {
+    std::error_code blad;
+    fs::remove_all(korzen_, blad);
+  }
+
+  fs::path Praca() const { return korzen_ / "praca"; }
+  fs::path Plik(const std::string& nazwa) const { return Praca() / fs::path(nazwa); }
+
+  // Copies a fixture of tests/shell/data into the working folder.
+  void Kopiuj(const std::string& dane, const std::string& nazwa) const {
+    fs::copy_file(fs::path(STROFIK_DANE) / dane, Plik(nazwa), fs::copy_options::overwrite_existing);
+  }
+
+  // Runs strofik with `argumenty`; `wyjscie` replaces the standard output
+  // (e.g. "/dev/full"). DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are
+  // removed from its environment.
+  TPrzebieg Uruchom(const std::vector<std::string>& argumenty, const std::string& wyjscie = "") const {
+    const fs::path plikWyjscia = wyjscie.empty() ? korzen_ / "stdout" : fs::path(wyjscie);
+    const fs::path plikBledow = korzen_ / "stderr";
+    std::vector<char*> argv;
+    std::string program = STROFIK_PROGRAM;
+    argv.push_back(program.data());
+    std::vector<std::string> kopie = argumenty;
+    for (std::string& a : kopie) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    const pid_t dziecko = ::fork();
+    if (dziecko == 0) {
+      const int out = ::open(plikWyjscia.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int err = ::open(plikBledow.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0 ||
+          ::chdir(Praca().c_str()) != 0)
+        ::_exit(126);
+      ::unsetenv("DISPLAY");
+      ::unsetenv("WAYLAND_DISPLAY");
+      ::unsetenv("QT_QPA_PLATFORM");
+      ::execv(argv[0], argv.data());
+      ::_exit(127);
+    }
+    TPrzebieg wynik;
+    int status = 0;
+    if (dziecko < 0 || ::waitpid(dziecko, &status, 0) != dziecko) {
+      ADD_FAILURE() << "could not run " << program;
+      return wynik;
+    }
+    wynik.Kod = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (wyjscie.empty()) wynik.Wyjscie = CzytajPlik(plikWyjscia);
+    wynik.Bledy = CzytajPlik(plikBledow);
+    return wynik;
+  }
+
+ private:
+  fs::path korzen_;
+};

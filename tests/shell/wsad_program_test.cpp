@@ -1,0 +1,260 @@
+// The batch forms of the command line, run as a user runs them.
+#include <sys/socket.h>
+#include <sys/un.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "text/kodowanie.h"
+#include "uruchom.h"
+
+namespace {
+
+constexpr const char* kPodpis = "Napisane przez program Strofik wersja 1.25";
+constexpr const char* kNaglowek = "Program uruchomiono z nieprawidłowymi parametrami:\n";
+constexpr const char* kLiczba = "liczba strof musi być liczbą całkowitą dodatnią\n";
+constexpr const char* kBrakDomyslnego = "Wczytywany plik słownika default.slk nie istnieje.\n";
+
+// A batch file of `strofy` stanzas: four verse lines and an empty one per
+// stanza, then the signature, every line ended by CR LF.
+void SprawdzWiersz(const std::string& bajty, std::size_t strofy) {
+  const std::vector<std::string> linie = LinieCRLF(bajty);
+  ASSERT_EQ(linie.size(), 5 * strofy + 1);
+  for (std::size_t i = 0; i + 1 < linie.size(); ++i) {
+    if (i % 5 == 4) {
+      EXPECT_EQ(linie[i], "") << "line " << i;
+    } else {
+      EXPECT_NE(linie[i], "") << "line " << i;
+    }
+  }
+  EXPECT_EQ(linie.back(), kPodpis);
+}
+
+class Wsad : public TFolderTestu {};
+
+TEST_F(Wsad, TwoArgumentsWriteTheStanzasWithTheDefaultDictionary) {
+  Kopiuj("maly.slk", "default.slk");
+  const TPrzebieg p = Uruchom({"3", "wiersz.txt"});
+  EXPECT_EQ(p.Kod, 0);
+  EXPECT_EQ(p.Bledy, "");
+  EXPECT_EQ(p.Wyjscie, "");
+  SprawdzWiersz(CzytajPlik(Plik("wiersz.txt")), 3);  // 16 lines
+}
+
+TEST_F(Wsad, AcceptedCountsAreWrittenInFull) {
+  Kopiuj("maly.slk", "default.slk");
+  const struct {
+    const char* liczba;
+    std::size_t strofy;
+  } kPrzypadki[] = {{"1", 1}, {"+3", 3}, {"0003", 3}, {"255", 255}, {"256", 256}, {"300", 300}};
+  for (const auto& c : kPrzypadki) {
+    SCOPED_TRACE(c.liczba);
+    const TPrzebieg p = Uruchom({"--seed", "9", c.liczba, "w.txt"});
+    EXPECT_EQ(p.Kod, 0);
+    EXPECT_EQ(p.Bledy, "");
+    SprawdzWiersz(CzytajPlik(Plik("w.txt")), c.strofy);
+  }
+}
+
+TEST_F(Wsad, MissingDictionaryBadCountAndAnExistingFolderRefuseInOneMessage) {
+  Kopiuj("maly.slk", "default.slk");
+  const TPrzebieg p = Uruchom({"brak.slk", "x", "w.txt"});
+  EXPECT_EQ(p.Kod, 2);
+  EXPECT_EQ(p.Bledy, std::string(kNaglowek) + "brak.slk - plik słownika nie istnieje\n" + kLiczba);
+  EXPECT_EQ(p.Wyjscie, "");
+  ASSERT_TRUE(fs::exists(Plik("w.txt")));
+  EXPECT_EQ(fs::file_size(Plik("w.txt")), 0u);
+}
+
+TEST_F(Wsad, AllThreeFaultsComeInTheirFixedOrder) {
+  Kopiuj("maly.slk", "default.slk");
+  const TPrzebieg p = Uruchom({"brak.slk", "-2", "nie/ma/w.txt"});
+  EXPECT_EQ(p.Kod, 2);
+  EXPECT_EQ(p.Bledy, std::string(kNaglowek) + "brak.slk - plik słownika nie istnieje\n" + kLiczba +
+                         "nie/ma/w.txt - plik wyjścia nie istnieje\n");
+  EXPECT_FALSE(fs::exists(Praca() / "nie"));
+}
+
+TEST_F(Wsad, CountsThatAreNotPositiveWholeNumbersAreRefused) {
+  Kopiuj("maly.slk", "default.slk");
+  const char* kZle[] = {"0",  "-2", "5x", "",   "+",       "-0",     " 3", "3 ", "3.0",
+                        "0x3", "1e3", "++3", "1000001", "4294967299", "99999999999999999999"};
+  for (const char* liczba : kZle) {
+    SCOPED_TRACE(std::string("count \"") + liczba + "\"");
+    const TPrzebieg p = Uruchom({liczba, "w.txt"});
+    EXPECT_EQ(p.Kod, 2);
+    EXPECT_EQ(p.Bledy, std::string(kNaglowek) + kLiczba);
+    EXPECT_EQ(fs::file_size(Plik("w.txt")), 0u);
+  }
+}
+
+TEST_F(Wsad, AnOutputThatCannotBeCreatedIsRefusedEvenWithValidArguments) {
+  Kopiuj("maly.slk", "default.slk");
+  Kopiuj("maly.slk", "maly.slk");
+  fs::create_directory(Plik("folder"));
+  const struct {
+    std::vector<std::string> argumenty;
+    const char* nazwa;
+  } kPrzypadki[] = {
+      {{"3", "brak/w.txt"}, "brak/w.txt"},
+      {{"maly.slk", "3", "brak/w.txt"}, "brak/w.txt"},
+      {{"3", "folder"}, "folder"},
+      {{"3", "folder/"}, "folder/"},
+      {{"3", ""}, ""},
+  };
+  for (const auto& c : kPrzypadki) {
+    SCOPED_TRACE(c.nazwa);
+    const TPrzebieg p = Uruchom(c.argumenty);
+    EXPECT_EQ(p.Kod, 2);
+    EXPECT_EQ(p.Bledy, std::string(kNaglowek) + c.nazwa + " - plik wyjścia nie istnieje\n");
+  }
+}
+
+TEST_F(Wsad, ArgumentsAfterTheThirdChangeNothing) {
+  Kopiuj("maly.slk", "default.slk");
+  Kopiuj("maly.slk", "maly.slk");
+  const TPrzebieg trzy = Uruchom({"--seed", "5", "maly.slk", "4", "a.txt"});
+  const TPrzebieg piec = Uruchom({"--seed", "5", "maly.slk", "4", "b.txt", "brak/x.txt", "-1"});
+  EXPECT_EQ(trzy.Kod, 0);
+  EXPECT_EQ(piec.Kod, 0);
+  EXPECT_EQ(piec.Bledy, "");
+  EXPECT_EQ(CzytajPlik(Plik("a.txt")), CzytajPlik(Plik("b.txt")));
+  EXPECT_FALSE(fs::exists(Plik("brak")));
+}
+
+TEST_F(Wsad, AMissingDefaultIsReportedFirstAndTheBatchStillRuns) {
+  Kopiuj("maly.slk", "maly.slk");
+  {
+    SCOPED_TRACE("three arguments: the batch uses argument 1");
+    const TPrzebieg p = Uruchom({"--seed", "3", "maly.slk", "3", "a.txt"});
+    EXPECT_EQ(p.Kod, 0);
+    EXPECT_EQ(p.Bledy, kBrakDomyslnego);
+    SprawdzWiersz(CzytajPlik(Plik("a.txt")), 3);
+    // The same seed with maly.slk as the default gives the same poem.
+    Kopiuj("maly.slk", "default.slk");
+    EXPECT_EQ(Uruchom({"--seed", "3", "3", "b.txt"}).Kod, 0);
+    EXPECT_EQ(CzytajPlik(Plik("a.txt")), CzytajPlik(Plik("b.txt")));
+    fs::remove(Plik("default.slk"));
+  }
+  {
+    SCOPED_TRACE("two arguments: the built-in words alone");
+    const TPrzebieg p = Uruchom({"3", "c.txt"});
+    EXPECT_EQ(p.Kod, 0);
+    EXPECT_EQ(p.Bledy, kBrakDomyslnego);
+    SprawdzWiersz(CzytajPlik(Plik("c.txt")), 3);
+  }
+  {
+    SCOPED_TRACE("a refusal comes after the missing default");
+    const TPrzebieg p = Uruchom({"0", "d.txt"});
+    EXPECT_EQ(p.Kod, 2);
+    EXPECT_EQ(p.Bledy, std::string(kBrakDomyslnego) + kNaglowek + kLiczba);
+  }
+}
+
+TEST_F(Wsad, TheSameSeedGivesTheSameBytesAndAnotherSeedOtherBytes) {
+  Kopiuj("maly.slk", "default.slk");
+  ASSERT_EQ(Uruchom({"--seed", "42", "20", "a.txt"}).Kod, 0);
+  ASSERT_EQ(Uruchom({"--seed=42", "20", "b.txt"}).Kod, 0);
+  ASSERT_EQ(Uruchom({"--seed", "43", "20", "c.txt"}).Kod, 0);
+  // Seeds are taken modulo 2^32: 4294967338 = 2^32 + 42.
+  ASSERT_EQ(Uruchom({"--seed", "4294967338", "20", "d.txt"}).Kod, 0);
+  const std::string a = CzytajPlik(Plik("a.txt"));
+  EXPECT_EQ(a, CzytajPlik(Plik("b.txt")));
+  EXPECT_NE(a, CzytajPlik(Plik("c.txt")));
+  EXPECT_EQ(a, CzytajPlik(Plik("d.txt")));
+}
+
+TEST_F(Wsad, WithoutASeedTwoRunsDiffer) {
+  Kopiuj("maly.slk", "default.slk");
+  ASSERT_EQ(Uruchom({"50", "a.txt"}).Kod, 0);
+  ASSERT_EQ(Uruchom({"50", "b.txt"}).Kod, 0);
+  EXPECT_NE(CzytajPlik(Plik("a.txt")), CzytajPlik(Plik("b.txt")));
+}
+
+TEST_F(Wsad, AnExistingOutputSurvivesARefusalAndIsReplacedByABatch) {
+  Kopiuj("maly.slk", "default.slk");
+  const std::string kStary(100000, 'x');
+  ZapiszPlik(Plik("w.txt"), kStary);
+  EXPECT_EQ(Uruchom({"0", "w.txt"}).Kod, 2);
+  EXPECT_EQ(Uruchom({"brak.slk", "3", "w.txt"}).Kod, 2);
+  EXPECT_EQ(CzytajPlik(Plik("w.txt")), kStary);
+
+  EXPECT_EQ(Uruchom({"2", "w.txt"}).Kod, 0);
+  SprawdzWiersz(CzytajPlik(Plik("w.txt")), 2);  // nothing of the old file is left
+}
+
+TEST_F(Wsad, AFailedWriteIsAFileError) {
+  Kopiuj("maly.slk", "default.slk");
+  for (const char* liczba : {"1", "5000"}) {
+    SCOPED_TRACE(liczba);
+    const TPrzebieg p = Uruchom({liczba, "/dev/full"});
+    EXPECT_EQ(p.Kod, 1);
+    EXPECT_EQ(p.Bledy, std::string("/dev/full: ") + std::strerror(ENOSPC) + "\n");
+  }
+  {
+    SCOPED_TRACE("standard output on /dev/full");
+    const TPrzebieg p = Uruchom({"3", "-"}, "/dev/full");
+    EXPECT_EQ(p.Kod, 1);
+    EXPECT_EQ(p.Bledy, std::string("standardowe wyjście: ") + std::strerror(ENOSPC) + "\n");
+  }
+}
+
+TEST_F(Wsad, ADictionaryThatCannotBeOpenedEndsTheRunAndSparesTheOutput) {
+  // A socket exists as a name but cannot be opened as a file, even by root.
+  const fs::path gniazdo = Plik("gniazdo.slk");
+  const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(s, 0);
+  sockaddr_un adres{};
+  adres.sun_family = AF_UNIX;
+  ASSERT_LT(gniazdo.string().size(), sizeof(adres.sun_path));
+  std::strcpy(adres.sun_path, gniazdo.c_str());
+  ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&adres), sizeof(adres)), 0);
+  ::close(s);
+  Kopiuj("maly.slk", "default.slk");
+  ZapiszPlik(Plik("w.txt"), "stary");
+
+  const TPrzebieg p = Uruchom({"gniazdo.slk", "3", "w.txt"});
+  EXPECT_EQ(p.Kod, 1);
+  EXPECT_EQ(p.Bledy, std::string("gniazdo.slk: ") + std::strerror(ENXIO) + "\n");
+  EXPECT_EQ(CzytajPlik(Plik("w.txt")), "stary");
+}
+
+TEST_F(Wsad, StandardOutputGetsThePoemAsUtf8WithCrLf) {
+  Kopiuj("maly.slk", "default.slk");
+  const TPrzebieg doPliku = Uruchom({"--seed", "7", "30", "w.txt"});
+  const TPrzebieg naWyjscie = Uruchom({"--seed", "7", "30", "-"});
+  ASSERT_EQ(doPliku.Kod, 0);
+  ASSERT_EQ(naWyjscie.Kod, 0);
+  EXPECT_EQ(naWyjscie.Bledy, "");
+  EXPECT_FALSE(fs::exists(Plik("-")));
+  const std::string plik = CzytajPlik(Plik("w.txt"));
+  EXPECT_EQ(naWyjscie.Wyjscie, Cp1250NaUtf8(plik));
+  // The fixture's Polish letters make the two encodings differ.
+  EXPECT_NE(naWyjscie.Wyjscie, plik);
+}
+
+TEST_F(Wsad, AFullStoreIsReportedAndTheBatchGoesOn) {
+  std::string slownik = "[Rzeczowniki]\r\n";
+  for (int i = 0; i < 65530; ++i) slownik += "dom 3 1 1 3\r\n";
+  slownik += "[Czasowniki]\r\nczytam 4 0 4\r\n";
+  ZapiszPlik(Plik("duzy.slk"), slownik);
+  const TPrzebieg p = Uruchom({"duzy.slk", "2", "w.txt"});
+  EXPECT_EQ(p.Kod, 0);
+  EXPECT_EQ(p.Bledy, std::string(kBrakDomyslnego) +
+                         "Słownik duzy.slk ma za dużo słów jednego rodzaju; magazyn mieści 65535 "
+                         "słów, więc pominięto wpisów: 6.\n");
+  SprawdzWiersz(CzytajPlik(Plik("w.txt")), 2);
+}
+
+TEST_F(Wsad, FileNamesEnterMessagesInTheProgramsCodePage) {
+  Kopiuj("maly.slk", "default.slk");
+  const TPrzebieg p = Uruchom({"żółw.slk", "1", "brak/ćma.txt"});
+  EXPECT_EQ(p.Kod, 2);
+  EXPECT_EQ(p.Bledy, std::string(kNaglowek) + "żółw.slk - plik słownika nie istnieje\n" +
+                         "brak/ćma.txt - plik wyjścia nie istnieje\n");
+  // A character without a Windows-1250 byte shows as "?".
+  const TPrzebieg q = Uruchom({"日本.slk", "1", "w.txt"});
+  EXPECT_EQ(q.Bledy, std::string(kNaglowek) + "??.slk - plik słownika nie istnieje\n");
+}
+
+}  // namespace
