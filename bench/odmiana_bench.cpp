@@ -9,24 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/licznik_alokacji.h"
 #include "grammar/czasownik.h"
 #include "grammar/przymiotnik.h"
 #include "grammar/rzeczownik.h"
 #include "text/kodowanie.h"
-
-namespace {
-uint64_t g_alokacje = 0;
-}  // namespace
-
-// All out of line, so that the compiler does not pair an inlined malloc or
-// free with the other side of a new expression.
-[[gnu::noinline]] void* operator new(std::size_t n) {
-  ++g_alokacje;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -103,14 +90,14 @@ void BM_Rzeczowniki(benchmark::State& state) {
   uint64_t alokacje = 0;
   CStr forma;
   for (auto _ : state) {
-    const uint64_t przed = g_alokacje;
+    const uint64_t przed = gLiczbaAlokacji;
     for (const auto& r : magazyn) {
       for (uint8_t przypadek = 1; przypadek <= 6; ++przypadek) {
         OdmienRzeczownik(r, przypadek, forma);
         benchmark::DoNotOptimize(forma);
       }
     }
-    alokacje += g_alokacje - przed;
+    alokacje += gLiczbaAlokacji - przed;
   }
   UstawLiczniki(state, magazyn.size() * 6, alokacje);
 }
@@ -127,14 +114,14 @@ void BM_Czasowniki(benchmark::State& state) {
   uint64_t alokacje = 0;
   CStr forma;
   for (auto _ : state) {
-    const uint64_t przed = g_alokacje;
+    const uint64_t przed = gLiczbaAlokacji;
     for (const auto& c : magazyn) {
       for (uint8_t osoba = 1; osoba <= 6; ++osoba) {
         OdmienCzasownik(c, osoba, forma);
         benchmark::DoNotOptimize(forma);
       }
     }
-    alokacje += g_alokacje - przed;
+    alokacje += gLiczbaAlokacji - przed;
   }
   UstawLiczniki(state, magazyn.size() * 6, alokacje);
 }
@@ -152,7 +139,7 @@ void BM_Przymiotniki(benchmark::State& state) {
   uint64_t alokacje = 0;
   CStr forma;
   for (auto _ : state) {
-    const uint64_t przed = g_alokacje;
+    const uint64_t przed = gLiczbaAlokacji;
     for (const auto& p : wpisy)
       for (const uint8_t liczba : {uint8_t{3}, uint8_t{6}})
         for (uint8_t przypadek = 1; przypadek <= 6; ++przypadek)
@@ -161,7 +148,7 @@ void BM_Przymiotniki(benchmark::State& state) {
               OdmienPrzymiotnik(p, liczba, przypadek, rodzaj, zywotnosc, forma);
               benchmark::DoNotOptimize(forma);
             }
-    alokacje += g_alokacje - przed;
+    alokacje += gLiczbaAlokacji - przed;
   }
   UstawLiczniki(state, wpisy.size() * 2 * 6 * 3 * 2, alokacje);
 }

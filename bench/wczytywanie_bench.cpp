@@ -12,23 +12,10 @@
 #include <string>
 #include <unistd.h>
 
+#include "bench/licznik_alokacji.h"
 #include "grammar/slownik.h"
 #include "loading/Wczytywanie.h"
 #include "text/kodowanie.h"
-
-namespace {
-std::size_t gPrzydzialy = 0;
-}  // namespace
-
-// Every heap allocation of the program passes through here and is counted.
-// Kept out of line: inlined, g++ takes the malloc/free pair for a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t n) {
-  ++gPrzydzialy;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -98,9 +85,9 @@ void Zmierz(benchmark::State& state, bool zwalniaj, Wczytaj wczytaj) {
       ZwolnijSlownik();
       state.ResumeTiming();
     }
-    const std::size_t przed = gPrzydzialy;
+    const std::size_t przed = gLiczbaAlokacji;
     benchmark::DoNotOptimize(wczytaj());
-    przydzialy += gPrzydzialy - przed;
+    przydzialy += gLiczbaAlokacji - przed;
   }
   const double wczytania = static_cast<double>(state.iterations());
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Tekst().size()));
