@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "composer/losowanie.h"
 #include "grammar/slownik.h"
 #include "tests/skrypt_losowania.h"
 #include "text/kodowanie.h"
@@ -16,7 +17,7 @@ std::string Utf8(std::string_view cp1250) { return Cp1250NaUtf8(cp1250); }
 
 // Built-in entries by position.
 constexpr uint32_t kJa = 0, kMy = 1, kWy = 2, kKtos = 3, kNikt = 4, kOn = 5, kOna = 6, kOni = 9;
-constexpr uint32_t kNiepisaneJa = 8, kNiepisaneMy = 7;
+constexpr uint32_t kNiepisaneJa = 8, kNiepisaneMy = 7, kNiepisaneTy = 10;
 constexpr uint32_t kRoboczy = 0, kJestem = 1;
 constexpr uint32_t kPelny = 0, kNigdy = 0;
 
@@ -54,6 +55,28 @@ class Frazy : public ::testing::Test {
   uint32_t cicho;
   uint32_t N, V, A, P;
 };
+
+// The generator is std::mt19937 and a number below n is the top 32 bits of
+// output * n, one output per draw whatever n: the figures are those of the
+// standard sequence for seed 5489 (3499211612, 581869302, 3890346734, ...).
+TEST(Losowanie, EveryDrawTakesOneOutputOfTheSeededSequence) {
+  struct {
+    uint32_t n;
+    uint32_t wynik;
+  } const losy[] = {
+      {100, 81}, {0, 0}, {1, 0}, {100, 83}, {15, 1}, {65535, 63494}, {2, 1},
+      {4294967295u, 949333984}, {1, 0}, {100, 30},
+  };
+  ZasiejLosowanie(5489);
+  for (const auto& l : losy) EXPECT_EQ(LosowaPonizej(l.n), l.wynik) << "bound " << l.n;
+
+  ZasiejLosowanie(5489);
+  EXPECT_FALSE(Losuj(100));  // 81
+  EXPECT_TRUE(Losuj(0));
+  EXPECT_TRUE(Losuj(1));
+  EXPECT_EQ(LosowaPonizej(100), 83u);
+  EXPECT_FALSE(Losuj(15));  // 1
+}
 
 TEST_F(Frazy, OkolicznikNoneAdverbOrPhrase) {
   struct {
@@ -191,6 +214,15 @@ TEST_F(Frazy, PodmiotOnlyBuiltInNounsAcceptsThemAll) {
   EXPECT_EQ(Utf8(s), "pełna mnie");
 }
 
+TEST_F(Frazy, PodmiotOneDictionaryNounIsEnoughToRejectBuiltIns) {
+  ZerujSlownik();
+  const uint16_t jedyny = DopiszRzeczownik("kot", 3, 1, 0, 7);
+  SkryptLosowania skrypt({{15, 1}, {12, kKtos}, {15, 0}, {5, 0}, {15, 1}, {12, jedyny}});
+  std::string s;
+  EXPECT_EQ(PiszPodmiot(s, TylkoSlownikowe), jedyny);
+  EXPECT_EQ(s, "kot");
+}
+
 TEST_F(Frazy, PrzydawkaSkipsBuiltInNounsWithoutDrawing) {
   SkryptLosowania skrypt;  // no draw allowed
   for (uint16_t rz = 0; rz <= 10; ++rz)
@@ -255,6 +287,7 @@ TEST_F(Frazy, PrzydawkaPredicative) {
       {"my, feminine", kMy, {{A, czarny}, {3, 0}, {8, 1}}, "czarne "},
       {"wy, masculine", kWy, {{A, czarny}, {3, 1}, {8, 1}}, "czarni "},
       {"unwritten ja", kNiepisaneJa, {{A, zloty}, {3, 0}, {8, 1}}, "złota "},
+      {"unwritten ty, person 2 as 3", kNiepisaneTy, {{A, czarny}, {3, 1}, {8, 1}}, "czarny "},
       {"ona: no gender draw", kOna, {{A, czarny}, {8, 1}}, "czarna "},
       {"possessive type is skipped", kot, {{A, moj}, {A, moj}, {A, czarny}, {8, 1}}, "czarny "},
       {"neuter noun", okno, {{A, czarny}, {8, 1}}, "czarne "},

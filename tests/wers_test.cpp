@@ -165,6 +165,17 @@ TEST_F(Wers, GenitiveAttributeWithFewDictionaryNouns) {
   }
 }
 
+TEST_F(Wers, GenitiveAttributeWithTwoDictionaryNounsSkipsTheSubjectAndBuiltIns) {
+  ZerujSlownik();
+  kot = DopiszRzeczownik("kot", 3, 1, 0, 7);
+  dom = DopiszRzeczownik("dom", 3, 1, 1, 3);
+  czytam = DopiszCzasownik("czytam", 0, 0, 4);
+  Odswiez();
+  SkryptLosowania skrypt({{100, 49}, {15, 1}, {N, kot}, {N, kot}, {N, kJa}, {N, dom},
+                          {3, 0}, {V, czytam}, {N, 5}, {3, 0}, {15, 0}, {20, 3}});
+  EXPECT_EQ(Wiersz(1), "Kot domu czyta");
+}
+
 TEST_F(Wers, GenitiveAttributeOnlyAfterThirdPersonSubjects) {
   const uint32_t wy = DopiszRzeczownik("wy", 5, 0, 0, 1);
   const uint32_t roze = DopiszRzeczownik("róże", 6, 3, 0, 152);
@@ -251,6 +262,18 @@ TEST_F(Wers, CapitalOfAPolishLetterAndLeadingSpacesRemoved) {
   EXPECT_EQ(Wiersz(1), "Żal to śnieg");
 }
 
+TEST_F(Wers, EveryLeadingSpaceIsRemovedBeforeTheCapital) {
+  // An empty other word before an H line whose first phrase came out empty:
+  // two spaces stand before "jak".
+  const uint32_t sniegi = DopiszRzeczownik("śnieg", 3, 1, 1, 3);
+  const uint32_t bezFormy = DopiszPrzymiotnik("x", 0);
+  DopiszInne("");
+  Odswiez();
+  SkryptLosowania skrypt({{100, 90}, {3, 0}, {15, 0}, {5, 0}, {A, bezFormy}, {3, 1}, {15, 1},
+                          {N, sniegi}, {4, 0}, {15, 13}, {1, 0}, {20, 3}});
+  EXPECT_EQ(Wiersz(1), "Jak śnieg");
+}
+
 TEST_F(Wers, OddEntriesMayGiveAnEmptyLine) {
   // A quoted blank verb of no class gives a one-space form; dropping the
   // final space leaves nothing to capitalise and nothing to split.
@@ -334,6 +357,62 @@ TEST_F(Wers, SplitAroundThirtySixCharacters) {
                             {4, 0}});
     EXPECT_EQ(Wiersz(1), "Lecz to " + std::string(30, 'c') + " ");
     EXPECT_EQ(Przeniesienie, "");
+  }
+}
+
+TEST_F(Wers, SplitLooksForTheFirstSpaceFromTheMiddleOn) {
+  // "To " + word + mark; the search starts at (length div 2) - 1, counted
+  // from 1: place 17 for 36 and 37 characters. An empty kept half means that
+  // the line stays whole.
+  const std::string a12(12, 'a'), a13(13, 'a');
+  struct {
+    const char* opis;
+    std::string slowo;
+    uint32_t m;
+    std::string pierwsza;
+    std::string druga;
+  } const przypadki[] = {
+      {"36: a space at place 17 is taken", a13 + " " + std::string(18, 'b'), 1, "To " + a13,
+       "B" + std::string(17, 'b') + "!"},
+      {"36: a space at place 16 is passed by", a12 + " bbb " + std::string(15, 'c'), 1,
+       "To " + a12 + " bbb", "C" + std::string(14, 'c') + "!"},
+      {"37: a space at place 17 is taken", a13 + " " + std::string(17, 'b'), 2, "To " + a13,
+       "B" + std::string(16, 'b') + "..."},
+      {"37: a space at place 16 and none after", a12 + " " + std::string(18, 'b'), 2,
+       "To " + a12 + " " + std::string(18, 'b') + "...", ""},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    ZerujSlownik();
+    const uint32_t n = DopiszRzeczownik(p.slowo, 3, 1, 1, 3);
+    std::vector<TLos> losy = LiniaTo(IleRzeczownikow, n, p.m);
+    losy.push_back({4, 0});
+    SkryptLosowania skrypt(losy);
+    std::string linia;
+    PiszWers(1, linia);
+    EXPECT_EQ(linia.size() + (p.druga.empty() ? 0 : 1 + p.druga.size()), p.m == 1 ? 36u : 37u);
+    EXPECT_EQ(linia, p.pierwsza);
+    EXPECT_EQ(Przeniesienie, p.druga);
+    Przeniesienie.clear();
+  }
+}
+
+TEST_F(Wers, OnlyBitZeroOfTheFlagsAllowsASplit) {
+  const uint32_t dlugi = DopiszRzeczownik("aaaaaaaaaaaaaa bbbbbbbbbbbbbbbbb", 3, 1, 1, 3);
+  Odswiez();
+  struct {
+    uint8_t flagi;
+    bool dzieli;
+  } const przypadki[] = {{2, false}, {0xFE, false}, {3, true}, {0xFF, true}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(int(p.flagi));
+    std::vector<TLos> losy = LiniaTo(N, dlugi, 1);
+    if (p.dzieli) losy.push_back({4, 0});
+    SkryptLosowania skrypt(losy);
+    EXPECT_EQ(Wiersz(p.flagi),
+              p.dzieli ? "To aaaaaaaaaaaaaa" : "To aaaaaaaaaaaaaa bbbbbbbbbbbbbbbbb!");
+    EXPECT_EQ(Przeniesienie, p.dzieli ? "Bbbbbbbbbbbbbbbbb!" : "");
+    Przeniesienie.clear();
   }
 }
 
