@@ -141,10 +141,12 @@ TWynikStartu UruchomWsad(TInterfejs& ui, const std::vector<std::string>& argumen
   const std::string& liczba = argumenty[zSlownikiem ? 1 : 0];
   const std::string& nazwaWyjscia = argumenty[zSlownikiem ? 2 : 1];
 
-  const bool slownikJest = !zSlownikiem || PlikIstnieje(slownik);
-  const uint32_t strofy = LiczbaStrof(liczba);
+  // The output is created before anything is judged: an output named like
+  // the dictionary makes the dictionary exist.
   TWyjscieWsadu wyjscie;
   const bool wyjscieJest = wyjscie.Otworz(nazwaWyjscia);
+  const bool slownikJest = !zSlownikiem || PlikIstnieje(slownik);
+  const uint32_t strofy = LiczbaStrof(liczba);
   if (!slownikJest || strofy == 0 || !wyjscieJest) {
     ui.PokazKomunikat(Odmowa(slownikJest ? nullptr : &slownik, strofy == 0,
                              wyjscieJest ? nullptr : &nazwaWyjscia));

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTest>
 #include <csignal>
 #include <cstdint>
@@ -86,6 +87,10 @@ class OknoTest : public QObject {
   void init();
   void cleanup();
 
+  void Przyciski_data();
+  void Przyciski();
+  void UkladOkna();
+  void Dialogi();
   void StrofyNaKartce_data();
   void StrofyNaKartce();
   void WyczyscOprozniaKartke();
@@ -163,6 +168,80 @@ void OknoTest::cleanup() {
   okno_.reset();
   QDir::setCurrent(QDir::tempPath());
   katalog_.reset();
+}
+
+// The four buttons of the panel: caption with its accelerator, hint (the
+// second one's spelling is the program's own), place and size.
+void OknoTest::Przyciski_data() {
+  QTest::addColumn<QString>("napis");
+  QTest::addColumn<QString>("podpowiedz");
+  QTest::addColumn<QRect>("miejsce");
+  QTest::addColumn<bool>("domyslny");
+  QTest::newRow("PiszBtn") << QString::fromUtf8("&Pisz strofę") << QString::fromUtf8("Pisz strofę wiersza")
+                           << QRect(5, 8, 81, 25) << true;
+  QTest::newRow("WyczyscBtn") << QString::fromUtf8("&Wyczyść") << QString::fromUtf8("Wyszyść obszar pisania")
+                              << QRect(5, 40, 81, 25) << false;
+  QTest::newRow("SlownikBtn") << QString::fromUtf8("&Słownik") << QString::fromUtf8("Załaduj plik słownika")
+                              << QRect(5, 72, 81, 25) << false;
+  QTest::newRow("ZapiszBtn") << QString::fromUtf8("&Zapisz") << QString::fromUtf8("Zapisz wyświetlany wiersz")
+                             << QRect(5, 104, 81, 25) << false;
+}
+
+void OknoTest::Przyciski() {
+  QFETCH(QString, napis);
+  QFETCH(QString, podpowiedz);
+  QFETCH(QRect, miejsce);
+  QFETCH(bool, domyslny);
+  PokazIAktywuj();
+  auto* przycisk = Kontrolka<QPushButton>(QTest::currentDataTag());
+  QCOMPARE(przycisk->parentWidget(), Kontrolka<QWidget>("Panel1"));
+  QCOMPARE(przycisk->text(), napis);
+  QCOMPARE(przycisk->toolTip(), podpowiedz);
+  QCOMPARE(przycisk->geometry(), miejsce);
+  QCOMPARE(przycisk->isDefault(), domyslny);
+  QVERIFY(przycisk->focusPolicy() & Qt::TabFocus);
+}
+
+// The form, the panel at its left with InfoBox at the panel's foot, and the
+// sheet filling the rest; neither memo is a tab stop.
+void OknoTest::UkladOkna() {
+  PokazIAktywuj();
+  QCOMPARE(okno_->objectName(), QString("OknoGlowne"));
+  QCOMPARE(okno_->windowTitle(), QString("Strofik"));
+  QCOMPARE(okno_->size(), QSize(548, 379));
+
+  auto* panel = Kontrolka<QWidget>("Panel1");
+  QCOMPARE(panel->geometry(), QRect(0, 0, 92, 379));
+
+  auto* info = Kontrolka<QPlainTextEdit>("InfoBox");
+  QCOMPARE(info->parentWidget(), panel);
+  QCOMPARE(info->height(), 78);
+  // At the panel's foot, inside its bevel.
+  QVERIFY2(info->geometry().bottom() < panel->height() && info->geometry().bottom() >= panel->height() - 8,
+           qPrintable(QString::number(info->geometry().bottom())));
+  QVERIFY(info->isReadOnly());
+  QVERIFY(!(info->focusPolicy() & Qt::TabFocus));
+  QCOMPARE(info->font().pixelSize(), 9);
+  QCOMPARE(info->toolTip(), QString::fromUtf8("Kliknij dwukrotnie aby wyświetlić informacje o pliku słownika"));
+
+  TKartka* kartka = Kartka();
+  QCOMPARE(kartka->geometry(), QRect(92, 0, 548 - 92, 379));
+  QVERIFY(kartka->isReadOnly());
+  QVERIFY(!(kartka->focusPolicy() & Qt::TabFocus));
+  QCOMPARE(kartka->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  QCOMPARE(kartka->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
+  QCOMPARE(kartka->font().pointSize(), 8);
+}
+
+void OknoTest::Dialogi() {
+  auto* zapis = Kontrolka<QFileDialog>("SaveDialog1");
+  QCOMPARE(zapis->acceptMode(), QFileDialog::AcceptSave);
+  QCOMPARE(zapis->defaultSuffix(), QString("txt"));
+  QCOMPARE(zapis->nameFilters().size(), 2);
+  QCOMPARE(zapis->selectedNameFilter(), QString("pliki tekstowe (*.txt)"));
+  auto* otwarcie = Kontrolka<QFileDialog>("OpenDialog1");
+  QCOMPARE(otwarcie->acceptMode(), QFileDialog::AcceptOpen);
+  QCOMPARE(otwarcie->nameFilters(), QStringList{QString::fromUtf8("pliki słownika (*.slk)")});
 }
 
 // Each command's lines go to the end of the sheet, and an empty sheet still

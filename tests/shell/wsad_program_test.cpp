@@ -88,6 +88,16 @@ TEST_F(Wsad, CountsThatAreNotPositiveWholeNumbersAreRefused) {
   }
 }
 
+// The output file is created before the arguments are judged, so an output
+// named like the missing dictionary makes that dictionary exist: an empty one.
+TEST_F(Wsad, TheOutputIsCreatedBeforeTheDictionaryIsLookedFor) {
+  Kopiuj("maly.slk", "default.slk");
+  const TPrzebieg p = Uruchom({"nowy.txt", "2", "nowy.txt"});
+  EXPECT_EQ(p.Kod, 0);
+  EXPECT_EQ(p.Bledy, "");
+  SprawdzWiersz(CzytajPlik(Plik("nowy.txt")), 2);
+}
+
 TEST_F(Wsad, AnOutputThatCannotBeCreatedIsRefusedEvenWithValidArguments) {
   Kopiuj("maly.slk", "default.slk");
   Kopiuj("maly.slk", "maly.slk");
