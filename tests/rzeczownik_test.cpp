@@ -102,6 +102,9 @@ TEST(Rzeczownik, RulesOfThePatterns) {
       {"żaba", 0, 204, "żaba, żaby, żabie, żabę, żabie, żabą"},
       {"strona", 1, 204, "strona, strony, stronie, strona, stronie, stroną"},
       {"szkoła", 1, 204, "szkoła, szkoły, szkole, szkoła, szkole, szkołą"},
+      // Only the stems "sn" and "łz" themselves change, not longer ones ending so.
+      {"krosno", 1, 8, "krosno, krosnu, krosnowi, krosno, krosnie, krosnem"},
+      {"ałza", 1, 204, "ałza, ałzy, ałze, ałza, ałze, ałzą"},
       // Genitives and instrumentals.
       {"dłoń", 1, 201, "dłoń, dłoni, dłoni, dłoń, dłoni, dłonią"},
       {"gęś", 1, 201, "gęś, gęsi, gęsi, gęś, gęsi, gęsią"},
