@@ -28,8 +28,8 @@ static_assert(std::size(kKolumnySekcji) == IleSekcji);
 template <typename T>
 TDodanie Dopisz(std::vector<T>& magazyn, uint16_t& licznik, const T& wpis) {
   if (licznik >= PojemnoscMagazynu) return TDodanie::PelnyMagazyn;
+  magazyn.push_back(wpis);  // first, so that a failed growth leaves the counter as it was
   ++licznik;
-  magazyn.push_back(wpis);
   return TDodanie::Dodane;
 }
 
