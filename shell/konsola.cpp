@@ -2,8 +2,7 @@
 
 #include <unistd.h>
 
-#include <cerrno>
-
+#include "shell/zapis.h"
 #include "text/kodowanie.h"
 
 std::string NaTerminal(std::string_view tekst) {
@@ -19,12 +18,8 @@ std::string NaTerminal(std::string_view tekst) {
 }
 
 void PiszNaBledy(std::string_view tekst) {
-  while (!tekst.empty()) {
-    const ssize_t zapisane = ::write(STDERR_FILENO, tekst.data(), tekst.size());
-    if (zapisane < 0 && errno == EINTR) continue;
-    if (zapisane <= 0) return;
-    tekst.remove_prefix(static_cast<std::size_t>(zapisane));
-  }
+  // Nowhere is left to report a failure of standard error itself.
+  ZapiszCalosc(STDERR_FILENO, tekst);
 }
 
 void TKonsola::PokazKomunikat(std::string_view tekst) { PiszNaBledy(NaTerminal(tekst)); }

@@ -1,13 +1,11 @@
 #include "shell/okno_zapis.h"
 
-#include <unistd.h>
-
 #include <QSaveFile>
-#include <cerrno>
 #include <cstring>
 
 #include "shell/okno_tekst.h"
 #include "shell/teksty.h"
+#include "shell/zapis.h"
 
 QByteArray TrescZapisu(const QStringList& linie) {
   QByteArray tresc;
@@ -27,18 +25,11 @@ QString ZapiszPlik(const QString& nazwa, const QByteArray& tresc) {
   // The bytes go through the descriptor, not QSaveFile::write: Qt reports a
   // write that stops part-way (a full disk, the file size limit) as done, and
   // commit() would then put a cut poem in place of the old file.
-  const char* reszta = tresc.constData();
-  qsizetype zostalo = tresc.size();
-  while (zostalo > 0) {
-    const ssize_t zapisane = ::write(plik.handle(), reszta, static_cast<std::size_t>(zostalo));
-    if (zapisane < 0 && errno == EINTR) continue;
-    if (zapisane <= 0) {
-      const int blad = zapisane < 0 ? errno : ENOSPC;
-      plik.cancelWriting();
-      return QString::fromLocal8Bit(std::strerror(blad));
-    }
-    reszta += zapisane;
-    zostalo -= zapisane;
+  const int blad = ZapiszCalosc(
+      plik.handle(), std::string_view(tresc.constData(), static_cast<std::size_t>(tresc.size())));
+  if (blad != 0) {
+    plik.cancelWriting();
+    return QString::fromLocal8Bit(std::strerror(blad));
   }
   if (!plik.commit()) return plik.errorString();
   return {};

@@ -3,7 +3,6 @@
 // is there) or on the console, which needs no display at all.
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +21,7 @@
 #include "shell/start.h"
 #include "shell/teksty.h"
 #include "shell/wsad.h"
+#include "shell/zapis.h"
 #include "text/kodowanie.h"
 
 namespace {
@@ -134,14 +134,10 @@ bool EkranJest() {
 // Writes `tekst` to standard output in full. On failure tells so on standard
 // error and returns false.
 bool PiszNaWyjscie(std::string_view tekst) {
-  while (!tekst.empty()) {
-    const ssize_t zapisane = ::write(STDOUT_FILENO, tekst.data(), tekst.size());
-    if (zapisane < 0 && errno == EINTR) continue;
-    if (zapisane < 0) {
-      PiszNaBledy(std::string(kNazwaStandardowegoWyjscia) + ": " + std::strerror(errno) + "\n");
-      return false;
-    }
-    tekst.remove_prefix(static_cast<std::size_t>(zapisane));
+  const int blad = ZapiszCalosc(STDOUT_FILENO, tekst);
+  if (blad != 0) {
+    PiszNaBledy(std::string(kNazwaStandardowegoWyjscia) + ": " + std::strerror(blad) + "\n");
+    return false;
   }
   return true;
 }

@@ -11,6 +11,7 @@
 #include "composer/wers.h"
 #include "shell/start.h"
 #include "shell/teksty.h"
+#include "shell/zapis.h"
 #include "text/kodowanie.h"
 
 namespace {
@@ -101,15 +102,7 @@ void TWyjscieWsadu::PiszLinie(std::string_view linia) {
 }
 
 void TWyjscieWsadu::Wypisz() {
-  std::string_view reszta = bufor_;
-  while (!reszta.empty()) {
-    const ssize_t zapisane = ::write(deskryptor_, reszta.data(), reszta.size());
-    if (zapisane < 0) {
-      if (errno == EINTR) continue;
-      ZglosBlad(errno, nazwa_);
-    }
-    reszta.remove_prefix(static_cast<std::size_t>(zapisane));
-  }
+  if (const int blad = ZapiszCalosc(deskryptor_, bufor_); blad != 0) ZglosBlad(blad, nazwa_);
   bufor_.clear();
 }
 

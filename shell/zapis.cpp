@@ -1,0 +1,16 @@
+#include "shell/zapis.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+int ZapiszCalosc(int deskryptor, std::string_view bajty) {
+  while (!bajty.empty()) {
+    const ssize_t zapisane = ::write(deskryptor, bajty.data(), bajty.size());
+    if (zapisane < 0 && errno == EINTR) continue;
+    if (zapisane < 0) return errno;
+    if (zapisane == 0) return ENOSPC;
+    bajty.remove_prefix(static_cast<std::size_t>(zapisane));
+  }
+  return 0;
+}

@@ -1,0 +1,9 @@
+// Writing a whole buffer to a file descriptor, for every writer of the shell.
+#pragma once
+
+#include <string_view>
+
+// Writes all of `bajty` to `deskryptor`, going on after partial writes and
+// interrupted calls. Returns 0 when everything was written, else the errno of
+// the failure (ENOSPC for a write that wrote nothing).
+int ZapiszCalosc(int deskryptor, std::string_view bajty);
