@@ -1,0 +1,202 @@
+// The page's controls: each command calls one function of the compiled
+// program and puts what it returns on the page. The program keeps the sheet
+// and the dictionary; this script keeps only the seed and the stanza counts
+// that make the link to the poem.
+'use strict';
+
+(function () {
+  const kNajwiecejStrofWLinku = 100000;
+  const kOdczyt = { odczytany: 0, brak: 1, odmowa: 2 };
+  const kPlikZapisu = 'wiersz.txt';
+
+  const $ = (id) => document.getElementById(id);
+  const kartka = $('Kartka');
+  const dialog = $('Komunikat');
+  const przyciski = ['PiszBtn', 'WyczyscBtn', 'SlownikBtn', 'ZapiszBtn'].map($);
+  const dekoder = new TextDecoder();
+  const koder = new TextEncoder();
+
+  let program = null;
+  let ziarno = 0;
+  let pominiete = 0;   // stanzas drawn before the sheet was last cleared
+  let strofy = 0;      // stanzas written since then
+  let wbudowany = true;  // the built-in default.slk is the loaded dictionary
+  const komunikaty = [];
+
+  // The text that a call of the program returned at `wskaznik`.
+  function tekst(wskaznik) {
+    return dekoder.decode(program.HEAPU8.subarray(wskaznik, wskaznik + program._StronaDlugosc()));
+  }
+
+  function bajty(wskaznik) {
+    return program.HEAPU8.slice(wskaznik, wskaznik + program._StronaDlugosc());
+  }
+
+  // A text for the program, NUL-ended, in the program's buffer.
+  function doProgramu(napis) {
+    const zakodowany = koder.encode(napis + '\0');
+    const wskaznik = program._StronaBufor(zakodowany.length);
+    program.HEAPU8.set(zakodowany, wskaznik);
+    return wskaznik;
+  }
+
+  // Each addition is a block of its own, so that the browser lays out only
+  // the new lines, however long the sheet already is.
+  function dopisz(linie) {
+    const blok = document.createElement('div');
+    blok.textContent = linie + '\n';
+    kartka.append(blok);
+    kartka.scrollTop = kartka.scrollHeight;
+  }
+
+  function pokazKomunikaty() {
+    for (let t = tekst(program._StronaKomunikat()); t !== ''; t = tekst(program._StronaKomunikat()))
+      komunikaty.push(t);
+    if (!dialog.open && komunikaty.length > 0) {
+      $('KomunikatTekst').textContent = komunikaty.shift();
+      dialog.showModal();
+    }
+  }
+  dialog.addEventListener('close', pokazKomunikaty);
+
+  function odswiezLink() {
+    const adres = $('LinkAdres');
+    if (!wbudowany) {
+      $('LinkOpis').textContent = 'Link do wiersza działa tylko z wbudowanym słownikiem.';
+      adres.hidden = true;
+      return;
+    }
+    let hash = '#seed=' + ziarno;
+    if (pominiete > 0) hash += '&pomin=' + pominiete;
+    if (strofy > 0) hash += '&strofy=' + strofy;
+    adres.href = hash;
+    adres.textContent = adres.href;
+  }
+
+  function piszStrofe() {
+    dopisz(tekst(program._StronaPiszStrofe()));
+    strofy++;
+    odswiezLink();
+  }
+
+  function wyczysc() {
+    program._StronaWyczysc();
+    kartka.textContent = '';
+    pominiete += strofy;
+    strofy = 0;
+    odswiezLink();
+  }
+
+  function raport() {
+    dopisz(tekst(program._StronaRaport()));
+  }
+
+  async function wczytajSlownik(plik) {
+    let zawartosc = new Uint8Array(0);
+    let odczyt = kOdczyt.odczytany;
+    try {
+      zawartosc = new Uint8Array(await plik.arrayBuffer());
+    } catch (blad) {
+      odczyt = blad.name === 'NotFoundError' ? kOdczyt.brak : kOdczyt.odmowa;
+    }
+    const nazwa = koder.encode(plik.name + '\0');
+    const wskaznik = program._StronaBufor(nazwa.length + zawartosc.length);
+    program.HEAPU8.set(nazwa, wskaznik);
+    program.HEAPU8.set(zawartosc, wskaznik + nazwa.length);
+    if (program._StronaSlownik(wskaznik, wskaznik + nazwa.length, zawartosc.length, odczyt))
+      wbudowany = false;
+    odswiezLink();
+    pokazKomunikaty();
+    document.body.dataset.wczytania = Number(document.body.dataset.wczytania ?? 0) + 1;
+  }
+
+  function zapisz() {
+    const plik = new Blob([bajty(program._StronaZapis(Number($('Kodowanie').value)))],
+                          { type: 'text/plain' });
+    const odnosnik = document.createElement('a');
+    odnosnik.href = URL.createObjectURL(plik);
+    odnosnik.download = kPlikZapisu;
+    odnosnik.click();
+    setTimeout(() => URL.revokeObjectURL(odnosnik.href), 60000);
+  }
+
+  const polecenia = {
+    PiszBtn: piszStrofe,
+    WyczyscBtn: wyczysc,
+    SlownikBtn: () => $('OpenDialog1').click(),
+    ZapiszBtn: zapisz,
+  };
+  const skroty = { KeyP: 'PiszBtn', KeyW: 'WyczyscBtn', KeyS: 'SlownikBtn', KeyZ: 'ZapiszBtn' };
+
+  // Enter writes a stanza unless the focused control takes Enter itself.
+  function bierzeEnter(element) {
+    return element instanceof HTMLButtonElement || element instanceof HTMLSelectElement ||
+           element instanceof HTMLAnchorElement || element instanceof HTMLInputElement;
+  }
+
+  function klawisz(zdarzenie) {
+    if (program === null || dialog.open || zdarzenie.ctrlKey || zdarzenie.metaKey) return;
+    if (zdarzenie.altKey && !zdarzenie.shiftKey && skroty[zdarzenie.code]) {
+      zdarzenie.preventDefault();
+      $(skroty[zdarzenie.code]).click();
+    } else if (zdarzenie.key === 'Enter' && !zdarzenie.altKey && !zdarzenie.shiftKey &&
+               !bierzeEnter(document.activeElement)) {
+      zdarzenie.preventDefault();
+      $('PiszBtn').click();
+    }
+  }
+
+  // The address's #seed=N (any whole number, modulo 2^32), and the link's
+  // pomin=N (stanzas cleared) and strofy=N (stanzas on the sheet).
+  function czytajAdres() {
+    const parametry = new URLSearchParams(location.hash.slice(1));
+    const wynik = { ziarno: null, pomin: 0, strofy: 0, zleZiarno: null };
+    const z = parametry.get('seed');
+    if (z !== null) {
+      if (/^[+-]?[0-9]+$/.test(z)) wynik.ziarno = Number(BigInt.asUintN(32, BigInt(z)));
+      else wynik.zleZiarno = z;
+    }
+    for (const nazwa of ['pomin', 'strofy']) {
+      const n = parametry.get(nazwa);
+      if (n !== null && /^[0-9]+$/.test(n) && Number(n) <= kNajwiecejStrofWLinku) wynik[nazwa] = Number(n);
+    }
+    return wynik;
+  }
+
+  function losoweZiarno() {
+    return crypto.getRandomValues(new Uint32Array(1))[0];
+  }
+
+  async function start() {
+    const adres = czytajAdres();
+    ziarno = adres.ziarno ?? losoweZiarno();
+    program = await Strofik();
+    $('InfoBox').textContent = tekst(program._StronaStart(ziarno));
+    if (adres.zleZiarno !== null) komunikaty.push('Ziarno musi być liczbą całkowitą: ' + adres.zleZiarno);
+    if (adres.pomin > 0) program._StronaPomin(adres.pomin);
+    pominiete = adres.pomin;
+    for (let i = 0; i < adres.strofy; i++) piszStrofe();
+    if (adres.strofy > 0) {
+      performance.mark('strofik-pierwsza-strofa');
+      requestAnimationFrame(() => performance.mark('strofik-pierwsza-strofa-na-ekranie'));
+    }
+    odswiezLink();
+    for (const przycisk of przyciski) {
+      przycisk.addEventListener('click', polecenia[przycisk.id]);
+      przycisk.disabled = false;
+    }
+    $('PiszBtn').focus();
+    $('InfoBox').addEventListener('dblclick', raport);
+    $('OpenDialog1').addEventListener('change', async (zdarzenie) => {
+      const plik = zdarzenie.target.files[0];
+      zdarzenie.target.value = '';
+      if (plik) await wczytajSlownik(plik);
+    });
+    document.addEventListener('keydown', klawisz);
+    addEventListener('hashchange', () => location.reload());
+    document.body.dataset.gotowe = '1';
+    pokazKomunikaty();
+  }
+
+  start();
+})();

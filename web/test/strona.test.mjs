@@ -1,0 +1,376 @@
+// The page in a real browser: headless Chromium driven by puppeteer-core,
+// checked against the command-line program built from the same sources.
+// STROFIK_STRONA is the built page (build/web), STROFIK_PROGRAM the program,
+// STROFIK_CHROMIUM another browser binary than chromium on PATH.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync, accessSync, constants } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { delimiter, dirname, join, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import puppeteer from 'puppeteer-core';
+import { uruchomSerwer } from '../serwer.mjs';
+
+const tu = dirname(fileURLToPath(import.meta.url));
+const korzen = resolve(tu, '../..');
+const strona = resolve(process.env.STROFIK_STRONA ?? join(korzen, 'build/web'));
+const programCli = resolve(process.env.STROFIK_PROGRAM ?? join(korzen, 'build/test/shell/strofik'));
+const maly = join(tu, 'dane/maly.slk');
+
+// The goals the page is held to.
+const kNajwiecejBajtow = 400 * 1024;
+const kPierwszaStrofaMs = 300;
+const kStrofaMs = 5;
+const kRaportMs = 200;
+
+const kAltKlawisze = { pisz: 'KeyP', wyczysc: 'KeyW', slownik: 'KeyS', zapisz: 'KeyZ' };
+
+function znajdzChromium() {
+  if (process.env.STROFIK_CHROMIUM) return process.env.STROFIK_CHROMIUM;
+  for (const folder of (process.env.PATH ?? '').split(delimiter)) {
+    for (const nazwa of ['chromium', 'chromium-browser']) {
+      const sciezka = join(folder, nazwa);
+      try {
+        accessSync(sciezka, constants.X_OK);
+        return sciezka;
+      } catch {}
+    }
+  }
+  throw new Error('Nie znaleziono przeglądarki chromium (ustaw STROFIK_CHROMIUM).');
+}
+
+// The command-line program run in `folder`; its standard output as bytes.
+function strofik(argumenty, folder = korzen) {
+  const wynik = spawnSync(programCli, argumenty, { cwd: folder, env: { PATH: process.env.PATH }, maxBuffer: 1 << 28 });
+  assert.equal(wynik.status, 0, `strofik ${argumenty.join(' ')}: ${wynik.stderr}`);
+  return { wyjscie: wynik.stdout, bledy: wynik.stderr.toString() };
+}
+
+// What the sheet shows (each line followed by "\n") for a batch's UTF-8
+// output: the window puts an empty line before each stanza, where the batch
+// puts one after it, and the sheet has no signature.
+function kartkaZWsadu(wyjscie) {
+  const linie = wyjscie.toString('utf8').split('\r\n');
+  assert.equal(linie.pop(), '');
+  assert.equal(linie.pop(), 'Napisane przez program Strofik wersja 1.25');
+  assert.equal(linie.pop(), '');
+  return ['', ...linie].map((l) => l + '\n').join('');
+}
+
+// The report as the command line prints it, as the sheet shows it.
+function raportCli(slownik, folder) {
+  return strofik(['--report', slownik], folder).wyjscie.toString('utf8');
+}
+
+let serwer;
+let przegladarka;
+let profil;
+const tymczasowe = [];
+
+function tymczasowy() {
+  const folder = mkdtempSync(join(tmpdir(), 'strofik-web-'));
+  tymczasowe.push(folder);
+  return folder;
+}
+
+before(async () => {
+  assert.ok(existsSync(join(strona, 'strofik.js')), `brak zbudowanej strony w ${strona}`);
+  serwer = await uruchomSerwer(strona);
+  profil = tymczasowy();
+  const argumenty = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    `--user-data-dir=${profil}`];
+  if (process.getuid?.() === 0) argumenty.push('--no-sandbox');
+  przegladarka = await puppeteer.launch({
+    executablePath: znajdzChromium(), ignoreDefaultArgs: true, args: argumenty,
+  });
+});
+
+after(async () => {
+  await przegladarka?.close();
+  await serwer?.zamknij();
+  for (const folder of tymczasowe) rmSync(folder, { recursive: true, force: true });
+});
+
+// A fresh page at `hash`, ready for commands. Fails the test on any script
+// error or on a request that leaves the page's own server.
+async function otworz(hash = '', { szerokosc = 1000, wysokosc = 640, telefon = false } = {}) {
+  const karta = await przegladarka.newPage();
+  await karta.setViewport({ width: szerokosc, height: wysokosc, isMobile: telefon, hasTouch: telefon });
+  karta.bledy = [];
+  karta.on('pageerror', (blad) => karta.bledy.push(String(blad)));
+  karta.on('console', (w) => { if (w.type() === 'error') karta.bledy.push(w.text()); });
+  karta.on('request', (z) => {
+    const url = z.url();
+    if (!url.startsWith(serwer.adres) && !/^(data|blob):/.test(url)) karta.bledy.push('żądanie poza stronę: ' + url);
+  });
+  await karta.goto(serwer.adres + hash);
+  await karta.waitForSelector('body[data-gotowe]');
+  return karta;
+}
+
+async function zamknij(karta) {
+  assert.deepEqual(karta.bledy, []);
+  await karta.close();
+}
+
+const kartka = (karta) => karta.$eval('#Kartka', (e) => e.textContent);
+const komunikat = (karta) => karta.$eval('#Komunikat', (d) => (d.open ? d.querySelector('#KomunikatTekst').textContent : null));
+
+async function alt(karta, kod) {
+  await karta.keyboard.down('Alt');
+  await karta.keyboard.press(kod);
+  await karta.keyboard.up('Alt');
+}
+
+// The dictionary `plik` chosen by the Słownik button or by Alt+S.
+async function wybierzSlownik(karta, plik, klawiszem = false) {
+  const wczytania = await karta.$eval('body', (b) => Number(b.dataset.wczytania ?? 0));
+  const [wybor] = await Promise.all([
+    karta.waitForFileChooser(),
+    klawiszem ? alt(karta, kAltKlawisze.slownik) : karta.click('#SlownikBtn'),
+  ]);
+  await wybor.accept([plik]);
+  await karta.waitForFunction((n) => Number(document.body.dataset.wczytania ?? 0) > n, {}, wczytania);
+}
+
+// Zapisz by a click or by Alt+Z; resolves to the downloaded bytes.
+async function pobierz(karta, klawiszem) {
+  const folder = tymczasowy();
+  const sesja = await przegladarka.target().createCDPSession();
+  await sesja.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, eventsEnabled: true });
+  const gotowe = new Promise((z) => sesja.on('Browser.downloadProgress', (p) => { if (p.state === 'completed') z(); }));
+  if (klawiszem) await alt(karta, kAltKlawisze.zapisz);
+  else await karta.click('#ZapiszBtn');
+  await gotowe;
+  await sesja.detach();
+  return readFileSync(join(folder, 'wiersz.txt'));
+}
+
+test('the page loads with the version lines, the commands and a link for its seed', async () => {
+  const karta = await otworz('#seed=42');
+  assert.equal(await karta.title(), 'Strofik');
+  assert.equal(await karta.$eval('#InfoBox', (e) => e.textContent),
+    'Strofik wersja 1.25\nGramatyka wersja 3.06\nBuild 24.06.2004');
+  const przyciski = await karta.$$eval('#Przyciski button', (b) => b.map((p) => [p.textContent, p.title, p.disabled]));
+  assert.deepEqual(przyciski, [
+    ['Pisz strofę', 'Pisz strofę wiersza', false],
+    ['Wyczyść', 'Wyszyść obszar pisania', false],
+    ['Słownik', 'Załaduj plik słownika', false],
+    ['Zapisz', 'Zapisz wyświetlany wiersz', false],
+  ]);
+  assert.equal(await kartka(karta), '');
+  assert.equal(await karta.$eval('#LinkAdres', (a) => a.textContent), serwer.adres + '#seed=42');
+  await zamknij(karta);
+});
+
+test('#seed=N writes what the command line writes for the seed, by click, Alt+P and Enter', async () => {
+  const przypadki = [
+    { ziarno: '42', cli: '42' },
+    { ziarno: '-1', cli: '4294967295' },           // modulo 2^32, like --seed
+    { ziarno: '4294967338', cli: '42' },
+  ];
+  for (const { ziarno, cli } of przypadki) {
+    const karta = await otworz('#seed=' + ziarno);
+    await karta.click('#PiszBtn');
+    await alt(karta, kAltKlawisze.pisz);
+    await karta.click('#Kartka');  // Enter from a control that does not take it
+    await karta.keyboard.press('Enter');
+    assert.equal(await kartka(karta), kartkaZWsadu(strofik(['--seed', cli, 'default.slk', '3', '-']).wyjscie), ziarno);
+    await zamknij(karta);
+  }
+});
+
+test('Wyczyść by click and Alt+W empties the sheet; the poem goes on and the link repeats it', async () => {
+  const karta = await otworz('#seed=7');
+  const wsad = kartkaZWsadu(strofik(['--seed', '7', 'default.slk', '4', '-']).wyjscie);
+  const strofyWsadu = wsad.split(/(?=^\n)/m);  // each stanza with its opening empty line
+  await karta.click('#PiszBtn');
+  await karta.click('#WyczyscBtn');
+  assert.equal(await kartka(karta), '');
+  await karta.click('#PiszBtn');
+  await karta.click('#PiszBtn');
+  await alt(karta, kAltKlawisze.wyczysc);
+  assert.equal(await kartka(karta), '');
+  await karta.click('#PiszBtn');
+  assert.equal(await kartka(karta), strofyWsadu[3]);
+  const link = await karta.$eval('#LinkAdres', (a) => a.href);
+  assert.equal(link, serwer.adres + '#seed=7&pomin=3&strofy=1');
+  await zamknij(karta);
+
+  const zLinku = await przegladarka.newPage();
+  await zLinku.goto(link);
+  await zLinku.waitForSelector('body[data-gotowe]');
+  assert.equal(await kartka(zLinku), strofyWsadu[3]);
+  await zLinku.close();
+});
+
+test('a double-click on the version box writes the command line report', async () => {
+  const karta = await otworz('#seed=1');
+  await karta.click('#PiszBtn');
+  const przed = await kartka(karta);
+  await karta.click('#InfoBox', { count: 2 });
+  assert.equal(await kartka(karta), przed + raportCli('default.slk', korzen));
+  await zamknij(karta);
+});
+
+test('Słownik loads a Windows-1250 or UTF-8 file, by click or Alt+S', async () => {
+  const cp1250 = readFileSync(maly);
+  const utf8 = Buffer.from(new TextDecoder('windows-1250').decode(cp1250), 'utf8');
+  assert.notDeepEqual(utf8, cp1250);
+  const przypadki = [
+    { nazwa: 'Windows-1250', bajty: cp1250, klawiszem: false },
+    { nazwa: 'UTF-8', bajty: utf8, klawiszem: true },
+    { nazwa: 'UTF-8 ze znacznikiem BOM', bajty: Buffer.concat([Buffer.from([0xef, 0xbb, 0xbf]), utf8]), klawiszem: false },
+  ];
+  const wzor = tymczasowy();
+  writeFileSync(join(wzor, 'maly.slk'), cp1250);
+  const strofa = kartkaZWsadu(strofik(['--seed', '5', 'maly.slk', '1', '-'], wzor).wyjscie);
+  const raport = raportCli('maly.slk', wzor);
+  for (const { nazwa, bajty, klawiszem } of przypadki) {
+    const folder = tymczasowy();
+    writeFileSync(join(folder, 'maly.slk'), bajty);
+    const karta = await otworz('#seed=5');
+    await wybierzSlownik(karta, join(folder, 'maly.slk'), klawiszem);
+    assert.equal(await komunikat(karta), null, nazwa);
+    await karta.click('#PiszBtn');
+    await karta.click('#InfoBox', { count: 2 });
+    assert.equal(await kartka(karta), strofa + raport, nazwa);
+    assert.equal(await karta.$eval('#LinkAdres', (a) => a.hidden), true);
+    await zamknij(karta);
+  }
+});
+
+test('a dictionary that is gone, unreadable or too big shows the program message', async () => {
+  const folder = tymczasowy();
+  writeFileSync(join(folder, 'maly.slk'), readFileSync(maly));
+  const duzy = '[Rzeczowniki]\n' + 'dom 3 1 1 3\n'.repeat(65530);
+  writeFileSync(join(folder, 'duzy.slk'), duzy);
+  const przypadki = [
+    { plik: 'maly.slk', odczyt: 'NotFoundError',
+      tekst: 'Wczytywany plik słownika maly.slk nie istnieje.', raport: raportCli('default.slk', korzen) },
+    { plik: 'maly.slk', odczyt: 'NotReadableError', tekst: 'maly.slk: Permission denied' },
+    { plik: 'duzy.slk', odczyt: null, tekst: strofik(['--report', 'duzy.slk'], folder).bledy.trimEnd() },
+  ];
+  for (const { plik, odczyt, tekst, raport } of przypadki) {
+    const karta = await otworz('#seed=3');
+    if (odczyt !== null) {
+      // The browser's read of a file fails when it vanished or changed after the choice.
+      await karta.evaluate((nazwa) => {
+        Blob.prototype.arrayBuffer = () => Promise.reject(new DOMException('odczyt', nazwa));
+      }, odczyt);
+    }
+    await wybierzSlownik(karta, join(folder, plik));
+    assert.equal(await komunikat(karta), tekst, plik + ' ' + odczyt);
+    await karta.keyboard.press('Enter');  // OK closes the message and writes no stanza
+    assert.equal(await komunikat(karta), null);
+    assert.equal(await kartka(karta), '');
+    if (raport) {
+      // Nothing was loaded: the report is still that of default.slk.
+      await karta.click('#InfoBox', { count: 2 });
+      assert.equal(await kartka(karta), raport);
+    }
+    await zamknij(karta);
+  }
+});
+
+test('Zapisz by click and Alt+Z downloads the signed poem with the batch bytes', async () => {
+  const folder = tymczasowy();
+  strofik(['--seed', '42', 'default.slk', '3', join(folder, 'wsad.txt')]);
+  const wsad1250 = readFileSync(join(folder, 'wsad.txt'));
+  const wsadUtf8 = strofik(['--seed', '42', 'default.slk', '3', '-']).wyjscie;
+  const pustaLinia = Buffer.from('\r\n');  // the sheet's line before the first stanza
+  const karta = await otworz('#seed=42');
+  for (let i = 0; i < 3; i++) await karta.click('#PiszBtn');
+  assert.deepEqual(await pobierz(karta, false), Buffer.concat([pustaLinia, wsad1250]));
+  await karta.select('#Kodowanie', '1');
+  assert.deepEqual(await pobierz(karta, true), Buffer.concat([pustaLinia, wsadUtf8]));
+  await karta.click('#WyczyscBtn');
+  assert.deepEqual(await pobierz(karta, false), Buffer.from('\r\nNapisane przez program Strofik wersja 1.25\r\n'));
+  await zamknij(karta);
+});
+
+test('the page runs from the files alone, opened from disk', async () => {
+  const karta = await przegladarka.newPage();
+  await karta.goto(pathToFileURL(join(strona, 'index.html')).href + '#seed=42&strofy=2');
+  await karta.waitForSelector('body[data-gotowe]');
+  assert.equal(await kartka(karta), kartkaZWsadu(strofik(['--seed', '42', 'default.slk', '2', '-']).wyjscie));
+  await karta.close();
+});
+
+test('the page fits a phone and a desktop; screenshots in the build folder', async () => {
+  const ekrany = [
+    { plik: 'strona.png', szerokosc: 1000, wysokosc: 640, telefon: false },
+    { plik: 'strona-telefon.png', szerokosc: 390, wysokosc: 780, telefon: true },
+  ];
+  for (const { plik, ...ekran } of ekrany) {
+    const karta = await otworz('#seed=2026&strofy=2', ekran);
+    const uklad = await karta.evaluate(() => ({
+      przewijanieWbok: document.documentElement.scrollWidth > innerWidth,
+      przyciskiPoza: [...document.querySelectorAll('button:not(#KomunikatOk)')]
+        .filter((p) => { const r = p.getBoundingClientRect(); return r.left < 0 || r.right > innerWidth || r.bottom > innerHeight; })
+        .map((p) => p.id),
+      kartkaWysoka: document.getElementById('Kartka').getBoundingClientRect().height,
+    }));
+    assert.equal(uklad.przewijanieWbok, false, plik);
+    assert.deepEqual(uklad.przyciskiPoza, [], plik);
+    assert.ok(uklad.kartkaWysoka > ekran.wysokosc / 3, plik);
+    await karta.screenshot({ path: join(strona, plik) });
+    await zamknij(karta);
+  }
+});
+
+function mediana(liczby) {
+  const s = [...liczby].sort((a, b) => a - b);
+  return s[Math.floor(s.length / 2)];
+}
+
+test('size and speed', async (t) => {
+  const bajty = ['strofik.js', 'strona.js'].reduce((suma, plik) => suma + statSync(join(strona, plik)).size, 0);
+
+  const pierwsze = [];
+  for (let i = 0; i < 5; i++) {
+    const karta = await otworz('#seed=42&strofy=1');
+    await karta.waitForFunction(() => performance.getEntriesByName('strofik-pierwsza-strofa-na-ekranie').length > 0);
+    pierwsze.push(await karta.evaluate(() => performance.getEntriesByName('strofik-pierwsza-strofa-na-ekranie')[0].startTime));
+    await zamknij(karta);
+  }
+
+  const karta = await otworz('#seed=42');
+  const strofy = await karta.evaluate(() => {
+    const przycisk = document.getElementById('PiszBtn');
+    const czasy = [];
+    for (let i = 0; i < 500; i++) {
+      const t0 = performance.now();
+      przycisk.click();
+      czasy.push(performance.now() - t0);
+    }
+    return czasy;
+  });
+  await karta.click('#WyczyscBtn');
+  const raporty = await karta.evaluate(() => {
+    const info = document.getElementById('InfoBox');
+    const czasy = [];
+    for (let i = 0; i < 5; i++) {
+      const t0 = performance.now();
+      info.dispatchEvent(new MouseEvent('dblclick', { bubbles: true }));
+      czasy.push(performance.now() - t0);
+    }
+    return czasy;
+  });
+  await zamknij(karta);
+
+  const pomiary = {
+    bajtyWasmIJs: bajty,
+    pierwszaStrofaMs: { mediana: mediana(pierwsze), najwiecej: Math.max(...pierwsze) },
+    strofaMs: { mediana: mediana(strofy), srednio: strofy.reduce((a, b) => a + b) / strofy.length, najwiecej: Math.max(...strofy) },
+    raportMs: { mediana: mediana(raporty), najwiecej: Math.max(...raporty) },
+  };
+  writeFileSync(join(strona, 'pomiary.json'), JSON.stringify(pomiary, null, 2) + '\n');
+  t.diagnostic(JSON.stringify(pomiary));
+  assert.ok(bajty <= kNajwiecejBajtow, `${bajty} B`);
+  assert.ok(pomiary.pierwszaStrofaMs.mediana <= kPierwszaStrofaMs, `${pomiary.pierwszaStrofaMs.mediana} ms`);
+  assert.ok(pomiary.strofaMs.mediana <= kStrofaMs, `${pomiary.strofaMs.mediana} ms`);
+  assert.ok(pomiary.raportMs.mediana <= kRaportMs, `${pomiary.raportMs.mediana} ms`);
+});
