@@ -21,7 +21,13 @@ const kTypy = {
 export function uruchomSerwer(katalog, port = 0) {
   const korzen = resolve(katalog);
   const serwer = createServer(async (zadanie, odpowiedz) => {
-    const sciezka = decodeURIComponent(new URL(zadanie.url, 'http://x').pathname);
+    let sciezka;
+    try {
+      sciezka = decodeURIComponent(new URL(zadanie.url, 'http://x').pathname);
+    } catch {
+      odpowiedz.writeHead(400).end();
+      return;
+    }
     const plik = normalize(join(korzen, sciezka.endsWith('/') ? sciezka + 'index.html' : sciezka));
     if (plik !== korzen && !plik.startsWith(korzen + sep)) {
       odpowiedz.writeHead(403).end();

@@ -182,6 +182,15 @@ test('#seed=N writes what the command line writes for the seed, by click, Alt+P 
   }
 });
 
+test('a seed that is not a whole number is reported, and the page draws one of its own', async () => {
+  const karta = await otworz('#seed=4x2');
+  assert.equal(await komunikat(karta), 'Ziarno musi być liczbą całkowitą: 4x2');
+  await karta.click('#KomunikatOk');
+  assert.equal(await komunikat(karta), null);
+  assert.match(await karta.$eval('#LinkAdres', (a) => a.hash), /^#seed=[0-9]+$/);
+  await zamknij(karta);
+});
+
 test('Wyczyść by click and Alt+W empties the sheet; the poem goes on and the link repeats it', async () => {
   const karta = await otworz('#seed=7');
   const wsad = kartkaZWsadu(strofik(['--seed', '7', 'default.slk', '4', '-']).wyjscie);
