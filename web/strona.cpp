@@ -41,12 +41,15 @@ std::string TekstNaStrone(std::string_view tekst) {
   return wynik;
 }
 
+// The page as the start-up and the loads see it: messages wait for the
+// page's script, the version lines are kept for StronaStart to return.
 class TStrona : public TInterfejs {
  public:
   void PokazKomunikat(std::string_view tekst) override { gKomunikaty.push_back(TekstNaStrone(tekst)); }
   void PokazBlad(const std::system_error& blad) override { gKomunikaty.emplace_back(blad.what()); }
-  void DopiszInfo(std::string_view linia) override { info_.emplace_back(linia); }
-  std::vector<std::string> info_;
+  void DopiszInfo(std::string_view linia) override { Info.emplace_back(linia); }
+
+  std::vector<std::string> Info;  // the version lines, Windows-1250
 };
 
 TStrona gStrona;
@@ -89,7 +92,7 @@ const char* StronaStart(uint32_t ziarno) {
   ZapiszDoMagazynu(domyslny, DomyslnySlownik());
   PrzebiegStartu(gStrona, {});
   ::unlink(domyslny.c_str());
-  return Zwroc(gStrona.info_);
+  return Zwroc(gStrona.Info);
 }
 
 const char* StronaPiszStrofe() {

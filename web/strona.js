@@ -50,6 +50,7 @@
   }
 
   function pokazKomunikaty() {
+    if (program === null) return;
     for (let t = tekst(program._StronaKomunikat()); t !== ''; t = tekst(program._StronaKomunikat()))
       komunikaty.push(t);
     if (!dialog.open && komunikaty.length > 0) {
@@ -198,5 +199,8 @@
     pokazKomunikaty();
   }
 
-  start();
+  start().catch((blad) => {
+    $('KomunikatTekst').textContent = 'Strofik nie działa w tej przeglądarce: ' + blad;
+    dialog.showModal();
+  });
 })();
