@@ -284,7 +284,7 @@ test('a dictionary that is gone, unreadable or too big shows the program message
   }
 });
 
-test('Zapisz by click and Alt+Z downloads the signed poem with the batch bytes', async () => {
+test('Zapisz by click and Alt+Z downloads the signed poem: the sheet\'s opening empty line, then the batch bytes', async () => {
   const folder = tymczasowy();
   strofik(['--seed', '42', 'default.slk', '3', join(folder, 'wsad.txt')]);
   const wsad1250 = readFileSync(join(folder, 'wsad.txt'));
