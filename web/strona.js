@@ -28,16 +28,9 @@
     return dekoder.decode(program.HEAPU8.subarray(wskaznik, wskaznik + program._StronaDlugosc()));
   }
 
+  // The same as bytes, copied out of the program's memory.
   function bajty(wskaznik) {
     return program.HEAPU8.slice(wskaznik, wskaznik + program._StronaDlugosc());
-  }
-
-  // A text for the program, NUL-ended, in the program's buffer.
-  function doProgramu(napis) {
-    const zakodowany = koder.encode(napis + '\0');
-    const wskaznik = program._StronaBufor(zakodowany.length);
-    program.HEAPU8.set(zakodowany, wskaznik);
-    return wskaznik;
   }
 
   // Each addition is a block of its own, so that the browser lays out only
