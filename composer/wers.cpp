@@ -13,9 +13,6 @@ std::string Przeniesienie;
 
 namespace {
 
-constexpr uint16_t kOna = 6;      // never the noun after "nie ma "
-constexpr uint16_t kRoboczy = 0;  // verb whose Rekcja carries a bare case
-
 // Patterns by the upper end of their range of r (1-100), in the order that
 // the ranges take.
 enum class TWzor : uint8_t { A, B, C, D, F, G, H, I, J, E };
@@ -145,7 +142,7 @@ void Zbuduj(TWzor wzor, std::string& L) {
     case TWzor::J:
       L += "nie ma ";
       Czasowniki[kRoboczy].Rekcja = Dopelniacz;
-      PiszDopelnienie(kOna, kRoboczy, true, L);
+      PiszDopelnienie(kOna, kRoboczy, true, L);  // never "ona" after "nie ma "
       break;
     case TWzor::E: {
       CStr forma;
