@@ -43,7 +43,8 @@ uint16_t PrzymiotnikOrzekajacy() {
   return a;
 }
 
-void DopiszDopelniacz(uint16_t rzeczownik, std::string& s) {
+// Appends the genitive of the given noun, any noun, with no space after it.
+void DopiszDopelniaczRzeczownika(uint16_t rzeczownik, std::string& s) {
   CStr forma;
   OdmienRzeczownik(Rzeczowniki[rzeczownik], Dopelniacz, forma);
   s += forma.view();
@@ -104,7 +105,7 @@ int32_t PiszPodmiot(std::string& s, uint8_t opcje) {
   s += forma.view();
   if (a == kPelny) {
     s += ' ';
-    DopiszDopelniacz(LosowyRzeczownik(), s);
+    DopiszDopelniaczRzeczownika(LosowyRzeczownik(), s);
   }
   return i;
 }
@@ -132,7 +133,7 @@ void PiszPrzydawke(uint16_t rzeczownik, uint8_t przypadek, std::string& s) {
     s += ' ';
   }
   if (a == kPelny) {
-    DopiszDopelniacz(RzeczownikInnyNiz(rzeczownik), s);
+    DopiszDopelniaczRzeczownika(RzeczownikInnyNiz(rzeczownik), s);
     s += ' ';
   }
   if (Losuj(8)) {

@@ -57,7 +57,7 @@ bool MaDopelniacz(uint16_t podmiot) {
 
 // A dictionary noun in the genitive after the subject, unless the dictionary
 // has fewer than two nouns (then the first draw stands).
-void DopiszDopelniacz(uint16_t podmiot, std::string& linia) {
+void DopiszDopelniaczSlownikowyProczPodmiotu(uint16_t podmiot, std::string& linia) {
   CStr forma;
   uint16_t j;
   do {
@@ -102,7 +102,7 @@ void Zbuduj(TWzor wzor, std::string& L) {
       if (!S.empty()) {
         if (wzor == TWzor::G) PiszPrzydawke(i, Mianownik, L);
         DopiszPodmiot(S, L);
-        if (MaDopelniacz(i)) DopiszDopelniacz(i, L);
+        if (MaDopelniacz(i)) DopiszDopelniaczSlownikowyProczPodmiotu(i, L);
       }
       PiszOrzeczenie(i, L, S);
       L += S;
