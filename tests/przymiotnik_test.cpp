@@ -76,6 +76,7 @@ TEST(Przymiotnik, DeclinesTheExamples) {
       {"nasz", 11, Mn, F, 0, "nasze, naszych, naszym, nasze, naszych, naszymi"},
       // The type, not the word, chooses the endings.
       {"drogi", 1, Poj, M, 0, "drogy, drogego, drogemu, drogego, drogym, drogym"},
+      {"mój", 1, Poj, F, 0, "mója, mójej, mójej, móją, mójej, móją"},
       {"dobry", 11, Poj, M, 0, "dobry, dobrego, dobremu, dobrego, dobrym, dobrym"},
       {"dobry", 11, Mn, M, 0, "dobri, dobrych, dobrym, dobrych, dobrych, dobrymi"},
       {"dobryy", 1, Poj, M, 1, "dobryy, dobryego, dobryemu, dobryy, dobryym, dobryym"},

@@ -152,6 +152,7 @@ TEST(WczytajSlownik, SectionsAndLineKinds) {
        "I'a' | I'b' | Z'kot' 3 1 0 3 | Z'pies' 3 1 0 3"},
       // Comments only at the very start of a line.
       {"[Inne]\n//kot\n  //pies\n", "I''"},
+      {"[Inne]\n/kot\n", "I''"},  // one slash: an entry, whose word stops at it
       {"[Rzeczowniki]\n//kot 3 1 0 3\n  //pies 3 1 0 3\n", ""},
       // Lines of blanks: an empty entry in a list section only.
       {"[Inne]\n   \n\t\n", "I'' | I''"},
