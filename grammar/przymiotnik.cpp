@@ -11,16 +11,16 @@ namespace {
 
 // The plural rules below: the first row whose ending the stem has decides;
 // an empty `koniec` matches every stem and closes each rule.
-// Rule A, the masculine-personal nominative plural of hard stems.
+// Hard stems (type 1): the masculine-personal nominative plural.
 static constexpr Zmiana kRegulaA[] = {
     {"st", "ści"_cp}, {"on", "eni"}, {"cz", "czy"}, {"sz", "si"}, {"ch", "si"}, {"c", "cy"},
     {"d", "dzi"},     {"r", "rzy"},  {"t", "ci"},   {"ł"_cp, "li"}, {"", "i"},
 };
-// Rule B, the same for soft and velar stems.
+// The same for soft and velar stems (type 2).
 static constexpr Zmiana kRegulaB[] = {
     {"g", "dzy"}, {"k", "cy"}, {"n", "ni"}, {"p", "pi"}, {"", "y"},
 };
-// Rule C, the same for possessive pronouns.
+// The same for possessive pronouns (type 11).
 static constexpr Zmiana kRegulaC[] = {{"j", "i"}, {"z", "i"}, {"", "i"}};
 
 // Type 11 stems lose the mark of a final "ó" before every ending (mój, mojego).

@@ -82,10 +82,10 @@ void UtworzForme(const Regula& r, CStr& t) {
 // Where a form starts from.
 enum class Zrodlo : uint8_t {
   Slowo,          // the stored word W, as it stands
-  Temat,          // the prepared stem T, through the rule
-  SlowoBezDwoch,  // W less its last two bytes, through the rule
-  BiernikA,       // W unless Zywotnosc is 0; then T through the rule
-  BiernikB,       // W when Zywotnosc is exactly 1; else T through the rule
+  Temat,          // the prepared stem T, through its Regula
+  SlowoBezDwoch,  // W less its last two bytes, through its Regula
+  BiernikA,       // W unless Zywotnosc is 0; then T through its Regula
+  BiernikB,       // W when Zywotnosc is exactly 1; else T through its Regula
 };
 
 struct Komorka {
