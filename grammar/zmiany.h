@@ -17,10 +17,29 @@ struct Zmiana {
   bool caly = false;
 };
 
+// True when row `z` applies to `tekst`.
+constexpr bool Pasuje(const CStr& tekst, const Zmiana& z) {
+  return z.caly ? tekst == z.koniec : tekst.ends_with(z.koniec);
+}
+
 // Applies every matching row in order, each testing the text that the rows
 // before it left.
-void ZastosujKazda(CStr& tekst, std::span<const Zmiana> zmiany);
+constexpr void ZastosujKazda(CStr& tekst, std::span<const Zmiana> zmiany) {
+  for (const auto& z : zmiany) {
+    if (!Pasuje(tekst, z)) continue;
+    tekst.drop_back(z.koniec.size());
+    tekst.append(z.zamiana);
+  }
+}
 
 // Applies only the first matching row. Returns false, with `tekst`
 // unchanged, when no row matches.
-bool ZastosujPierwsza(CStr& tekst, std::span<const Zmiana> zmiany);
+constexpr bool ZastosujPierwsza(CStr& tekst, std::span<const Zmiana> zmiany) {
+  for (const auto& z : zmiany) {
+    if (!Pasuje(tekst, z)) continue;
+    tekst.drop_back(z.koniec.size());
+    tekst.append(z.zamiana);
+    return true;
+  }
+  return false;
+}
