@@ -56,9 +56,19 @@ class TOknoGlowne : public QWidget, public TInterfejs {
   void Wyczysc();
   void SlownikBtnClick();
   void Zapisz();
-  void TestujGramatyke();
+  void PokazRaport();  // the dictionary report, appended to the sheet
 
  private:
+  // The constructor's steps, in their order.
+  void UstawOkno();
+  void UtworzPanel();
+  void UtworzPrzyciski();
+  void UtworzInfoBox();
+  void UtworzKartke();
+  void UtworzDialogi();
+  void UstawKolejnoscTab();
+  void PolaczPrzyciski();
+
   void FormClose();
   void PokazBladPliku(const QString& tekst);
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <vector>
 
 class TInterfejs {
  public:
@@ -29,10 +28,3 @@ enum class TWynikStartu {
   WsadOdrzucony,   // wrong batch arguments, refused with a message
   BladPliku,       // a file error ended the start-up, shown through PokazBlad
 };
-
-// The start-up steps that the window's creation runs: the version lines, the
-// first dictionary, and with two or more arguments the batch. `argumenty` are
-// the positional arguments after the program's name, in the system's encoding;
-// those after the third are ignored. Every message goes through `ui`, and a
-// file error ends the steps at once (BladPliku). Defined in shell/start.cpp.
-TWynikStartu PrzebiegStartu(TInterfejs& ui, const std::vector<std::string>& argumenty);

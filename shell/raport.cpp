@@ -5,7 +5,7 @@
 #include "grammar/czasownik.h"
 #include "grammar/rzeczownik.h"
 #include "grammar/slownik.h"
-#include "shell/start.h"
+#include "shell/wybor_slownika.h"
 #include "shell/teksty.h"
 #include "text/kodowanie.h"
 

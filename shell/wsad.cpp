@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "composer/wers.h"
-#include "shell/start.h"
+#include "shell/wybor_slownika.h"
 #include "shell/teksty.h"
 #include "shell/zapis.h"
 #include "text/kodowanie.h"

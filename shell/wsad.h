@@ -11,9 +11,6 @@
 
 #include "shell/interfejs.h"
 
-// How errors name standard output (UTF-8, like every file name).
-inline constexpr std::string_view kNazwaStandardowegoWyjscia = "standardowe wyjście";
-
 // The largest stanza count accepted.
 inline constexpr uint32_t kNajwiecejStrof = 1'000'000;
 

@@ -1,4 +1,5 @@
 #include "shell/start.h"
+#include "shell/wybor_slownika.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
