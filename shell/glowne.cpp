@@ -211,14 +211,13 @@ void TOknoGlowne::PokazKomunikat(std::string_view tekst) {
   PokazOkno(okno);
 }
 
-void TOknoGlowne::PokazBlad(const std::system_error& blad) { PokazBladPliku(QString::fromLocal8Bit(blad.what())); }
-
-void TOknoGlowne::DopiszInfo(std::string_view linia) { InfoBox->appendPlainText(ZCp1250(linia)); }
-
-void TOknoGlowne::PokazBladPliku(const QString& tekst) {
-  QMessageBox okno(QMessageBox::Critical, ZCp1250(kTytul), tekst, QMessageBox::Ok, this);
+void TOknoGlowne::PokazBlad(const TBladPliku& blad) {
+  QMessageBox okno(QMessageBox::Critical, ZCp1250(kTytul), QString::fromLocal8Bit(OpisBledu(blad)), QMessageBox::Ok,
+                   this);
   PokazOkno(okno);
 }
+
+void TOknoGlowne::DopiszInfo(std::string_view linia) { InfoBox->appendPlainText(ZCp1250(linia)); }
 
 void TOknoGlowne::closeEvent(QCloseEvent* zdarzenie) {
   FormClose();
@@ -256,8 +255,11 @@ void TOknoGlowne::SlownikBtnClick() {
 void TOknoGlowne::Zapisz() {
   const QString nazwa = PokazDialog(*SaveDialog1);
   if (nazwa.isEmpty()) return;
-  const QString blad = ZapiszPlik(nazwa, TrescZapisu(Kartka->Linie()));
-  if (!blad.isEmpty()) PokazBladPliku(QDir::toNativeSeparators(nazwa) + QStringLiteral(": ") + blad);
+  try {
+    ZapiszPlik(nazwa, TrescZapisu(Kartka->Linie()));
+  } catch (const TBladPliku& blad) {
+    PokazBlad(blad);
+  }
 }
 
 void TOknoGlowne::PokazRaport() {

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <iterator>
 
 #include "shell/interfejs.h"
@@ -28,7 +27,7 @@ bool Ustawiona(const char* zmienna) {
 bool PiszNaWyjscie(std::string_view tekst) {
   const int blad = ZapiszCalosc(STDOUT_FILENO, tekst);
   if (blad != 0) {
-    PiszNaBledy(std::string(kNazwaStandardowegoWyjscia) + ": " + std::strerror(blad) + "\n");
+    TKonsola().PokazBlad(TBladPliku(blad, std::string(kNazwaStandardowegoWyjscia)));
     return false;
   }
   return true;

@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <system_error>
-
 #include "grammar/slownik.h"
 #include "shell/teksty.h"
 #include "text/kodowanie.h"
@@ -32,7 +30,7 @@ bool ZaladujIZglos(TInterfejs& ui, const std::string& nazwa) {
   TWynikWczytania wynik;
   try {
     wynik = ZaladujSlownik(nazwa);
-  } catch (const std::system_error& blad) {
+  } catch (const TBladPliku& blad) {
     ui.PokazBlad(blad);
     return false;
   }

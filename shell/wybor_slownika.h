@@ -16,7 +16,7 @@
 extern std::string NazwaSlownika;
 
 // Resets the stores to their built-in words, remembers `nazwa` in
-// NazwaSlownika and loads the file. Throws std::system_error from the loader
+// NazwaSlownika and loads the file. Throws TBladPliku from the loader
 // (naming the file, with the system's text) when it cannot be opened or read;
 // the stores then hold the entries read before the error.
 TWynikWczytania ZaladujSlownik(const std::string& nazwa);
