@@ -15,9 +15,11 @@ class TBladPliku : public std::system_error {
   // then EIO.
   TBladPliku(const std::string& nazwa, const std::string& powod);
 
-  const std::string& Nazwa() const { return nazwa_; }  // the file name as given
-  const std::string& Powod() const { return powod_; }  // the reason, UTF-8
-  const char* what() const noexcept override { return opis_.c_str(); }  // OpisBledu
+  // The file's name as given, and the reason (UTF-8).
+  const std::string& Nazwa() const { return nazwa_; }
+  const std::string& Powod() const { return powod_; }
+  // The same text as OpisBledu.
+  const char* what() const noexcept override { return opis_.c_str(); }
 
  private:
   std::string nazwa_;

@@ -61,7 +61,9 @@ int OdmowaOpcji(std::string_view blad) {
 
 int WypiszPomoc() { return PiszNaWyjscie(kPomoc) ? kKodGotowe : kKodBladPliku; }
 
-int WypiszWersje() { return WypiszLinie(std::vector<std::string>(std::begin(kWersje), std::end(kWersje))); }
+int WypiszWersje() {
+  return WypiszLinie(std::vector<std::string>(std::begin(kWersje), std::end(kWersje)));
+}
 
 int RaportNaKonsoli(const std::vector<std::string>& argumenty) {
   if (argumenty.size() > 1) {

@@ -70,7 +70,8 @@ inline constexpr std::string_view kPomoc =
 // and in a build without one.
 inline constexpr std::string_view kBrakEkranu =
     "Okno programu potrzebuje ekranu, a nie ustawiono DISPLAY, WAYLAND_DISPLAY ani "
-    "QT_QPA_PLATFORM.\nWiersz do pliku: strofik LICZBA_STROF PLIK_WYJŚCIA; więcej: strofik --help\n";
+    "QT_QPA_PLATFORM.\n"
+    "Wiersz do pliku: strofik LICZBA_STROF PLIK_WYJŚCIA; więcej: strofik --help\n";
 inline constexpr std::string_view kBrakOkna =
     "Ta wersja programu nie ma okna.\n"
     "Wiersz do pliku: strofik LICZBA_STROF PLIK_WYJŚCIA; więcej: strofik --help\n";

@@ -8,8 +8,8 @@
 #include <cerrno>
 
 #include "composer/wers.h"
-#include "shell/wybor_slownika.h"
 #include "shell/teksty.h"
+#include "shell/wybor_slownika.h"
 #include "shell/zapis.h"
 #include "text/kodowanie.h"
 
