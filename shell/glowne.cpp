@@ -1,7 +1,6 @@
 #include "shell/glowne.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
