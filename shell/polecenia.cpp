@@ -7,7 +7,6 @@
 
 #include "shell/interfejs.h"
 #include "shell/konsola.h"
-#include "shell/okno.h"
 #include "shell/raport.h"
 #include "shell/start.h"
 #include "shell/teksty.h"
@@ -77,7 +76,7 @@ int RaportNaKonsoli(const std::vector<std::string>& argumenty) {
   return WypiszLinie(linie);
 }
 
-int StartNaKonsoli(const std::vector<std::string>& argumenty) {
+int StartNaKonsoli(const std::vector<std::string>& argumenty, bool zOknem) {
   TKonsola ui;
   switch (PrzebiegStartu(ui, argumenty)) {
     case TWynikStartu::WsadGotowy:
@@ -89,6 +88,6 @@ int StartNaKonsoli(const std::vector<std::string>& argumenty) {
     case TWynikStartu::Interaktywnie:
       break;
   }
-  PiszNaBledy(OknoDostepne() ? kBrakEkranu : kBrakOkna);
+  PiszNaBledy(zOknem ? kBrakEkranu : kBrakOkna);
   return kKodOdmowa;
 }

@@ -30,5 +30,6 @@ int WypiszWersje();
 int RaportNaKonsoli(const std::vector<std::string>& argumenty);
 
 // The start-up on the console: a batch runs; an interactive form, which
-// needs the window, is refused with a pointer to the batch form.
-int StartNaKonsoli(const std::vector<std::string>& argumenty);
+// needs the window, is refused with a pointer to the batch form, telling
+// whether the build has a window (`zOknem`) that a display would open.
+int StartNaKonsoli(const std::vector<std::string>& argumenty, bool zOknem);

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
   } else if (OknoDostepne() && EkranJest()) {
     kod = UruchomOknoGlowne(argc, argv, opcje.Argumenty);
   } else {
-    kod = StartNaKonsoli(opcje.Argumenty);
+    kod = StartNaKonsoli(opcje.Argumenty, OknoDostepne());
   }
   ZwolnijSlownik();
   return kod;
