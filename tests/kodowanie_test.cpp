@@ -30,6 +30,7 @@ TEST(Kodowanie, EveryDefinedByteRoundTrips) {
 TEST(Kodowanie, EveryUpperByteIsTheCodePagesCharacter) {
   // Produced once by `iconv -f CP1250 -t UTF-32BE`, byte by byte from 0x80;
   // U+FFFD for the bytes iconv refuses. Frozen: do not edit.
+  // clang-format off: eight bytes a row
   constexpr char32_t kIconv[128] = {
       0x20AC, 0xFFFD, 0x201A, 0xFFFD, 0x201E, 0x2026, 0x2020, 0x2021,
       0xFFFD, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
@@ -48,6 +49,7 @@ TEST(Kodowanie, EveryUpperByteIsTheCodePagesCharacter) {
       0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
       0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
   };
+  // clang-format on
   for (int b = 0x80; b < 0x100; ++b) {
     const std::string utf8 = Cp1250NaUtf8(std::string(1, static_cast<char>(b)));
     std::size_t i = 0;

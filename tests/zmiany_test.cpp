@@ -19,9 +19,8 @@ TEST(Zmiany, EveryMatchingRowOrOnlyTheFirst) {
     const char* pierwsza;
     bool dopasowana;
   } kPrzypadki[] = {
-      {"xa", "xc", "xb", true},         {"xb", "xc", "xc", true},
-      {"sn", "śn", "śn", true},         {"wiosn", "wiosn", "wiosn", false},
-      {"xab", "xac", "xac", true},      {"", "", "", false},
+      {"xa", "xc", "xb", true},           {"xb", "xc", "xc", true},    {"sn", "śn", "śn", true},
+      {"wiosn", "wiosn", "wiosn", false}, {"xab", "xac", "xac", true}, {"", "", "", false},
   };
   for (const auto& p : kPrzypadki) {
     CStr kazda(Utf8NaCp1250(p.tekst));
