@@ -29,8 +29,8 @@ TEST(Kodowanie, EveryDefinedByteRoundTrips) {
 
 TEST(Kodowanie, EveryUpperByteIsTheCodePagesCharacter) {
   // Produced once by `iconv -f CP1250 -t UTF-32BE`, byte by byte from 0x80;
-  // U+FFFD for the bytes iconv refuses. Frozen: do not edit.
-  // clang-format off: eight bytes a row
+  // U+FFFD for the bytes iconv refuses; eight bytes a row. Frozen: do not edit.
+  // clang-format off
   constexpr char32_t kIconv[128] = {
       0x20AC, 0xFFFD, 0x201A, 0xFFFD, 0x201E, 0x2026, 0x2020, 0x2021,
       0xFFFD, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
