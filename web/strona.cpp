@@ -7,15 +7,16 @@
 #include <deque>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "composer/losowanie.h"
 #include "composer/wers.h"
+#include "loading/BladPliku.h"
 #include "shell/interfejs.h"
 #include "shell/raport.h"
 #include "shell/start.h"
 #include "shell/teksty.h"
+#include "shell/wybor_slownika.h"
 #include "shell/zapis.h"
 #include "text/kodowanie.h"
 #include "web/domyslny_slownik.h"
@@ -46,7 +47,7 @@ std::string TekstNaStrone(std::string_view tekst) {
 class TStrona : public TInterfejs {
  public:
   void PokazKomunikat(std::string_view tekst) override { gKomunikaty.push_back(TekstNaStrone(tekst)); }
-  void PokazBlad(const std::system_error& blad) override { gKomunikaty.emplace_back(blad.what()); }
+  void PokazBlad(const TBladPliku& blad) override { gKomunikaty.push_back(OpisBledu(blad)); }
   void DopiszInfo(std::string_view linia) override { Info.emplace_back(linia); }
 
   std::vector<std::string> Info;  // the version lines, Windows-1250
