@@ -20,20 +20,34 @@ enum TGloska : uint8_t {
 constexpr uint8_t kMiekka = 0x80;
 
 // Spelling to sound, walked from the start of the word: at each place the
-// first row whose letters stand there gives the sound. Digraphs come before
-// their single letters. A byte that no row matches (not a letter) is skipped.
+// first row whose letters stand there gives the sound. Rows go by their first
+// letter, a digraph before its single letter. A byte that no row matches (not
+// a letter) is skipped.
 struct TPisownia {
   std::string_view Litery;
   TGloska Gloska;
 };
 constexpr TPisownia kPisownia[] = {
-    {"dż"_cp, DZH}, {"dź"_cp, DZI}, {"dz", DZ}, {"rz", ZH}, {"sz", SZ}, {"cz", CZ}, {"ch", H},
-    {"a", A},  {"ą"_cp, AN}, {"b", B},  {"c", C},  {"ć"_cp, CI}, {"d", D},  {"e", E},
-    {"ę"_cp, EN}, {"f", F},  {"g", G},  {"h", H},  {"i", I},  {"j", J},  {"k", K},
-    {"l", L},  {"ł"_cp, LL}, {"m", M},  {"n", N},  {"ń"_cp, NI}, {"o", O},  {"ó"_cp, U},
-    {"p", P},  {"q", K},  {"r", R},  {"s", S},  {"ś"_cp, SI}, {"t", T},  {"u", U},
-    {"v", W},  {"w", W},  {"x", S},  {"y", Y},  {"z", Z},  {"ź"_cp, ZI}, {"ż"_cp, ZH},
+    {"a", A},      {"ą"_cp, AN}, {"b", B},      {"cz", CZ},    {"ch", H},     {"c", C},
+    {"ć"_cp, CI},  {"dż"_cp, DZH}, {"dź"_cp, DZI}, {"dz", DZ}, {"d", D},      {"e", E},
+    {"ę"_cp, EN},  {"f", F},      {"g", G},      {"h", H},      {"i", I},      {"j", J},
+    {"k", K},      {"l", L},      {"ł"_cp, LL},  {"m", M},      {"n", N},      {"ń"_cp, NI},
+    {"o", O},      {"ó"_cp, U},   {"p", P},      {"q", K},      {"rz", ZH},    {"r", R},
+    {"sz", SZ},    {"s", S},      {"ś"_cp, SI},  {"t", T},      {"u", U},      {"v", W},
+    {"w", W},      {"x", S},      {"y", Y},      {"z", Z},      {"ź"_cp, ZI},  {"ż"_cp, ZH},
 };
+
+// The first row of kPisownia for each first byte, or kBrak.
+constexpr uint8_t kBrak = 255;
+struct TIndeksPisowni {
+  uint8_t Pierwszy[256];
+  constexpr TIndeksPisowni() : Pierwszy() {
+    for (uint8_t& p : Pierwszy) p = kBrak;
+    for (std::size_t r = std::size(kPisownia); r-- > 0;)
+      Pierwszy[static_cast<uint8_t>(kPisownia[r].Litery[0])] = static_cast<uint8_t>(r);
+  }
+};
+constexpr TIndeksPisowni kIndeksPisowni;
 
 // A softening "i" before a vowel turns these consonants into their soft
 // letters (ci, si, zi, ni, dzi as ć, ś, ź, ń, dź); any other consonant gets
@@ -60,15 +74,30 @@ constexpr std::string_view kWielkie = "ĄĆĘŁŃÓŚŹŻ"_cp;
 constexpr std::string_view kMale = "ąćęłńóśźż"_cp;
 static_assert(kWielkie.size() == kMale.size());
 
-bool Samogloska(char c) { return kSamogloski.find(c) != std::string_view::npos; }
+struct TZbiorBajtow {
+  bool Jest[256] = {};
+  constexpr TZbiorBajtow(std::string_view bajty) {
+    for (char c : bajty) Jest[static_cast<uint8_t>(c)] = true;
+  }
+};
+constexpr TZbiorBajtow kSamogloskowe(kSamogloski);
+
+bool Samogloska(char c) { return kSamogloskowe.Jest[static_cast<uint8_t>(c)]; }
 bool Litera(char c) { return RodzajGloski(static_cast<uint8_t>(c)) != 255; }
 bool Samogloskowa(uint8_t g) { return g < kSpolgloski; }
 
-char Mala(char c) {
-  if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
-  const std::size_t i = kWielkie.find(c);
-  return i == std::string_view::npos ? c : kMale[i];
-}
+struct TMale {
+  char Mala[256];
+  constexpr TMale() : Mala() {
+    for (int c = 0; c < 256; ++c) Mala[c] = static_cast<char>(c);
+    for (int c = 'A'; c <= 'Z'; ++c) Mala[c] = static_cast<char>(c - 'A' + 'a');
+    for (std::size_t i = 0; i < kWielkie.size(); ++i)
+      Mala[static_cast<uint8_t>(kWielkie[i])] = kMale[i];
+  }
+};
+constexpr TMale kMaleLitery;
+
+char Mala(char c) { return kMaleLitery.Mala[static_cast<uint8_t>(c)]; }
 
 bool Bezdzwieczna(uint8_t g) {
   const uint8_t twarda = g & static_cast<uint8_t>(~kMiekka);
@@ -104,16 +133,15 @@ std::size_t Gloski(std::string_view slowo, uint8_t (&gloski)[TRym::Pojemnosc]) {
       ++i;
       continue;
     }
-    const TPisownia* wiersz = std::find_if(std::begin(kPisownia), std::end(kPisownia),
-                                           [&](const TPisownia& p) {
-                                             return slowo.substr(i).starts_with(p.Litery);
-                                           });
-    if (wiersz == std::end(kPisownia)) {
+    const std::string_view reszta = slowo.substr(i);
+    std::size_t r = kIndeksPisowni.Pierwszy[static_cast<uint8_t>(reszta[0])];
+    if (r == kBrak) {
       ++i;
       continue;
     }
-    gloski[n++] = wiersz->Gloska;
-    i += wiersz->Litery.size();
+    while (!reszta.starts_with(kPisownia[r].Litery)) ++r;  // the single letter always matches
+    gloski[n++] = kPisownia[r].Gloska;
+    i += kPisownia[r].Litery.size();
   }
   for (std::size_t k = n; k-- > 0;)
     if (k + 1 == n || Bezdzwieczna(gloski[k + 1])) gloski[k] = Ubezdzwiecznij(gloski[k]);
@@ -158,11 +186,13 @@ TRym RymWersu(std::string_view linia) {
     if (Samogloskowa(gloski[--akcent])) --doAkcentu;
   rym.Dlugosc = static_cast<uint8_t>(n - akcent);
   std::copy(gloski + akcent, gloski + n, rym.Gloski);
+  rym.Skrot = 14695981039346656037u;  // FNV-1a
+  for (std::size_t k = akcent; k < n; ++k) rym.Skrot = (rym.Skrot ^ gloski[k]) * 1099511628211u;
   return rym;
 }
 
 bool TeSameGloski(const TRym& a, const TRym& b) {
-  return a.Dlugosc > 0 && a.Dlugosc == b.Dlugosc &&
+  return a.Skrot == b.Skrot && a.Dlugosc > 0 && a.Dlugosc == b.Dlugosc &&
          std::equal(a.Gloski, a.Gloski + a.Dlugosc, b.Gloski);
 }
 

@@ -16,9 +16,10 @@
 struct TRym {
   static constexpr std::size_t Pojemnosc = 64;
 
-  uint8_t Dlugosc = 0;               // sounds in Gloski; 0 when the word has no vowel
-  uint8_t Gloski[Pojemnosc] = {};    // sound codes private to the unit; only equality counts
-  CStr Slowo;                        // the last word in small letters (its first 32 bytes)
+  uint8_t Dlugosc = 0;             // sounds in Gloski; 0 when the word has no vowel
+  uint8_t Gloski[Pojemnosc] = {};  // sound codes private to the unit; only equality counts
+  uint64_t Skrot = 0;              // a hash of the sounds, equal for equal sounds; 0 for none
+  CStr Slowo;                      // the last word in small letters (its first 32 bytes)
 };
 
 // The syllables of `tekst`: its letters a, ą, e, ę, i, o, ó, u, y in either
