@@ -1,5 +1,5 @@
-// Stanzas per second in each form, and the share of them that meets the form
-// (counter "meets_form"), with the shipped default.slk and with a smaller
+// Stanzas per second in each form, the share of them that meets the form
+// (counter "meets_form") and the number that does not ("misses"), with the shipped default.slk and with a smaller
 // dictionary cut from it (about 100 nouns, 50 verbs and 50 adjectives).
 #include <benchmark/benchmark.h>
 
@@ -67,6 +67,7 @@ std::string Przerzedzony(std::size_t rzeczowniki, std::size_t czasowniki, std::s
 void Strofy(benchmark::State& state, const TForma& forma) {
   ZasiejLosowanie(1);
   Przeniesienie.clear();
+  ZapomnijWersy();
   std::array<std::string, 4> wersy;
   int64_t strofy = 0, zgodne = 0;
   for (auto _ : state) {
@@ -76,6 +77,7 @@ void Strofy(benchmark::State& state, const TForma& forma) {
   }
   state.SetItemsProcessed(strofy);
   state.counters["meets_form"] = static_cast<double>(zgodne) / static_cast<double>(strofy);
+  state.counters["misses"] = static_cast<double>(strofy - zgodne);
 }
 
 void BM_Domyslny(benchmark::State& state, TSchemat schemat, uint8_t od, uint8_t doo) {

@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "text/kodowanie.h"
-#include "text/narzedzia.h"
 
 namespace {
 
@@ -83,7 +82,10 @@ struct TZbiorBajtow {
 constexpr TZbiorBajtow kSamogloskowe(kSamogloski);
 
 bool Samogloska(char c) { return kSamogloskowe.Jest[static_cast<uint8_t>(c)]; }
-bool Litera(char c) { return RodzajGloski(static_cast<uint8_t>(c)) != 255; }
+constexpr TZbiorBajtow kLitery("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                               "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ"_cp);
+
+bool Litera(char c) { return kLitery.Jest[static_cast<uint8_t>(c)]; }
 bool Samogloskowa(uint8_t g) { return g < kSpolgloski; }
 
 struct TMale {

@@ -29,10 +29,16 @@ inline constexpr int ProbyNaWers = 4000;
 // PiszWers(1), PiszWers(1), PiszWers(1), PiszWers(0). Any other form draws
 // candidate lines (split only where MoznaDzielicPrzy allows) and keeps each
 // that fits the lines kept before it; the second half of a split candidate
-// must fit the next line too, or both halves go. Returns SpelniaForme of the
-// result: false when some line reached ProbyNaWers and the closest candidate
-// stands. Przeniesienie is empty on return.
+// must fit the next line too, or both halves go. Rhymed lines that fit no
+// place wait for later lines and stanzas of the same form (a few hundred at
+// most, the oldest dropped first). Returns SpelniaForme of the result: false
+// when some line reached ProbyNaWers and the closest candidate stands.
+// Przeniesienie is empty on return.
 bool PiszStrofe(const TForma& forma, std::array<std::string, 4>& wersy);
+
+// Drops every waiting line. Call it after loading a dictionary, so that no
+// line of the old one appears.
+void ZapomnijWersy();
 
 // True when the four lines meet the form: every line has a syllable count in
 // range; lines of one rhyme rhyme (Rymuja); the two rhymes differ; and no

@@ -224,5 +224,9 @@ void PiszWers(uint8_t flagi, std::string& linia) {
   DodajZakonczenie(linia);
   linia.erase(0, linia.find_first_not_of(' '));
   Kapitalizuj(linia);
+  PodzielWers(flagi, linia);
+}
+
+void PodzielWers(uint8_t flagi, std::string& linia) {
   if ((flagi & 1) && linia.size() > kNajdluzszyCaly) Podziel(linia, flagi & DzielStarannie);
 }

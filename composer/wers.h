@@ -21,3 +21,9 @@ inline constexpr uint8_t DzielStarannie = 2;
 // with flags 1, 1, 1, 0; Przeniesienie is empty after the fourth. The line is
 // empty only for odd entries (a verb whose form is a blank, say).
 void PiszWers(uint8_t flagi, std::string& linia);
+
+// The last step of PiszWers: with bit 0 of `flagi`, a line longer than 35
+// characters is split by one draw, at a space from its middle on; the part
+// after the space goes to Przeniesienie and `linia` keeps the part before.
+// PiszWers(flagi) makes the same draws as PiszWers(0) and then this call.
+void PodzielWers(uint8_t flagi, std::string& linia);

@@ -34,7 +34,10 @@ std::string_view OstatnieSlowo(std::string_view linia) {
 
 class Strofa : public ::testing::Test {
  protected:
-  void SetUp() override { Przeniesienie.clear(); }
+  void SetUp() override {
+    Przeniesienie.clear();
+    ZapomnijWersy();
+  }
   void TearDown() override {
     Przeniesienie.clear();
     ZerujSlownik();
@@ -74,7 +77,7 @@ TEST_F(Strofa, EachFormIsMetOverManySeeds) {
   };
   std::array<std::string, 4> wersy;
   for (const auto& p : przypadki) {
-    for (uint32_t ziarno = 1; ziarno <= 40; ++ziarno) {
+    for (uint32_t ziarno = 1; ziarno <= 100; ++ziarno) {
       ZasiejLosowanie(ziarno);
       const bool spelnia = PiszStrofe(p.forma, wersy);
       const std::string strofa = Tekst(wersy);
@@ -113,6 +116,7 @@ TEST_F(Strofa, TheCapEndsTheSearchOnOddDictionaries) {
   int niespelnione = 0;
   for (const auto& s : slowniki) {
     WczytajTekstSlownika(Utf8NaCp1250(s.tekst));
+    ZapomnijWersy();
     for (const TForma& forma : formy) {
       for (uint32_t ziarno = 1; ziarno <= 3; ++ziarno) {
         // Far more draws than four lines at the cap need means a search that does not end.
@@ -126,6 +130,38 @@ TEST_F(Strofa, TheCapEndsTheSearchOnOddDictionaries) {
     }
   }
   EXPECT_GT(niespelnione, 0);  // thirty syllables are out of reach of these words
+}
+
+// Rhymed lines wait for later stanzas of their form; a new form or
+// ZapomnijWersy starts afresh, as if nothing had been written before.
+TEST_F(Strofa, WaitingLinesStayWithTheirFormAndDictionary) {
+  const std::string kDomyslny = STROFIK_DANE "/../../default.slk";
+  const std::string kMaly = Utf8NaCp1250("[Rzeczowniki]\nkot 3 1 0 7\npłot 3 1 1 7\nlas 3 1 1 3\n");
+  const auto Pisz = [](uint32_t ziarno, TSchemat schemat, int strofy) {
+    ZasiejLosowanie(ziarno);
+    std::array<std::string, 4> wersy;
+    std::string wynik;
+    for (int i = 0; i < strofy; ++i) {
+      PiszStrofe({schemat, 0, 0}, wersy);
+      wynik += Tekst(wersy);
+    }
+    return wynik;
+  };
+  WczytajSlownik(kDomyslny);
+  ZapomnijWersy();
+  const std::string swiezo = Pisz(5, TSchemat::AABB, 5);
+  WczytajTekstSlownika(kMaly);
+  ZapomnijWersy();
+  const std::string swiezoMaly = Pisz(5, TSchemat::AABB, 5);
+
+  WczytajSlownik(kDomyslny);
+  Pisz(7, TSchemat::AABB, 20);
+  EXPECT_NE(Pisz(5, TSchemat::AABB, 5), swiezo);  // lines of the earlier stanzas were used
+  Pisz(7, TSchemat::ABAB, 20);
+  EXPECT_EQ(Pisz(5, TSchemat::AABB, 5), swiezo);
+  WczytajTekstSlownika(kMaly);
+  ZapomnijWersy();
+  EXPECT_EQ(Pisz(5, TSchemat::AABB, 5), swiezoMaly);
 }
 
 TEST_F(Strofa, CarefulSplitsMoveOnButDrawTheSame) {
