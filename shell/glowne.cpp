@@ -201,8 +201,9 @@ void TOknoGlowne::PolaczPrzyciski() {
 
 TOknoGlowne::~TOknoGlowne() = default;
 
-TWynikStartu TOknoGlowne::FormCreate(const std::vector<std::string>& argumenty) {
-  return PrzebiegStartu(*this, argumenty);
+TWynikStartu TOknoGlowne::FormCreate(const std::vector<std::string>& argumenty,
+                                     const TForma& forma) {
+  return PrzebiegStartu(*this, argumenty, forma);
 }
 
 void TOknoGlowne::PokazKomunikat(std::string_view tekst) {

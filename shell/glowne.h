@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "composer/strofa.h"
 #include "shell/interfejs.h"
 
 class QFileDialog;
@@ -29,8 +30,9 @@ class TOknoGlowne : public QWidget, public TInterfejs {
 
   // The window's creation steps, run once before it is shown: the version
   // lines, the first dictionary and, with two or more `argumenty` (system
-  // encoding), the batch. Messages and file errors appear in message boxes.
-  TWynikStartu FormCreate(const std::vector<std::string>& argumenty);
+  // encoding), the batch, in `forma`. Messages and file errors appear in
+  // message boxes.
+  TWynikStartu FormCreate(const std::vector<std::string>& argumenty, const TForma& forma = {});
 
   // A message of the program's own (Windows-1250, lines split by CR LF).
   void PokazKomunikat(std::string_view tekst) override;

@@ -28,9 +28,9 @@ int main(int argc, char** argv) {
   if (opcje.Raport) {
     kod = RaportNaKonsoli(opcje.Argumenty);
   } else if (OknoDostepne() && EkranJest()) {
-    kod = UruchomOknoGlowne(argc, argv, opcje.Argumenty);
+    kod = UruchomOknoGlowne(argc, argv, opcje.Argumenty, opcje.Forma);
   } else {
-    kod = StartNaKonsoli(opcje.Argumenty, OknoDostepne());
+    kod = StartNaKonsoli(opcje.Argumenty, OknoDostepne(), opcje.Forma);
   }
   ZwolnijSlownik();
   return kod;
