@@ -64,6 +64,7 @@ static constexpr std::array<TWybor, 2> kWybory = {{
 }};
 constexpr int kWysokoscEtykiety = 14;
 constexpr QSize kRozmiarListy(81, 22);
+constexpr int kPunktyCzcionkiListy = 7;  // "bez rymów" fits the list's width
 
 // The rhyme list's entries: the caption and the scheme.
 struct TRymy {
@@ -183,6 +184,9 @@ void TOknoGlowne::UtworzWybory() {
     lista->setObjectName(QString::fromLatin1(opis.nazwa));
     lista->setToolTip(QString::fromUtf8(opis.podpowiedz));
     lista->setGeometry(QRect(QPoint(5, opis.y + kWysokoscEtykiety), kRozmiarListy));
+    QFont mniejsza = font();
+    mniejsza.setPointSize(kPunktyCzcionkiListy);
+    lista->setFont(mniejsza);
     etykieta->setBuddy(lista);
     listy[i] = lista;
   }
