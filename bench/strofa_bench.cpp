@@ -1,6 +1,6 @@
 // Stanzas per second in each form, the share of them that meets the form
-// (counter "meets_form") and the number that does not ("misses"), with the shipped default.slk and with a smaller
-// dictionary cut from it (about 100 nouns, 50 verbs and 50 adjectives).
+// (counter "meets_form") and the number that does not ("misses"), with the shipped default.slk and
+// with a smaller dictionary cut from it (about 100 nouns, 50 verbs and 50 adjectives).
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -35,7 +35,8 @@ bool Wpis(std::string_view linia) {
 
 // default.slk with every n-th entry of the noun, verb and adjective sections,
 // n chosen to leave about the given numbers of them.
-std::string Przerzedzony(std::size_t rzeczowniki, std::size_t czasowniki, std::size_t przymiotniki) {
+std::string Przerzedzony(std::size_t rzeczowniki, std::size_t czasowniki,
+                         std::size_t przymiotniki) {
   const std::string pelny = Tekst(kDomyslny);
   // Sections 4, 5 and 6 are the verbs, nouns and adjectives.
   const std::size_t cele[] = {0, 0, 0, 0, czasowniki, rzeczowniki, przymiotniki};

@@ -12,9 +12,9 @@ namespace {
 // Words that lean on the word after them: the prepositions, the negation and
 // the openings of a comparison or a naming.
 constexpr std::string_view kPrzedNastepnym[] = {
-    "na",  "w",  "we",     "po",    "przed", "przede", "między"_cp, "o",   "od",
-    "ode", "z",  "ze",     "do",    "dla",   "bez",    "nad",       "pod", "za",
-    "u",   "przy", "przez", "ku",   "nie",   "jak",    "niczym",    "a",   "to",
+    "na",  "w",    "we",    "po", "przed", "przede", "między"_cp, "o",   "od",
+    "ode", "z",    "ze",    "do", "dla",   "bez",    "nad",       "pod", "za",
+    "u",   "przy", "przez", "ku", "nie",   "jak",    "niczym",    "a",   "to",
 };
 
 // Words that lean on the word before them.

@@ -10,12 +10,14 @@ namespace {
 // Sound codes. The vowels come first, so that a code below kSpolgloski is a
 // vowel; kMiekka marks a consonant softened by a following "i" (mi, pi, ki...)
 // where Polish has no letter of its own for it.
+// clang-format off
 enum TGloska : uint8_t {
   A, AN, E, EN, I, O, U, Y,
   kSpolgloski,
   B = kSpolgloski, C, CZ, CI, D, DZ, DZI, DZH, F, G, H, J, K, L, LL, M, N, NI, P, R,
   S, SZ, SI, T, W, Z, ZI, ZH,
 };
+// clang-format on
 constexpr uint8_t kMiekka = 0x80;
 
 // Spelling to sound, walked from the start of the word: at each place the
@@ -27,13 +29,13 @@ struct TPisownia {
   TGloska Gloska;
 };
 constexpr TPisownia kPisownia[] = {
-    {"a", A},      {"ą"_cp, AN}, {"b", B},      {"cz", CZ},    {"ch", H},     {"c", C},
-    {"ć"_cp, CI},  {"dż"_cp, DZH}, {"dź"_cp, DZI}, {"dz", DZ}, {"d", D},      {"e", E},
-    {"ę"_cp, EN},  {"f", F},      {"g", G},      {"h", H},      {"i", I},      {"j", J},
-    {"k", K},      {"l", L},      {"ł"_cp, LL},  {"m", M},      {"n", N},      {"ń"_cp, NI},
-    {"o", O},      {"ó"_cp, U},   {"p", P},      {"q", K},      {"rz", ZH},    {"r", R},
-    {"sz", SZ},    {"s", S},      {"ś"_cp, SI},  {"t", T},      {"u", U},      {"v", W},
-    {"w", W},      {"x", S},      {"y", Y},      {"z", Z},      {"ź"_cp, ZI},  {"ż"_cp, ZH},
+    {"a", A},     {"ą"_cp, AN},   {"b", B},       {"cz", CZ}, {"ch", H},    {"c", C},
+    {"ć"_cp, CI}, {"dż"_cp, DZH}, {"dź"_cp, DZI}, {"dz", DZ}, {"d", D},     {"e", E},
+    {"ę"_cp, EN}, {"f", F},       {"g", G},       {"h", H},   {"i", I},     {"j", J},
+    {"k", K},     {"l", L},       {"ł"_cp, LL},   {"m", M},   {"n", N},     {"ń"_cp, NI},
+    {"o", O},     {"ó"_cp, U},    {"p", P},       {"q", K},   {"rz", ZH},   {"r", R},
+    {"sz", SZ},   {"s", S},       {"ś"_cp, SI},   {"t", T},   {"u", U},     {"v", W},
+    {"w", W},     {"x", S},       {"y", Y},       {"z", Z},   {"ź"_cp, ZI}, {"ż"_cp, ZH},
 };
 
 // The first row of kPisownia for each first byte, or kBrak.
@@ -82,8 +84,9 @@ struct TZbiorBajtow {
 constexpr TZbiorBajtow kSamogloskowe(kSamogloski);
 
 bool Samogloska(char c) { return kSamogloskowe.Jest[static_cast<uint8_t>(c)]; }
-constexpr TZbiorBajtow kLitery("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
-                               "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ"_cp);
+constexpr TZbiorBajtow kLitery(
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+    "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ"_cp);
 
 bool Litera(char c) { return kLitery.Jest[static_cast<uint8_t>(c)]; }
 bool Samogloskowa(uint8_t g) { return g < kSpolgloski; }
@@ -128,10 +131,8 @@ std::size_t Gloski(std::string_view slowo, uint8_t (&gloski)[TRym::Pojemnosc]) {
   std::size_t n = 0;
   for (std::size_t i = 0; i < slowo.size();) {
     if (slowo[i] == 'i' && i + 1 < slowo.size() && Samogloska(slowo[i + 1])) {
-      if (n > 0 && !Samogloskowa(gloski[n - 1]))
-        gloski[n - 1] = Zmiekcz(gloski[n - 1]);
-      else
-        gloski[n++] = J;
+      if (n > 0 && !Samogloskowa(gloski[n - 1])) gloski[n - 1] = Zmiekcz(gloski[n - 1]);
+      else gloski[n++] = J;
       ++i;
       continue;
     }

@@ -49,13 +49,14 @@ struct TKandydat {
 int OdlegloscSylab(const TForma& forma, std::size_t sylaby) {
   if (forma.SylabyDo == 0) return 0;
   if (sylaby < forma.SylabyOd) return static_cast<int>(forma.SylabyOd - sylaby);
-  if (sylaby > forma.SylabyDo) return static_cast<int>(std::min<std::size_t>(sylaby - forma.SylabyDo, kDaleko - 1));
+  if (sylaby > forma.SylabyDo)
+    return static_cast<int>(std::min<std::size_t>(sylaby - forma.SylabyDo, kDaleko - 1));
   return 0;
 }
 
 void TKandydat::Ustaw(const std::string& tekst, const TForma& forma) {
   Tekst = tekst;
-  if (forma.SylabyDo != 0) Sylaby = LiczSylaby(tekst);
+  Sylaby = forma.SylabyDo != 0 ? LiczSylaby(tekst) : 0;
   Rym = TRym();
   if (forma.Schemat != TSchemat::Brak && OdlegloscSylab(forma, Sylaby) == 0) Rym = RymWersu(tekst);
 }
@@ -195,7 +196,8 @@ class TBudowa {
     const int partner = PartnerWZapasie(k, 0);
     gZapas.Wersy[s] = k;
     gZapas.Skroty[s] = k.Rym.Skrot;
-    if (partner >= 0) gZapas.Sparowany[s] = gZapas.Sparowany[static_cast<std::size_t>(partner)] = true;
+    if (partner >= 0)
+      gZapas.Sparowany[s] = gZapas.Sparowany[static_cast<std::size_t>(partner)] = true;
   }
 
   // Takes a waiting line for line i, if one fits: the one put aside for it
