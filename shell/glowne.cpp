@@ -179,7 +179,8 @@ void TOknoGlowne::UtworzWybory() {
     auto* etykieta = new QLabel(QString::fromUtf8(opis.napis), Panel1);
     etykieta->setObjectName(QString::fromLatin1(opis.etykieta));
     etykieta->setToolTip(QString::fromUtf8(opis.podpowiedz));
-    etykieta->setGeometry(QRect(QPoint(5, opis.y), QSize(kRozmiarListy.width(), kWysokoscEtykiety)));
+    etykieta->setGeometry(
+        QRect(QPoint(5, opis.y), QSize(kRozmiarListy.width(), kWysokoscEtykiety)));
     auto* lista = new QComboBox(Panel1);
     lista->setObjectName(QString::fromLatin1(opis.nazwa));
     lista->setToolTip(QString::fromUtf8(opis.podpowiedz));

@@ -29,7 +29,8 @@ std::optional<std::string> UstawZiarno(TOpcje& opcje, std::string_view wartosc) 
 }
 
 std::optional<std::string> UstawRymy(TOpcje& opcje, std::string_view wartosc) {
-  if (!CzytajSchemat(wartosc, opcje.Forma.Schemat)) return std::string(kZleRymy) + std::string(wartosc);
+  if (!CzytajSchemat(wartosc, opcje.Forma.Schemat))
+    return std::string(kZleRymy) + std::string(wartosc);
   return std::nullopt;
 }
 
