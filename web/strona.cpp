@@ -4,13 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "composer/losowanie.h"
-#include "composer/wers.h"
+#include "composer/strofa.h"
 #include "loading/BladPliku.h"
 #include "shell/interfejs.h"
 #include "shell/raport.h"
@@ -79,6 +80,20 @@ void ZapiszDoMagazynu(const std::string& nazwa, std::string_view tekst) {
   ::close(plik);
 }
 
+// The form that the page's controls give; the scheme numbers follow TSchemat.
+TForma Forma(int schemat, int sylabyOd, int sylabyDo) {
+  static_assert(static_cast<int>(TSchemat::Brak) == 0 && static_cast<int>(TSchemat::ABAB) == 1 &&
+                static_cast<int>(TSchemat::AABB) == 2 && static_cast<int>(TSchemat::ABBA) == 3);
+  TForma forma;
+  if (schemat >= 0 && schemat <= static_cast<int>(TSchemat::ABBA))
+    forma.Schemat = static_cast<TSchemat>(schemat);
+  if (sylabyOd >= 1 && sylabyOd <= sylabyDo && sylabyDo <= 30) {
+    forma.SylabyOd = static_cast<uint8_t>(sylabyOd);
+    forma.SylabyDo = static_cast<uint8_t>(sylabyDo);
+  }
+  return forma;
+}
+
 }  // namespace
 
 extern "C" {
@@ -96,17 +111,19 @@ const char* StronaStart(uint32_t ziarno) {
   return Zwroc(gStrona.Info);
 }
 
-const char* StronaPiszStrofe() {
+const char* StronaPiszStrofe(int schemat, int sylabyOd, int sylabyDo) {
+  std::array<std::string, 4> wersy;
+  PiszStrofe(Forma(schemat, sylabyOd, sylabyDo), wersy);
   const std::size_t od = gKartka.size();
   gKartka.emplace_back();
-  for (const uint8_t flagi : {1, 1, 1, 0}) PiszWers(flagi, gKartka.emplace_back());
+  for (std::string& wers : wersy) gKartka.push_back(std::move(wers));
   return Zwroc(gKartka, od);
 }
 
-void StronaPomin(uint32_t strofy) {
-  std::string linia;
-  for (uint32_t i = 0; i < strofy; ++i)
-    for (const uint8_t flagi : {1, 1, 1, 0}) PiszWers(flagi, linia);
+void StronaPomin(uint32_t strofy, int schemat, int sylabyOd, int sylabyDo) {
+  const TForma forma = Forma(schemat, sylabyOd, sylabyDo);
+  std::array<std::string, 4> wersy;
+  for (uint32_t i = 0; i < strofy; ++i) PiszStrofe(forma, wersy);
 }
 
 void StronaWyczysc() { gKartka.clear(); }

@@ -21,12 +21,15 @@ std::size_t StronaDlugosc();
 const char* StronaStart(uint32_t ziarno);
 
 // Pisz strofę: appends an empty line and four verse lines to the sheet and
-// returns those five lines.
-const char* StronaPiszStrofe();
+// returns those five lines. The stanza's form: `schemat` 0 no rhyme, 1 ABAB,
+// 2 AABB, 3 ABBA; every line from `sylabyOd` to `sylabyDo` syllables, or any
+// number when both are 0. The free form writes the plain stanza.
+const char* StronaPiszStrofe(int schemat, int sylabyOd, int sylabyDo);
 
-// Draws `strofy` stanzas as Pisz strofę would and drops them, so that a link
-// can repeat a poem whose first stanzas were cleared from the sheet.
-void StronaPomin(uint32_t strofy);
+// Draws `strofy` stanzas in the form as Pisz strofę would and drops them, so
+// that a link can repeat a poem whose first stanzas were cleared from the
+// sheet.
+void StronaPomin(uint32_t strofy, int schemat, int sylabyOd, int sylabyDo);
 
 // Wyczyść: removes every line of the sheet.
 void StronaWyczysc();

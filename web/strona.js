@@ -1,13 +1,15 @@
 // The page's controls: each command calls one function of the compiled
 // program and puts what it returns on the page. The program keeps the sheet
-// and the dictionary; this script keeps only the seed and the stanza counts
-// that make the link to the poem.
+// and the dictionary; this script keeps only the seed, the stanzas' form and
+// the stanza counts that make the link to the poem.
 'use strict';
 
 (function () {
   const kNajwiecejStrofWLinku = 100000;
   const kOdczyt = { odczytany: 0, brak: 1, odmowa: 2 };
   const kPlikZapisu = 'wiersz.txt';
+  const kSchematy = ['', 'ABAB', 'AABB', 'ABBA'];  // in the program's numbering
+  const kNajwiecejSylab = 30;
 
   const $ = (id) => document.getElementById(id);
   const kartka = $('Kartka');
@@ -21,6 +23,8 @@
   let pominiete = 0;   // stanzas drawn before the sheet was last cleared
   let strofy = 0;      // stanzas written since then
   let wbudowany = true;  // the built-in default.slk is the loaded dictionary
+  let formaStrof = null;  // the form of every stanza drawn, while they share one
+  let rozneFormy = false;  // stanzas of more than one form were drawn
   const komunikaty = [];
 
   // The text that a call of the program returned at `wskaznik`.
@@ -55,22 +59,57 @@
 
   function odswiezLink() {
     const adres = $('LinkAdres');
-    if (!wbudowany) {
-      $('LinkOpis').textContent = 'Link do wiersza działa tylko z wbudowanym słownikiem.';
+    if (!wbudowany || rozneFormy) {
+      $('LinkOpis').textContent = wbudowany
+        ? 'Link do wiersza działa tylko dla strof jednej formy.'
+        : 'Link do wiersza działa tylko z wbudowanym słownikiem.';
       adres.hidden = true;
       return;
     }
+    const forma = formaStrof ?? formaZKontrolek();
     let hash = '#seed=' + ziarno;
+    if (forma.rymy !== '') hash += '&rymy=' + forma.rymy;
+    if (forma.sylaby !== '') hash += '&sylaby=' + forma.sylaby;
     if (pominiete > 0) hash += '&pomin=' + pominiete;
     if (strofy > 0) hash += '&strofy=' + strofy;
     adres.href = hash;
     adres.textContent = adres.href;
   }
 
-  function piszStrofe() {
-    dopisz(tekst(program._StronaPiszStrofe()));
+  // The syllable range "N" or "N-M" (1 <= N <= M <= 30) as [N, M], "" as
+  // [0, 0] (any number), anything else as null.
+  function zakresSylab(tekst) {
+    if (tekst === '') return [0, 0];
+    const czesci = /^([0-9]+)(?:-([0-9]+))?$/.exec(tekst);
+    if (czesci === null) return null;
+    const od = Number(czesci[1]);
+    const do_ = Number(czesci[2] ?? czesci[1]);
+    return od >= 1 && od <= do_ && do_ <= kNajwiecejSylab ? [od, do_] : null;
+  }
+
+  // The form that the Rymy and Sylaby lists give.
+  function formaZKontrolek() {
+    const schemat = Number($('RymyBox').value);
+    const sylaby = $('SylabyBox').value;
+    return { schemat, rymy: kSchematy[schemat], sylaby, zakres: zakresSylab(sylaby) };
+  }
+
+  // Draws a stanza in the chosen form: written on the sheet, or only drawn.
+  function wylosuj(naKartke) {
+    const forma = formaZKontrolek();
+    if (formaStrof === null) formaStrof = forma;
+    else if (formaStrof.rymy !== forma.rymy || formaStrof.sylaby !== forma.sylaby) rozneFormy = true;
+    if (!naKartke) {
+      program._StronaPomin(1, forma.schemat, ...forma.zakres);
+      return;
+    }
+    dopisz(tekst(program._StronaPiszStrofe(forma.schemat, ...forma.zakres)));
     strofy++;
     odswiezLink();
+  }
+
+  function piszStrofe() {
+    wylosuj(true);
   }
 
   function wyczysc() {
@@ -120,19 +159,26 @@
     SlownikBtn: () => $('OpenDialog1').click(),
     ZapiszBtn: zapisz,
   };
-  const skroty = { KeyP: 'PiszBtn', KeyW: 'WyczyscBtn', KeyS: 'SlownikBtn', KeyZ: 'ZapiszBtn' };
+  // Alt and a letter: a button is pressed, a list gets the focus.
+  const skroty = {
+    KeyP: 'PiszBtn', KeyW: 'WyczyscBtn', KeyS: 'SlownikBtn', KeyZ: 'ZapiszBtn',
+    KeyR: 'RymyBox', KeyY: 'SylabyBox',
+  };
 
-  // Enter writes a stanza unless the focused control takes Enter itself.
+  // Enter writes a stanza unless the focused control takes Enter itself (a
+  // closed list does not).
   function bierzeEnter(element) {
-    return element instanceof HTMLButtonElement || element instanceof HTMLSelectElement ||
-           element instanceof HTMLAnchorElement || element instanceof HTMLInputElement;
+    return element instanceof HTMLButtonElement || element instanceof HTMLAnchorElement ||
+           element instanceof HTMLInputElement;
   }
 
   function klawisz(zdarzenie) {
     if (program === null || dialog.open || zdarzenie.ctrlKey || zdarzenie.metaKey) return;
     if (zdarzenie.altKey && !zdarzenie.shiftKey && skroty[zdarzenie.code]) {
       zdarzenie.preventDefault();
-      $(skroty[zdarzenie.code]).click();
+      const cel = $(skroty[zdarzenie.code]);
+      if (cel instanceof HTMLSelectElement) cel.focus();
+      else cel.click();
     } else if (zdarzenie.key === 'Enter' && !zdarzenie.altKey && !zdarzenie.shiftKey &&
                !bierzeEnter(document.activeElement)) {
       zdarzenie.preventDefault();
@@ -140,21 +186,43 @@
     }
   }
 
-  // The address's #seed=N (any whole number, modulo 2^32), and the link's
-  // pomin=N (stanzas cleared) and strofy=N (stanzas on the sheet).
+  // The address's #seed=N (any whole number, modulo 2^32), rymy=ABAB, AABB
+  // or ABBA (any case) and sylaby=N or N-M, read as the command line reads
+  // --seed, --rhyme and --syllables; and the link's pomin=N (stanzas
+  // cleared) and strofy=N (stanzas on the sheet). A bad value is told with
+  // the command line's message and left out.
   function czytajAdres() {
     const parametry = new URLSearchParams(location.hash.slice(1));
-    const wynik = { ziarno: null, pomin: 0, strofy: 0, zleZiarno: null };
+    const wynik = { ziarno: null, schemat: 0, sylaby: '', pomin: 0, strofy: 0, bledy: [] };
     const z = parametry.get('seed');
     if (z !== null) {
       if (/^[+-]?[0-9]+$/.test(z)) wynik.ziarno = Number(BigInt.asUintN(32, BigInt(z)));
-      else wynik.zleZiarno = z;
+      else wynik.bledy.push('Ziarno musi być liczbą całkowitą: ' + z);
+    }
+    const r = parametry.get('rymy');
+    if (r !== null) {
+      const schemat = kSchematy.indexOf(r.toUpperCase());
+      if (schemat > 0) wynik.schemat = schemat;
+      else wynik.bledy.push('Układ rymów musi być jednym z ABAB, AABB, ABBA: ' + r);
+    }
+    const s = parametry.get('sylaby');
+    if (s !== null) {
+      if (s !== '' && zakresSylab(s) !== null) wynik.sylaby = s;
+      else wynik.bledy.push('Liczba sylab musi być liczbą od 1 do 30 albo zakresem N-M, gdzie 1 ≤ N ≤ M ≤ 30: ' + s);
     }
     for (const nazwa of ['pomin', 'strofy']) {
       const n = parametry.get(nazwa);
       if (n !== null && /^[0-9]+$/.test(n) && Number(n) <= kNajwiecejStrofWLinku) wynik[nazwa] = Number(n);
     }
     return wynik;
+  }
+
+  // Selects the syllable range `sylaby` in its list, adding it there when the
+  // list lacks it (a range, or a count outside 4 to 16).
+  function wybierzSylaby(sylaby) {
+    const lista = $('SylabyBox');
+    if (![...lista.options].some((o) => o.value === sylaby)) lista.add(new Option(sylaby, sylaby));
+    lista.value = sylaby;
   }
 
   function losoweZiarno() {
@@ -165,9 +233,13 @@
     const adres = czytajAdres();
     ziarno = adres.ziarno ?? losoweZiarno();
     program = await Strofik();
+    performance.mark('strofik-program');
     $('InfoBox').textContent = tekst(program._StronaStart(ziarno));
-    if (adres.zleZiarno !== null) komunikaty.push('Ziarno musi być liczbą całkowitą: ' + adres.zleZiarno);
-    if (adres.pomin > 0) program._StronaPomin(adres.pomin);
+    performance.mark('strofik-slownik');
+    komunikaty.push(...adres.bledy);
+    $('RymyBox').value = String(adres.schemat);
+    wybierzSylaby(adres.sylaby);
+    for (let i = 0; i < adres.pomin; i++) wylosuj(false);
     pominiete = adres.pomin;
     for (let i = 0; i < adres.strofy; i++) piszStrofe();
     if (adres.strofy > 0) {
@@ -178,6 +250,10 @@
     for (const przycisk of przyciski) {
       przycisk.addEventListener('click', polecenia[przycisk.id]);
       przycisk.disabled = false;
+    }
+    for (const lista of [$('RymyBox'), $('SylabyBox')]) {
+      lista.addEventListener('change', odswiezLink);
+      lista.disabled = false;
     }
     $('PiszBtn').focus();
     $('InfoBox').addEventListener('dblclick', raport);
