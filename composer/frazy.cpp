@@ -202,7 +202,7 @@ void PiszOrzeczenie(uint16_t podmiot, std::string& linia, std::string& dopelnien
       linia += 'o';
     else if (rz.Rodzaj == 3)
       linia += 'a';
-  } else if (pred.ends_with("ieli") && rz.Rodzaj != 1) {
+  } else if (pred.ends_with("ieli") && rz.Osoba == 6 && rz.Rodzaj != 1) {
     linia.replace(linia.size() - 4, 4, "iały"_cp);
   }
   linia += ' ';

@@ -425,6 +425,7 @@ TEST_F(Frazy, OrzeczeniePastTenseTakesTheSubjectsGender) {
   const uint16_t bezrodzaju = DopiszRzeczownik("coś", 3, 0, 1, 3);
   const uint16_t bezrodzajuMn = DopiszRzeczownik("cosie", 6, 0, 1, 152);
   const uint16_t okna = DopiszRzeczownik("okna", 6, 2, 1, 250);
+  const uint16_t dziele = DopiszCzasownik("dzielę", 0, 0, 3);
   const uint32_t v = IleCzasownikow, n = IleRzeczownikow;
   struct {
     uint32_t podmiot;
@@ -444,6 +445,10 @@ TEST_F(Frazy, OrzeczeniePastTenseTakesTheSubjectsGender) {
       {roza, zapomnialemSie, "zapomniał się "},
       {roze, zapomnialemSie, "zapomnieli się "},
       {kMy, zapomnialem, "zapomnieliśmy "},
+      // A present tense in -ieli belongs to one subject and keeps its ending.
+      {okno, dziele, "dzieli "},
+      {roza, dziele, "dzieli "},
+      {bezrodzaju, dziele, "dzieli "},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(Utf8(Rzeczowniki[p.podmiot].Slowo.view()) + " " + std::to_string(p.czasownik));
