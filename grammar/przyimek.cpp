@@ -11,12 +11,15 @@ static constexpr std::string_view kPrzyimki[10] = {"", "na", "o", "od", "z", "",
 // Nouns 0 and 8 are "ja" and the unwritten first person singular.
 bool PierwszaOsobaPojedyncza(uint16_t rzeczownik) { return rzeczownik == 0 || rzeczownik == 8; }
 
-// "ze" before "s", "z" or "ś" and a consonant (ze snem, ze złotem, but z
-// sercem). A character that is not a letter counts as a consonant here.
+// The sibilants after which "z" becomes "ze" when a consonant follows.
+constexpr std::string_view kSyczace = "szśźż"_cp;
+
+// "ze" before a sibilant and a consonant (ze snem, ze złotem, ze źródłem, ze
+// żmiją, but z sercem, z żabą). A character that is not a letter counts as a
+// consonant here.
 bool TrudnyPoczatek(std::string_view fraza) {
   if (fraza.size() < 2) return false;
-  const char c = fraza[0];
-  if (c != 's' && c != 'z' && c != "ś"_cp[0]) return false;
+  if (kSyczace.find(fraza[0]) == std::string_view::npos) return false;
   return (RodzajGloski(static_cast<uint8_t>(fraza[1])) & 1) != 0;
 }
 
