@@ -79,4 +79,50 @@ TEST(Przyimek, DobierzPrzyimek) {
   }
 }
 
+TEST(Przyimek, PrzyimekPrzedFraza) {
+  const struct {
+    const char* przyimek;
+    const char* fraza;
+    const char* wynik;
+  } kPrzypadki[] = {
+      // "we" before "mnie" and before w or f and a consonant.
+      {"w", "mnie ", "we"},
+      {"w", "mnie", "we"},
+      {"w", "wrzosie ", "we"},
+      {"w", "władzy ", "we"},
+      {"w", "flocie ", "we"},
+      {"w", "wspaniałym domu ", "we"},
+      {"w", "wodzie ", "w"},
+      {"w", "fali ", "w"},
+      {"w", "mniejszym domu ", "w"},
+      {"w", "mną ", "w"},
+      {"w", "w", "w"},
+      {"w", "", "w"},
+      // "przede" before "mną" only.
+      {"przed", "mną ", "przede"},
+      {"przed", "mnie ", "przed"},
+      {"przed", "mostem ", "przed"},
+      {"przed", "wrzosem ", "przed"},
+      // The others never change.
+      {"na", "mnie ", "na"},
+      {"po", "wrzosie ", "po"},
+      {"między", "mną ", "między"},
+  };
+  for (const auto& p : kPrzypadki) {
+    const std::string przyimek = Utf8NaCp1250(p.przyimek);
+    const std::string fraza = Utf8NaCp1250(p.fraza);
+    EXPECT_EQ(Cp1250NaUtf8(PrzyimekPrzedFraza(przyimek, fraza)), p.wynik)
+        << "'" << p.przyimek << "' before '" << p.fraza << "'";
+  }
+}
+
+// A verb has a preposition exactly when DobierzPrzyimek writes one.
+TEST(Przyimek, MaPrzyimekAgreesWithDobierzPrzyimek) {
+  for (unsigned pz = 0; pz <= 255; ++pz) {
+    TCzasownik c;
+    c.PrzyimekZaimek = static_cast<uint8_t>(pz);
+    EXPECT_EQ(MaPrzyimek(c), !DobierzPrzyimek(c, 11, "kot ").empty()) << "PrzyimekZaimek " << pz;
+  }
+}
+
 }  // namespace
