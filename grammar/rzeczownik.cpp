@@ -33,7 +33,8 @@ static constexpr ZaimekOsobowy kZaimkiOsobowe[] = {
 
 // The third-person pronouns in cases 2-4 as they stand in a sentence, matched
 // like the rows above: the bare forms, then the forms after a preposition.
-// The table above keeps the forms that the dictionary report shows.
+// Neuters, like feminines, have the accusative je/nie. The table above keeps
+// the forms that the dictionary report shows.
 struct ZaimekWZdaniu {
   uint8_t osoba;
   uint8_t rodzaj_od, rodzaj_do;
@@ -45,7 +46,7 @@ static constexpr ZaimekWZdaniu kZaimkiWZdaniu[] = {
     {3, 1, 1, {"jego", "jemu", "jego"}, {"niego", "niemu", "niego"}},
     {3, 2, 2, {"jego", "jemu", "je"}, {"niego", "niemu", "nie"}},
     {3, 3, 3, {"jej", "jej", "ją"_cp}, {"niej", "niej", "nią"_cp}},
-    {6, 3, 3, {"ich", "im", "je"}, {"nich", "nim", "nie"}},
+    {6, 2, 3, {"ich", "im", "je"}, {"nich", "nim", "nie"}},
     {6, 0, 255, {"ich", "im", "ich"}, {"nich", "nim", "nich"}},
 };
 

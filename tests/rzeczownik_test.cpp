@@ -212,6 +212,7 @@ TEST(Rzeczownik, FormsInASentence) {
       {"ona", 3, 3, 1, "ona, jej, jej, ją, niej, nią", "ona, niej, niej, nią, niej, nią"},
       {"oni", 6, 1, 1, "oni, ich, im, ich, nich, nimi", "oni, nich, nim, nich, nich, nimi"},
       {"one", 6, 3, 1, "one, ich, im, je, nich, nimi", "one, nich, nim, nie, nich, nimi"},
+      {"one", 6, 2, 1, "one, ich, im, je, nich, nimi", "one, nich, nim, nie, nich, nimi"},
       {"one", 6, 0, 1, "one, ich, im, ich, nich, nimi", "one, nich, nim, nich, nich, nimi"},
       // Every other entry has one form per case, its table's.
       {"ono", 3, 0, 1, "-, -, -, -, -, -", "-, -, -, -, -, -"},
