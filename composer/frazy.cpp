@@ -61,8 +61,8 @@ void DopiszDopelniacz(uint16_t rzeczownik, std::string& s) {
 }
 
 // PiszDopelnienie with the pronoun forms of `pozycja`.
-int32_t PiszFraze(uint16_t unikaj, uint16_t czasownik, bool zaprzeczone, TPozycja pozycja,
-                  std::string& s) {
+int32_t PiszFrazeRzeczownikowa(uint16_t unikaj, uint16_t czasownik, bool zaprzeczone,
+                               TPozycja pozycja, std::string& s) {
   const uint16_t n = RzeczownikInnyNiz(unikaj);
   const TCzasownik& cz = Czasowniki[czasownik];
   uint8_t przypadek = cz.Rekcja;
@@ -86,7 +86,7 @@ int32_t PiszFraze(uint16_t unikaj, uint16_t czasownik, bool zaprzeczone, TPozycj
 // case that verb 0 carries. Returns the noun drawn.
 int32_t DopiszFrazePoPrzyimku(std::string_view przyimek, std::string& adv) {
   const std::size_t poczatek = adv.size();
-  const int32_t n = PiszFraze(kOn, kRoboczy, false, TPozycja::PoPrzyimku, adv);
+  const int32_t n = PiszFrazeRzeczownikowa(kOn, kRoboczy, false, TPozycja::PoPrzyimku, adv);
   adv.insert(poczatek, 1, ' ');
   adv.insert(poczatek, PrzyimekPrzedFraza(przyimek, std::string_view(adv).substr(poczatek + 1)));
   return n;
@@ -109,7 +109,8 @@ TOkolicznik DopiszOkolicznik(std::string& adv) {
     if (r == kMiedzy) {
       // The second phrase stands after "a", still governed by "między".
       adv += "a ";
-      if (PiszFraze(kOn, kRoboczy, false, TPozycja::PoPrzyimku, adv) == kNikt) wynik.nikt = true;
+      if (PiszFrazeRzeczownikowa(kOn, kRoboczy, false, TPozycja::PoPrzyimku, adv) == kNikt)
+        wynik.nikt = true;
     }
     return wynik;
   }
@@ -197,7 +198,7 @@ void PiszPrzydawke(uint16_t rzeczownik, uint8_t przypadek, std::string& s) {
 int32_t PiszDopelnienie(uint16_t unikaj, uint16_t czasownik, bool zaprzeczone, std::string& s) {
   const TPozycja pozycja =
       MaPrzyimek(Czasowniki[czasownik]) ? TPozycja::PoPrzyimku : TPozycja::BezPrzyimka;
-  return PiszFraze(unikaj, czasownik, zaprzeczone, pozycja, s);
+  return PiszFrazeRzeczownikowa(unikaj, czasownik, zaprzeczone, pozycja, s);
 }
 
 void PiszOrzeczenie(uint16_t podmiot, std::string& linia, std::string& dopelnienie) {
