@@ -15,12 +15,6 @@ namespace {
 
 std::string Utf8(std::string_view cp1250) { return Cp1250NaUtf8(cp1250); }
 
-// Built-in entries by position.
-constexpr uint32_t kJa = 0, kMy = 1, kWy = 2, kKtos = 3, kNikt = 4, kOn = 5, kOna = 6, kOni = 9;
-constexpr uint32_t kNiepisaneJa = 8, kNiepisaneMy = 7, kNiepisaneTy = 10;
-constexpr uint32_t kRoboczy = 0, kJestem = 1;
-constexpr uint32_t kPelny = 0, kNigdy = 0;
-
 // A small dictionary after the built-in words. Draw bounds are the store
 // sizes N (nouns), V (verbs), A (adjectives), P (adverbs).
 class Frazy : public ::testing::Test {
@@ -184,14 +178,14 @@ TEST_F(Frazy, PodmiotPlainNounAndOptions) {
     const char* tekst;
   } const przypadki[] = {
       {"plain noun", 0, {{15, 1}, {N, kot}}, static_cast<int32_t>(kot), "kot"},
-      {"unwritten subject", 0, {{15, 1}, {N, kNiepisaneJa}}, 8, ""},
+      {"unwritten subject", 0, {{15, 1}, {N, kNiepisaneJa}}, kNiepisaneJa, ""},
       {"dictionary only rejects built-in", TylkoSlownikowe,
        {{15, 1}, {N, kKtos}, {15, 0}, {5, 0}, {15, 1}, {N, roza}}, static_cast<int32_t>(roza),
        "róża"},
-      {"written only rejects 7, 8, 10", TylkoZapisane,
-       {{15, 1}, {N, kNiepisaneMy}, {15, 1}, {N, kNiepisaneJa}, {15, 1}, {N, 10},
+      {"written only rejects the unwritten subjects", TylkoZapisane,
+       {{15, 1}, {N, kNiepisaneMy}, {15, 1}, {N, kNiepisaneJa}, {15, 1}, {N, kNiepisaneTy},
         {15, 1}, {N, kNikt}},
-       4, "nikt"},
+       kNikt, "nikt"},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
@@ -372,12 +366,12 @@ TEST_F(Frazy, DopelnienieCasePrepositionAndNegation) {
       {"o", {"x", 5, 2, 4}, false, {{N, dom}, {8, 0}}, 12, "o domu "},
       {"no form, no phrase", {"x", 4, 0, 4}, false, {{N, bezform}}, 16, ""},
       // Third-person pronouns: the bare form, or the n-form after a preposition.
-      {"pronoun without a preposition", {"x", 4, 0, 4}, false, {{N, kOna}, {8, 0}}, 6, "ją "},
-      {"pronoun after a preposition", {"x", 4, 1, 4}, false, {{N, kOna}, {8, 0}}, 6, "na nią "},
-      {"pronoun in the genitive of negation", {"x", 4, 0, 4}, true, {{N, kOn}, {8, 0}}, 5,
+      {"pronoun without a preposition", {"x", 4, 0, 4}, false, {{N, kOna}, {8, 0}}, kOna, "ją "},
+      {"pronoun after a preposition", {"x", 4, 1, 4}, false, {{N, kOna}, {8, 0}}, kOna, "na nią "},
+      {"pronoun in the genitive of negation", {"x", 4, 0, 4}, true, {{N, kOn}, {8, 0}}, kOn,
        "jego "},
-      {"pronoun after a verb's pronoun", {"x", 3, 20, 4}, false, {{N, kOn}, {8, 0}}, 5, "jemu "},
-      {"pronoun after z", {"x", 2, 4, 4}, false, {{N, kOni}, {8, 1}}, 9, "z nich "},
+      {"pronoun after a verb's pronoun", {"x", 3, 20, 4}, false, {{N, kOn}, {8, 0}}, kOn, "jemu "},
+      {"pronoun after z", {"x", 2, 4, 4}, false, {{N, kOni}, {8, 1}}, kOni, "z nich "},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
