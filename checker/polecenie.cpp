@@ -1,0 +1,77 @@
+#include "checker/polecenie.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "checker/pisownia.h"
+#include "checker/sprawdzanie.h"
+#include "loading/Wczytywanie.h"
+#include "text/kodowanie.h"
+
+namespace {
+
+constexpr char kZmiennaPisowni[] = "STROFIK_HUNSPELL";
+constexpr char kFolderPisowni[] = "/usr/share/hunspell";
+constexpr char kPlikDozwolonych[] = "dozwolone.txt";
+
+}  // namespace
+
+TUstawieniaSprawdzania DomyslneUstawieniaSprawdzania() {
+  TUstawieniaSprawdzania ustawienia;
+  const char* folder = std::getenv(kZmiennaPisowni);
+  ustawienia.FolderPisowni = folder != nullptr && *folder != '\0' ? folder : kFolderPisowni;
+
+  std::error_code blad;
+  const std::filesystem::path folderProgramu =
+      std::filesystem::read_symlink("/proc/self/exe", blad).parent_path();
+  const std::filesystem::path obok = folderProgramu / kPlikDozwolonych;
+  ustawienia.Dozwolone = obok.string();
+  if (!std::filesystem::exists(obok, blad))
+    ustawienia.Dozwolone =
+        (folderProgramu.parent_path() / "share" / "strofik" / kPlikDozwolonych).string();
+  return ustawienia;
+}
+
+int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustawienia,
+                   TInterfejs& ui, std::string& wyjscie) {
+  const std::unique_ptr<TPisownia> pisownia = TPisownia::Otworz(ustawienia.FolderPisowni);
+  if (!pisownia) {
+    std::string tekst("Brak słownika pisowni w "_cp);
+    tekst += Utf8NaCp1250(ustawienia.FolderPisowni);
+    tekst += " (";
+    tekst += TPisownia::PlikRegul;
+    tekst += ", ";
+    tekst += TPisownia::PlikSlow;
+    tekst += "). Zainstaluj pakiet hunspell-pl."_cp;
+    ui.PokazKomunikat(tekst);
+    return kSprawdzenieNieznane;
+  }
+  if (!WczytajDozwolone(*pisownia, ustawienia.Dozwolone)) {
+    std::string tekst("Nie można odczytać listy słów dozwolonych "_cp);
+    tekst += Utf8NaCp1250(ustawienia.Dozwolone);
+    tekst += '.';
+    ui.PokazKomunikat(tekst);
+    return kSprawdzenieNieznane;
+  }
+
+  TLinieWpisow linie;
+  try {
+    WczytajSlownik(nazwa, [&linie](uint8_t sekcja, std::size_t linia) {
+      linie.Linie[sekcja - 1].push_back(linia);
+    });
+  } catch (const std::system_error& blad) {
+    ui.PokazBlad(blad);
+    return kSprawdzenieNieznane;
+  }
+
+  const TWynikSprawdzenia wynik = SprawdzWpisy(nazwa, linie, *pisownia);
+  for (const std::string& linia : wynik.Linie) {
+    wyjscie += linia;
+    wyjscie += '\n';
+  }
+  return wynik.WpisyZNieznanymi + wynik.NieznaneSlowa == 0 ? kSprawdzenieCzyste
+                                                           : kSprawdzenieNieznane;
+}
