@@ -4,11 +4,14 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <system_error>
 
 #include "checker/pisownia.h"
 #include "checker/sprawdzanie.h"
+#include "loading/BladPliku.h"
 #include "loading/Wczytywanie.h"
+#include "shell/konsola.h"
+#include "shell/teksty.h"
+#include "shell/zapis.h"
 #include "text/kodowanie.h"
 
 namespace {
@@ -62,7 +65,7 @@ int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustaw
     WczytajSlownik(nazwa, [&linie](uint8_t sekcja, std::size_t linia) {
       linie.Linie[sekcja - 1].push_back(linia);
     });
-  } catch (const std::system_error& blad) {
+  } catch (const TBladPliku& blad) {
     ui.PokazBlad(blad);
     return kSprawdzenieNieznane;
   }
@@ -74,4 +77,20 @@ int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustaw
   }
   return wynik.WpisyZNieznanymi + wynik.NieznaneSlowa == 0 ? kSprawdzenieCzyste
                                                            : kSprawdzenieNieznane;
+}
+
+int SprawdzNaKonsoli(const std::vector<std::string>& argumenty) {
+  if (argumenty.size() > 1) {
+    PiszNaBledy(kSprawdzenieZaDuzoSlownikow);
+    return kSprawdzenieZleArgumenty;
+  }
+  TKonsola ui;
+  std::string wyjscie;
+  const int kod = SprawdzSlownik(argumenty.empty() ? std::string(kDomyslnySlownik) : argumenty[0],
+                                 DomyslneUstawieniaSprawdzania(), ui, wyjscie);
+  if (const int blad = ZapiszCalosc(STDOUT_FILENO, wyjscie); blad != 0) {
+    ui.PokazBlad(TBladPliku(blad, std::string(kNazwaStandardowegoWyjscia)));
+    return kSprawdzenieNieznane;
+  }
+  return kod;
 }

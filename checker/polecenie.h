@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "shell/interfejs.h"
 
@@ -21,6 +22,7 @@ TUstawieniaSprawdzania DomyslneUstawieniaSprawdzania();
 // Exit statuses of a check.
 inline constexpr int kSprawdzenieCzyste = 0;    // every form and word is known
 inline constexpr int kSprawdzenieNieznane = 1;  // something is unknown, or a file failed
+inline constexpr int kSprawdzenieZleArgumenty = 2;  // more than one dictionary
 
 // Checks the dictionary `nazwa` and appends the report's lines, each ended
 // by a line feed, to `wyjscie` (UTF-8). A dictionary that cannot be read goes
@@ -28,3 +30,8 @@ inline constexpr int kSprawdzenieNieznane = 1;  // something is unknown, or a fi
 // ui.PokazKomunikat; the report is then empty.
 int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustawienia,
                    TInterfejs& ui, std::string& wyjscie);
+
+// --check on the console: the dictionary in `argumenty` (none: default.slk)
+// checked with the default settings, the report to standard output, messages
+// to standard error. More than one argument is refused.
+int SprawdzNaKonsoli(const std::vector<std::string>& argumenty);

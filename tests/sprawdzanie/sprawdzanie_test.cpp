@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "checker/pisownia.h"
 #include "checker/polecenie.h"
 #include "grammar/slownik.h"
+#include "loading/BladPliku.h"
 #include "shell/interfejs.h"
 #include "text/kodowanie.h"
 
@@ -25,7 +25,7 @@ class TZapisKomunikatow : public TInterfejs {
  public:
   std::vector<std::string> Komunikaty;
   void PokazKomunikat(std::string_view tekst) override { Komunikaty.push_back(Cp1250NaUtf8(tekst)); }
-  void PokazBlad(const std::system_error& blad) override { Komunikaty.emplace_back(blad.what()); }
+  void PokazBlad(const TBladPliku& blad) override { Komunikaty.push_back(OpisBledu(blad)); }
   void DopiszInfo(std::string_view) override {}
 };
 
