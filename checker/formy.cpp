@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr std::string_view kPrzypadki[] = {"mianownik",   "dopełniacz"_cp, "celownik",
-                                           "biernik",     "miejscownik",   "narzędnik"_cp};
+constexpr std::string_view kPrzypadki[] = {"mianownik", "dopełniacz"_cp, "celownik",
+                                           "biernik",   "miejscownik",   "narzędnik"_cp};
 constexpr std::string_view kOsoby[] = {"ja", "ty", "on", "my", "wy", "oni"};
 
 // Adjective places: number (3 singular, 6 plural), gender 1-3, case 1-6 and

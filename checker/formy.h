@@ -47,11 +47,11 @@ inline bool DlaWpisu(const TPrzymiotnik&, uint8_t) { return true; }
 
 // What the checker says of a kind (texts in Windows-1250).
 struct TOpisOdmiennego {
-  std::string_view Nazwa;              // "rzeczownik"
-  std::string_view Cecha;              // "wzór": the declension value's name
-  std::string_view Cechy;              // "wzory": its plural
-  std::span<const uint8_t> Wartosci;   // the values that inflect, in order
-  uint8_t Nieodmienna;                 // a value that leaves the word as it is, 0 for none
+  std::string_view Nazwa;             // "rzeczownik"
+  std::string_view Cecha;             // "wzór": the declension value's name
+  std::string_view Cechy;             // "wzory": its plural
+  std::span<const uint8_t> Wartosci;  // the values that inflect, in order
+  uint8_t Nieodmienna;                // a value that leaves the word as it is, 0 for none
 };
 
 const TOpisOdmiennego& Opis(TOdmienny rodzaj);

@@ -1,8 +1,8 @@
 #include "checker/pisownia.h"
 
-#include <hunspell.hxx>
 #include <iconv.h>
 #include <unistd.h>
+#include <hunspell.hxx>
 
 #include <fstream>
 #include <iterator>
@@ -51,7 +51,8 @@ bool TPisownia::Przekoduj(std::string_view slowo) {
   char* wyjscie = bufor_.data();
   std::size_t miejsce = bufor_.size();
   iconv(stan_->konwersja, nullptr, nullptr, nullptr, nullptr);
-  if (iconv(stan_->konwersja, &wejscie, &zostalo, &wyjscie, &miejsce) == static_cast<std::size_t>(-1))
+  if (iconv(stan_->konwersja, &wejscie, &zostalo, &wyjscie, &miejsce) ==
+      static_cast<std::size_t>(-1))
     return false;
   bufor_.resize(bufor_.size() - miejsce);
   return true;
@@ -69,7 +70,8 @@ void TPisownia::Dodaj(std::string_view slowo) {
 bool WczytajDozwolone(TPisownia& pisownia, const std::string& plik) {
   std::ifstream wejscie(plik, std::ios::binary);
   if (!wejscie) return false;
-  const std::string tekst{std::istreambuf_iterator<char>(wejscie), std::istreambuf_iterator<char>()};
+  const std::string tekst{std::istreambuf_iterator<char>(wejscie),
+                          std::istreambuf_iterator<char>()};
   if (wejscie.bad()) return false;
   std::string_view reszta = tekst;
   while (!reszta.empty()) {

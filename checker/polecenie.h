@@ -20,8 +20,8 @@ struct TUstawieniaSprawdzania {
 TUstawieniaSprawdzania DomyslneUstawieniaSprawdzania();
 
 // Exit statuses of a check.
-inline constexpr int kSprawdzenieCzyste = 0;    // every form and word is known
-inline constexpr int kSprawdzenieNieznane = 1;  // something is unknown, or a file failed
+inline constexpr int kSprawdzenieCzyste = 0;        // every form and word is known
+inline constexpr int kSprawdzenieNieznane = 1;      // something is unknown, or a file failed
 inline constexpr int kSprawdzenieZleArgumenty = 2;  // more than one dictionary
 
 // Checks the dictionary `nazwa` and appends the report's lines, each ended

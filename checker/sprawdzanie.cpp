@@ -122,7 +122,8 @@ std::size_t LiniaWpisu(const TLinieWpisow& linie, std::size_t sekcja, std::size_
 
 }  // namespace
 
-TWynikSprawdzenia SprawdzWpisy(std::string_view plik, const TLinieWpisow& linie, TPisownia& pisownia) {
+TWynikSprawdzenia SprawdzWpisy(std::string_view plik, const TLinieWpisow& linie,
+                               TPisownia& pisownia) {
   TWynikSprawdzenia wynik;
   std::vector<TZnalezisko> znaleziska;
 
@@ -140,9 +141,9 @@ TWynikSprawdzenia SprawdzWpisy(std::string_view plik, const TLinieWpisow& linie,
   for (const auto& lista : kListy) {
     for (std::size_t i = lista.Wbudowane; i < lista.Magazyn.size(); ++i) {
       ++wynik.Wpisy;
-      wynik.NieznaneSlowa += SprawdzSlowa(lista.Nazwa, lista.Magazyn[i],
-                                          LiniaWpisu(linie, lista.Sekcja, i - lista.Wbudowane),
-                                          pisownia, znaleziska);
+      wynik.NieznaneSlowa +=
+          SprawdzSlowa(lista.Nazwa, lista.Magazyn[i],
+                       LiniaWpisu(linie, lista.Sekcja, i - lista.Wbudowane), pisownia, znaleziska);
     }
   }
 
@@ -156,12 +157,15 @@ TWynikSprawdzenia SprawdzWpisy(std::string_view plik, const TLinieWpisow& linie,
       wynik.WpisyZNieznanymi += znaleziska.size() - przed;
     }
   };
-  odmienny(TOdmienny::Czasownik, Czasowniki, WbudowaneCzasowniki, 4,
-           [](const TCzasownik& c) { return c.Koniugacja; }, &FormyCzasownika);
-  odmienny(TOdmienny::Rzeczownik, Rzeczowniki, WbudowaneRzeczowniki, 5,
-           [](const TRzeczownik& r) { return r.Deklinacja; }, &FormyRzeczownika);
-  odmienny(TOdmienny::Przymiotnik, Przymiotniki, WbudowanePrzymiotniki, 6,
-           [](const TPrzymiotnik& p) { return p.Odmiana; }, &FormyPrzymiotnika);
+  odmienny(
+      TOdmienny::Czasownik, Czasowniki, WbudowaneCzasowniki, 4,
+      [](const TCzasownik& c) { return c.Koniugacja; }, &FormyCzasownika);
+  odmienny(
+      TOdmienny::Rzeczownik, Rzeczowniki, WbudowaneRzeczowniki, 5,
+      [](const TRzeczownik& r) { return r.Deklinacja; }, &FormyRzeczownika);
+  odmienny(
+      TOdmienny::Przymiotnik, Przymiotniki, WbudowanePrzymiotniki, 6,
+      [](const TPrzymiotnik& p) { return p.Odmiana; }, &FormyPrzymiotnika);
 
   std::ranges::stable_sort(znaleziska, {}, &TZnalezisko::Linia);
   const std::string przedrostek = std::string(plik) + ":";

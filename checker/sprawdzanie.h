@@ -20,18 +20,19 @@ struct TLinieWpisow {
 
 // What a check found.
 struct TWynikSprawdzenia {
-  std::vector<std::string> Linie;  // UTF-8, in file order, the totals last
-  std::size_t Wpisy = 0;           // entries checked
+  std::vector<std::string> Linie;    // UTF-8, in file order, the totals last
+  std::size_t Wpisy = 0;             // entries checked
   std::size_t WpisyZNieznanymi = 0;  // noun, verb and adjective entries with an unknown form
-  std::size_t NieznaneSlowa = 0;   // unknown words of the other entries
+  std::size_t NieznaneSlowa = 0;     // unknown words of the other entries
 };
 
 // Checks every entry in the stores past the built-in ones. Each line starts
 // with `plik` (UTF-8), the entry's line number and ": ", e.g.
-//   slownik.slk:123: rzeczownik "okno" (wzór 7): nieznane formy: okni (miejscownik); pasują wzory: 3, 103
-//   slownik.slk:9: przysłówek "cichuteńkoo": nieznane słowo: cichuteńkoo
+//   slownik.slk:123: rzeczownik "okno" (wzór 7): nieznane formy: okni (miejscownik); pasują wzory:
+//   3, 103 slownik.slk:9: przysłówek "cichuteńkoo": nieznane słowo: cichuteńkoo
 // A form is known when each of its words is; an empty form is never known.
 // The values listed are those of the entry's kind (for a noun, of its number)
 // under which every form is known, nearest to the entry's own first; a value that inflects nothing
 // is listed only when no other fits; "brak" when none does.
-TWynikSprawdzenia SprawdzWpisy(std::string_view plik, const TLinieWpisow& linie, TPisownia& pisownia);
+TWynikSprawdzenia SprawdzWpisy(std::string_view plik, const TLinieWpisow& linie,
+                               TPisownia& pisownia);

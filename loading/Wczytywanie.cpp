@@ -150,7 +150,9 @@ TWynikWczytania WczytajSlownik(const std::string& nazwa, const TZapisanyWpis& za
   return Wczytaj(plik, zapisany);
 }
 
-TWynikWczytania WczytajTekstSlownika(std::string_view tekst) { return WczytajTekstSlownika(tekst, {}); }
+TWynikWczytania WczytajTekstSlownika(std::string_view tekst) {
+  return WczytajTekstSlownika(tekst, {});
+}
 
 TWynikWczytania WczytajTekstSlownika(std::string_view tekst, const TZapisanyWpis& zapisany) {
   TPlikSlownika plik = TPlikSlownika::ZTekstu(tekst);

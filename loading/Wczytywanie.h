@@ -69,10 +69,6 @@ class TPlikSlownika {
   TPlikSlownika(int deskryptor, std::string nazwa, std::unique_ptr<char[]> bufor) noexcept;
   explicit TPlikSlownika(std::string_view tekst);
   friend bool CzytajLinie(TPlikSlownika& plik, std::string& linia);
-
-// The number of the line that CzytajLinie returned last (from 1), counting
-// the empty lines it skipped; 0 before the first line.
-std::size_t NumerLinii(const TPlikSlownika& plik);
   friend std::size_t NumerLinii(const TPlikSlownika& plik);
   bool Dolej();  // the next block of the file into reszta_; false at its end
 

@@ -16,10 +16,8 @@ TEST_F(Sprawdzanie, WithoutADictionaryItChecksDefaultSlk) {
   Kopiuj("bledy.slk", "default.slk");
   const TPrzebieg przebieg = Uruchom({"--check"});
   EXPECT_EQ(przebieg.Kod, 1);
-  EXPECT_TRUE(przebieg.Wyjscie.starts_with("default.slk:5: rzeczownik \"okno\" (wzór 101): "))
-      << przebieg.Wyjscie;
-  EXPECT_TRUE(przebieg.Wyjscie.ends_with(
-      "\nSprawdzone wpisy: 14, wpisy z nieznanymi formami: 4, nieznane słowa: 2\n"))
+  EXPECT_TRUE(przebieg.Wyjscie.starts_with("default.slk:5: rzeczownik \"okno\" (wzór 101): ")) << przebieg.Wyjscie;
+  EXPECT_TRUE(przebieg.Wyjscie.ends_with("\nSprawdzone wpisy: 14, wpisy z nieznanymi formami: 4, nieznane słowa: 2\n"))
       << przebieg.Wyjscie;
   EXPECT_EQ(przebieg.Bledy, "");
 }
@@ -35,9 +33,15 @@ TEST_F(Sprawdzanie, StatusesAndMessages) {
   } kPrzypadki[] = {
       {{"--check", "dobry.slk"}, nullptr, 0, kSumaCzysta, ""},
       {{"--check", "brak.slk"}, nullptr, 1, "", "brak.slk: No such file or directory\n"},
-      {{"--check", "dobry.slk"}, "pusty", 1, "",
+      {{"--check", "dobry.slk"},
+       "pusty",
+       1,
+       "",
        "Brak słownika pisowni w pusty (pl_PL.aff, pl_PL.dic). Zainstaluj pakiet hunspell-pl.\n"},
-      {{"--check", "dobry.slk", "drugi.slk"}, nullptr, 2, "",
+      {{"--check", "dobry.slk", "drugi.slk"},
+       nullptr,
+       2,
+       "",
        "Opcja --check przyjmuje najwyżej jeden plik słownika; więcej: strofik --help\n"},
   };
   for (const auto& p : kPrzypadki) {

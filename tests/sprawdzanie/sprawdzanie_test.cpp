@@ -76,18 +76,22 @@ TEST_F(Sprawdzanie, FaultyEntriesWithTheFittingValues) {
   const std::string p = std::string(kBledy) + ":";
   const TSprawdzenie wynik = Sprawdz(kBledy);
   EXPECT_EQ(wynik.Wyjscie,
-            p + "5: rzeczownik \"okno\" (wzór 101): nieznane formy: oknia (dopełniacz), okniu "
+            p +
+                "5: rzeczownik \"okno\" (wzór 101): nieznane formy: oknia (dopełniacz), okniu "
                 "(celownik), okniem (narzędnik); pasują wzory: 102, 103, 7\n" +
-            p + "6: rzeczownik \"kwiaty\" (wzór 50): nieznane formy: brak formy (narzędnik); "
+                p +
+                "6: rzeczownik \"kwiaty\" (wzór 50): nieznane formy: brak formy (narzędnik); "
                 "pasują wzory: 150, 151, 152, 250\n" +
-            p + "10: czasownik \"słyszę\" (klasa 3): nieznane formy: słyszisz (ty), słyszi (on), "
+                p +
+                "10: czasownik \"słyszę\" (klasa 3): nieznane formy: słyszisz (ty), słyszi (on), "
                 "słyszimy (my), słyszicie (wy); pasują klasy: 2\n" +
-            p + "14: przymiotnik \"zielony\" (typ 2): nieznane formy: zieloniego (dopełniacz lp. m.), "
+                p +
+                "14: przymiotnik \"zielony\" (typ 2): nieznane formy: zieloniego (dopełniacz lp. m.), "
                 "zieloniemu (celownik lp. m.), zielonim (miejscownik lp. m.), zielonie (mianownik lp. n.), "
                 "zielonia (mianownik lp. ż.), zieloniej (dopełniacz lp. ż.), zielonią (biernik lp. ż.), "
                 "zielonich (dopełniacz lm. m.), zielonimi (narzędnik lm. m.); pasują typy: 1, 11\n" +
-            p + "17: przysłówek \"cichuteńkoo\": nieznane słowo: cichuteńkoo\n" +
-            p + "20: zwrot retoryczny \"ach, wiosnoo\": nieznane słowo: wiosnoo\n"
+                p + "17: przysłówek \"cichuteńkoo\": nieznane słowo: cichuteńkoo\n" + p +
+                "20: zwrot retoryczny \"ach, wiosnoo\": nieznane słowo: wiosnoo\n"
                 "Sprawdzone wpisy: 14, wpisy z nieznanymi formami: 4, nieznane słowa: 2\n");
   EXPECT_EQ(wynik.Kod, 1);
   EXPECT_TRUE(wynik.Komunikaty.empty());
@@ -106,15 +110,20 @@ TEST_F(Sprawdzanie, SuggestionsAndEntriesWithoutForms) {
                                    "drogi 1\n");
   const std::string p = slownik + ":";
   EXPECT_EQ(Sprawdz(slownik).Wyjscie,
-            p + "2: czasownik \"można\" (klasa 4): nieznane formy: możnam (ja), możnasz (ty), "
+            p +
+                "2: czasownik \"można\" (klasa 4): nieznane formy: możnam (ja), możnasz (ty), "
                 "możnamy (my), możnacie (wy), możnają (oni); pasują klasy: 1\n" +
-            p + "3: czasownik \"qwrtp\" (klasa 4): nieznane formy: qwrtpm (ja), qwrtpsz (ty), "
+                p +
+                "3: czasownik \"qwrtp\" (klasa 4): nieznane formy: qwrtpm (ja), qwrtpsz (ty), "
                 "qwrtp (on), qwrtpmy (my), qwrtpcie (wy), qwrtpją (oni); pasują klasy: brak\n" +
-            p + "5: rzeczownik \"koń\" (wzór 99): nieznane formy: brak formy (mianownik); "
+                p +
+                "5: rzeczownik \"koń\" (wzór 99): nieznane formy: brak formy (mianownik); "
                 "pasują wzory: 101, 6\n" +
-            p + "7: przymiotnik \"drogi\" (typ 1): nieznane formy: drogy (mianownik lp. m.), "
+                p +
+                "7: przymiotnik \"drogi\" (typ 1): nieznane formy: drogy (mianownik lp. m.), "
                 "drogego (dopełniacz lp. m.), drogemu (celownik lp. m.), drogym (miejscownik lp. m.), "
-                "droge (mianownik lp. n.), drogej (dopełniacz lp. ż.), drogych (dopełniacz lm. m.), drogymi (narzędnik lm. m.); pasują typy: 2\n"
+                "droge (mianownik lp. n.), drogej (dopełniacz lp. ż.), drogych (dopełniacz lm. m.), drogymi (narzędnik "
+                "lm. m.); pasują typy: 2\n"
                 "Sprawdzone wpisy: 4, wpisy z nieznanymi formami: 4, nieznane słowa: 0\n");
 }
 
@@ -139,9 +148,9 @@ TEST_F(Sprawdzanie, AllowListMakesItsWordsKnown) {
   EXPECT_TRUE(dobre.Komunikaty.empty());
 
   const TSprawdzenie bez = Sprawdz(slownik, kPisownia, Plik("pusta.txt", "# nothing\n"));
-  EXPECT_EQ(bez.Wyjscie, slownik + ":2: przysłówek \"cichuteńkoo\": nieznane słowo: cichuteńkoo\n" +
-                             slownik + ":4: zwrot retoryczny \"o Strofiku, o Strofiku\": nieznane słowo: Strofiku\n" +
-                             slownik + ":4: zwrot retoryczny \"o Strofiku, o Strofiku\": nieznane słowo: Strofiku\n"
+  EXPECT_EQ(bez.Wyjscie, slownik + ":2: przysłówek \"cichuteńkoo\": nieznane słowo: cichuteńkoo\n" + slownik +
+                             ":4: zwrot retoryczny \"o Strofiku, o Strofiku\": nieznane słowo: Strofiku\n" + slownik +
+                             ":4: zwrot retoryczny \"o Strofiku, o Strofiku\": nieznane słowo: Strofiku\n"
                              "Sprawdzone wpisy: 3, wpisy z nieznanymi formami: 0, nieznane słowa: 3\n");
   EXPECT_EQ(bez.Kod, 1);
 }
@@ -158,8 +167,7 @@ TEST_F(Sprawdzanie, FilesThatFail) {
       {Folder(), kPisownia, STROFIK_DOZWOLONE, Folder() + ": Is a directory"},
       {kBledy, pusty, STROFIK_DOZWOLONE,
        "Brak słownika pisowni w " + pusty + " (pl_PL.aff, pl_PL.dic). Zainstaluj pakiet hunspell-pl."},
-      {kBledy, kPisownia, brak,
-       "Nie można odczytać listy słów dozwolonych " + brak + "."},
+      {kBledy, kPisownia, brak, "Nie można odczytać listy słów dozwolonych " + brak + "."},
   };
   for (const auto& p : kPrzypadki) {
     const TSprawdzenie wynik = Sprawdz(p.slownik, p.pisownia, p.dozwolone);
