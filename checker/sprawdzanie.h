@@ -27,12 +27,12 @@ struct TWynikSprawdzenia {
 };
 
 // Checks every entry in the stores past the built-in ones. Each line starts
-// with `plik` (UTF-8), the entry's line number and ": ", e.g.
-//   slownik.slk:123: rzeczownik "okno" (wzór 7): nieznane formy: okni (miejscownik); pasują wzory:
-//   3, 103 slownik.slk:9: przysłówek "cichuteńkoo": nieznane słowo: cichuteńkoo
+// with `plik` (UTF-8), the entry's line number and ": ", then tells the entry:
+//   rzeczownik "okno" (wzór 101): nieznane formy: oknia (dopełniacz), ...; pasują wzory: 102, ...
+//   przysłówek "cichuteńkoo": nieznane słowo: cichuteńkoo
 // A form is known when each of its words is; an empty form is never known.
-// The values listed are those of the entry's kind (for a noun, of its number)
-// under which every form is known, nearest to the entry's own first; a value that inflects nothing
-// is listed only when no other fits; "brak" when none does.
+// The values listed are those of the entry's kind (for a noun, of its
+// number) under which every form is known, nearest to the entry's own first;
+// a value that inflects nothing only when no other fits; "brak" when none.
 TWynikSprawdzenia SprawdzWpisy(std::string_view plik, const TLinieWpisow& linie,
                                TPisownia& pisownia);
