@@ -22,6 +22,13 @@ TEST_F(Sprawdzanie, WithoutADictionaryItChecksDefaultSlk) {
   EXPECT_EQ(przebieg.Bledy, "");
 }
 
+TEST_F(Sprawdzanie, AReportThatCannotBeWrittenIsAFileError) {
+  ZapiszPlik(Plik("dobry.slk"), "[Inne]\r\nlecz\r\n");  // nothing unknown: status 0 if written
+  const TPrzebieg przebieg = Uruchom({"--check", "dobry.slk"}, "/dev/full");
+  EXPECT_EQ(przebieg.Kod, 1);
+  EXPECT_EQ(przebieg.Bledy, "standardowe wyjście: No space left on device\n");
+}
+
 TEST_F(Sprawdzanie, StatusesAndMessages) {
   ZapiszPlik(Plik("dobry.slk"), "[Rzeczowniki]\r\ndom 3 1 1 3\r\n[Inne]\r\nlecz\r\n");
   fs::create_directory(Plik("pusty"));
