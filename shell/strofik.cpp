@@ -6,11 +6,15 @@
 
 #include "composer/losowanie.h"
 #include "grammar/slownik.h"
+#include "shell/deskryptory.h"
 #include "shell/okno.h"
 #include "shell/opcje.h"
 #include "shell/polecenia.h"
 
 int main(int argc, char** argv) {
+  // Before anything opens a file: a closed standard descriptor would make the
+  // program's messages land in the first file opened.
+  if (!ZapelnijStandardoweDeskryptory()) return kKodBladPliku;
   std::vector<std::string_view> argumenty;
   for (int i = 1; i < argc; ++i) argumenty.emplace_back(argv[i]);
   TOpcje opcje;
