@@ -21,6 +21,9 @@ inline constexpr std::string_view kOdmowaNaglowek = "Program uruchomiono z niepr
 inline constexpr std::string_view kOdmowaSlownik = " - plik słownika nie istnieje"_cp;
 inline constexpr std::string_view kOdmowaLiczba = "liczba strof musi być liczbą całkowitą dodatnią"_cp;
 inline constexpr std::string_view kOdmowaWyjscie = " - plik wyjścia nie istnieje"_cp;
+// Between the output's name and the dictionary's: the poem would replace the
+// dictionary that it is written from.
+inline constexpr std::string_view kOdmowaWyjscieWSlownik = " - plik wyjścia to ten sam plik co słownik "_cp;
 
 // A load that skipped entries because their store was full: the pieces go
 // around the file name and the number of skipped entries.
