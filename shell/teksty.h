@@ -41,6 +41,10 @@ inline constexpr std::string_view kKoniecLinii = "\r\n";
 
 // The command line's texts (UTF-8).
 
+// The reason (UTF-8, like the system's) shown when the window's save meets a
+// named pipe that nobody reads.
+inline constexpr std::string_view kPotokBezCzytelnika = "nikt nie czyta z tego potoku";
+
 // How file errors name standard output.
 inline constexpr std::string_view kNazwaStandardowegoWyjscia = "standardowe wyjście";
 

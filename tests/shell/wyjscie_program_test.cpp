@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <thread>
-
 #include "uruchom.h"
 
 namespace {
@@ -35,18 +33,14 @@ TEST_F(WyjsciePotok, ARefusalNeverWaitsForAReader) {
 }
 
 TEST_F(WyjsciePotok, AValidRunWritesThePoemIntoThePipe) {
-  std::string odebrane;
-  std::thread czytelnik([&] {
-    const int d = ::open(Plik("potok").c_str(), O_RDONLY);  // waits for the writer
-    char blok[4096];
-    for (ssize_t n; (n = ::read(d, blok, sizeof blok)) > 0;) odebrane.append(blok, static_cast<std::size_t>(n));
-    ::close(d);
-  });
+  // The reader opens first; the poem fits in the pipe's buffer.
+  const int czytelnik = ::open(Plik("potok").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(czytelnik, 0);
   const TPrzebieg p = Uruchom(warunki_, {"3", "potok"});
-  // Lets the reader go should the program never have opened the pipe.
-  const int zwolnij = ::open(Plik("potok").c_str(), O_WRONLY | O_NONBLOCK);
-  if (zwolnij >= 0) ::close(zwolnij);
-  czytelnik.join();
+  std::string odebrane;
+  char blok[4096];
+  for (ssize_t n; (n = ::read(czytelnik, blok, sizeof blok)) > 0;) odebrane.append(blok, static_cast<std::size_t>(n));
+  ::close(czytelnik);
   EXPECT_EQ(p.Kod, 0);
   EXPECT_EQ(p.Bledy, "");
   EXPECT_EQ(LinieCRLF(odebrane).size(), 16u);
