@@ -1,6 +1,7 @@
 // The program's main routine: reads the options, seeds the generator and runs
 // the start-up either in the main window (when the build has one and a display
 // is there) or on the console, which needs no display at all.
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -11,10 +12,9 @@
 #include "shell/opcje.h"
 #include "shell/polecenia.h"
 
-int main(int argc, char** argv) {
-  // Before anything opens a file: a closed standard descriptor would make the
-  // program's messages land in the first file opened.
-  if (!ZapelnijStandardoweDeskryptory()) return kKodBladPliku;
+namespace {
+
+int Przebieg(int argc, char** argv) {
   std::vector<std::string_view> argumenty;
   for (int i = 1; i < argc; ++i) argumenty.emplace_back(argv[i]);
   TOpcje opcje;
@@ -38,4 +38,17 @@ int main(int argc, char** argv) {
   }
   ZwolnijSlownik();
   return kod;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Before anything opens a file: a closed standard descriptor would make the
+  // program's messages land in the first file opened.
+  if (!ZapelnijStandardoweDeskryptory()) return kKodBladPliku;
+  try {
+    return Przebieg(argc, argv);
+  } catch (const std::bad_alloc&) {
+    return BrakPamieci();
+  }
 }
