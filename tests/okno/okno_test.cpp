@@ -17,6 +17,7 @@
 #include <QTest>
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <string>
@@ -31,6 +32,18 @@
 #include "shell/raport.h"
 #include "shell/wybor_slownika.h"
 #include "text/kodowanie.h"
+
+// While not 0, every allocation through new of at least this many bytes
+// fails, as it does when the memory runs out.
+static std::size_t gBrakPamieciOd = 0;
+
+void* operator new(std::size_t rozmiar) {
+  if (gBrakPamieciOd != 0 && rozmiar >= gBrakPamieciOd) throw std::bad_alloc();
+  if (void* p = std::malloc(rozmiar == 0 ? 1 : rozmiar)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -109,6 +122,8 @@ class OknoTest : public QObject {
   void SlownikZDialogu();
   void AnulowanySlownikNicNieZmienia();
   void BladWczytaniaSlownika();
+  void BrakPamieci_data();
+  void BrakPamieci();
   void ZapisBajtPoBajcie_data();
   void ZapisBajtPoBajcie();
   void AnulowanyZapis();
@@ -430,6 +445,41 @@ void OknoTest::BladWczytaniaSlownika() {
   QCOMPARE(IleRzeczownikow, WbudowaneRzeczowniki);
   Kliknij("PiszBtn");
   QCOMPARE(Kartka()->IleLinii(), 5);
+}
+
+// Commands that the memory does not suffice for: the dictionary's load and
+// the report of a full store. A message tells so, the sheet stays as it was,
+// and the window goes on.
+void OknoTest::BrakPamieci_data() {
+  QTest::addColumn<bool>("raport");
+  QTest::addColumn<QString>("komunikat");  // after the dictionary's name when not the report
+  QTest::newRow("slownik") << false << QString::fromUtf8(": za mało pamięci");
+  QTest::newRow("raport") << true << QString::fromUtf8("Za mało pamięci; polecenie przerwano.");
+}
+
+void OknoTest::BrakPamieci() {
+  QFETCH(bool, raport);
+  QFETCH(QString, komunikat);
+  QByteArray slownik = "[Rzeczowniki]\n";
+  for (int i = 0; i < 65535; ++i) slownik += "dom 3 1 1 3\n";
+  const QString nazwa = Sciezka("duzy.slk");
+  Zapisz(nazwa, slownik);
+  if (raport) ZaladujSlownik(QFile::encodeName(nazwa).toStdString());
+  Kliknij("PiszBtn");
+  const QStringList przed = Kartka()->Linie();
+  if (!raport) odpowiedzi_.push_back(nazwa);
+  gBrakPamieciOd = 1 << 20;  // the store, or the report's lines, grow past it
+  if (raport) {
+    QTest::mouseDClick(Kontrolka<QPlainTextEdit>("InfoBox")->viewport(), Qt::LeftButton);
+  } else {
+    Kliknij("SlownikBtn");
+  }
+  gBrakPamieciOd = 0;
+  QCOMPARE(komunikaty_.size(), std::size_t{1});
+  QCOMPARE(komunikaty_[0].tekst, raport ? komunikat : nazwa + komunikat);
+  QCOMPARE(Kartka()->Linie(), przed);
+  Kliknij("PiszBtn");
+  QCOMPARE(Kartka()->IleLinii(), 10);
 }
 
 void OknoTest::ZapisBajtPoBajcie_data() {
