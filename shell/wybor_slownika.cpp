@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "composer/strofa.h"
 #include "grammar/slownik.h"
 #include "shell/teksty.h"
 #include "text/kodowanie.h"
@@ -12,6 +13,7 @@ std::string NazwaSlownika;
 
 TWynikWczytania ZaladujSlownik(const std::string& nazwa) {
   ZerujSlownik();
+  ZapomnijWersy();
   NazwaSlownika = nazwa;
   return WczytajSlownik(nazwa);
 }
