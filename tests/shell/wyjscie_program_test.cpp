@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 #include "uruchom.h"
 
 namespace {
@@ -32,19 +35,39 @@ TEST_F(WyjsciePotok, ARefusalNeverWaitsForAReader) {
   }
 }
 
+// The reader is there before the run, or comes while the run waits for it.
 TEST_F(WyjsciePotok, AValidRunWritesThePoemIntoThePipe) {
-  // The reader opens first; the poem fits in the pipe's buffer.
-  const int czytelnik = ::open(Plik("potok").c_str(), O_RDONLY | O_NONBLOCK);
-  ASSERT_GE(czytelnik, 0);
-  const TPrzebieg p = Uruchom(warunki_, {"3", "potok"});
-  std::string odebrane;
-  char blok[4096];
-  for (ssize_t n; (n = ::read(czytelnik, blok, sizeof blok)) > 0;) odebrane.append(blok, static_cast<std::size_t>(n));
-  ::close(czytelnik);
-  EXPECT_EQ(p.Kod, 0);
-  EXPECT_EQ(p.Bledy, "");
-  EXPECT_EQ(LinieCRLF(odebrane).size(), 16u);
-  EXPECT_TRUE(odebrane.ends_with("Napisane przez program Strofik wersja 1.25\r\n"));
+  for (const bool czytelnikPozniej : {false, true}) {
+    SCOPED_TRACE(czytelnikPozniej ? "reader later" : "reader first");
+    std::string odebrane;
+    auto czytaj = [&](int d) {
+      char blok[4096];
+      for (ssize_t n; (n = ::read(d, blok, sizeof blok)) > 0;) odebrane.append(blok, static_cast<std::size_t>(n));
+      ::close(d);
+    };
+    std::thread czytelnik;
+    if (czytelnikPozniej) {
+      czytelnik = std::thread([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        czytaj(::open(Plik("potok").c_str(), O_RDONLY));  // waits for the writer
+      });
+    }
+    // A reader that is there first: the poem fits in the pipe's buffer.
+    const int pierwszy = czytelnikPozniej ? -1 : ::open(Plik("potok").c_str(), O_RDONLY | O_NONBLOCK);
+    const TPrzebieg p = Uruchom(warunki_, {"3", "potok"});
+    if (czytelnikPozniej) {
+      // Lets the reader go should the program never have opened the pipe.
+      const int zwolnij = ::open(Plik("potok").c_str(), O_WRONLY | O_NONBLOCK);
+      if (zwolnij >= 0) ::close(zwolnij);
+      czytelnik.join();
+    } else {
+      czytaj(pierwszy);
+    }
+    EXPECT_EQ(p.Kod, 0);
+    EXPECT_EQ(p.Bledy, "");
+    EXPECT_EQ(LinieCRLF(odebrane).size(), 16u);
+    EXPECT_TRUE(odebrane.ends_with("Napisane przez program Strofik wersja 1.25\r\n"));
+  }
 }
 
 class WyjscieWSlownik : public TFolderTestu {};
