@@ -141,7 +141,7 @@ bool CzytajLinie(TPlikSlownika& plik, std::string& linia) {
     }
     plik.reszta_.remove_prefix(static_cast<std::size_t>(p - poczatek) + 1);
     if (*p == '\r') continue;  // dropped
-    plik.pomijanie_ = false;  // the line ends here
+    plik.pomijanie_ = false;   // the line ends here
     if (*p == kKoniecPliku) {
       plik.reszta_ = {};
       plik.koniec_ = true;

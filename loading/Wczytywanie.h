@@ -64,11 +64,11 @@ class TPlikSlownika {
   static TPlikSlownika ZTekstu(std::string_view tekst);
 
   ~TPlikSlownika();  // closes the file
+  TPlikSlownika(const TPlikSlownika&) = delete;
+  TPlikSlownika& operator=(const TPlikSlownika&) = delete;
 
   // How many lines so far were longer than kNajdluzszaLinia.
   uint64_t UcieteLinie() const { return uciete_; }
-  TPlikSlownika(const TPlikSlownika&) = delete;
-  TPlikSlownika& operator=(const TPlikSlownika&) = delete;
 
  private:
   TPlikSlownika(int deskryptor, std::string nazwa, std::unique_ptr<char[]> bufor) noexcept;

@@ -49,7 +49,8 @@ int OtworzSpecjalny(const QString& nazwa) {
     ZglosBlad(nazwa, QString::fromUtf8(kPotokBezCzytelnika.data(), kPotokBezCzytelnika.size()));
   if (deskryptor < 0) throw TBladPliku(errno, NazwaSystemowa(nazwa));
   const int flagi = ::fcntl(deskryptor, F_GETFL);
-  if (flagi < 0 || ::fcntl(deskryptor, F_SETFL, flagi & ~O_NONBLOCK) != 0 || ::fstat(deskryptor, &opis) != 0) {
+  if (flagi < 0 || ::fcntl(deskryptor, F_SETFL, flagi & ~O_NONBLOCK) != 0 ||
+      ::fstat(deskryptor, &opis) != 0) {
     const int blad = errno;
     ::close(deskryptor);
     throw TBladPliku(blad, NazwaSystemowa(nazwa));
@@ -62,7 +63,8 @@ int OtworzSpecjalny(const QString& nazwa) {
 }
 
 void ZapiszWprost(int deskryptor, const QString& nazwa, const QByteArray& tresc) {
-  int blad = ZapiszCalosc(deskryptor, std::string_view(tresc.constData(), static_cast<std::size_t>(tresc.size())));
+  int blad = ZapiszCalosc(
+      deskryptor, std::string_view(tresc.constData(), static_cast<std::size_t>(tresc.size())));
   if (::close(deskryptor) != 0 && blad == 0) blad = errno;
   if (blad != 0) throw TBladPliku(blad, NazwaSystemowa(nazwa));
 }

@@ -93,7 +93,8 @@ bool TWyjscieWsadu::Otworz(const std::string& nazwa) {
     // O_EXCL tells a file made here from one that was there; a dangling
     // link makes it fail, and the file is then made at the link's end.
     deskryptor_ = ::open(nazwa.c_str(), kTryb | O_CREAT | O_EXCL, 0666);
-    if (deskryptor_ < 0 && errno == EEXIST) deskryptor_ = ::open(nazwa.c_str(), kTryb | O_CREAT, 0666);
+    if (deskryptor_ < 0 && errno == EEXIST)
+      deskryptor_ = ::open(nazwa.c_str(), kTryb | O_CREAT, 0666);
     utworzony_ = deskryptor_ >= 0;
   }
   struct stat opis {};
@@ -206,8 +207,8 @@ TWynikStartu UruchomWsad(TInterfejs& ui, const std::vector<std::string>& argumen
   // The poem must not replace the dictionary it is written from: in the
   // two-argument form the one loaded at start-up, if any.
   const std::string& slownikWsadu = zSlownikiem ? slownik : NazwaSlownika;
-  const bool wSlownik = wyjscieJest && slownikJest && !slownikWsadu.empty() &&
-                        wyjscie.TenSamCo(slownikWsadu);
+  const bool wSlownik =
+      wyjscieJest && slownikJest && !slownikWsadu.empty() && wyjscie.TenSamCo(slownikWsadu);
   if (!slownikJest || strofy == 0 || !wyjscieJest || wSlownik) {
     ui.PokazKomunikat(Odmowa(slownikJest ? nullptr : &slownik, strofy == 0,
                              wyjscieJest ? nullptr : &nazwaWyjscia,

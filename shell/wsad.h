@@ -73,7 +73,7 @@ class TWyjscieWsadu {
 
   std::string nazwa_;
   int deskryptor_ = -1;
-  bool standardowe_ = false;  // standard output: UTF-8, never closed
+  bool standardowe_ = false;        // standard output: UTF-8, never closed
   bool czekaNaCzytelnika_ = false;  // a pipe without a reader, not yet opened
   bool utworzony_ = false;          // Otworz created the file
   dev_t urzadzenie_ = 0;            // the output's identity, when it existed
