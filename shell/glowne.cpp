@@ -1,6 +1,7 @@
 #include "shell/glowne.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -12,12 +13,14 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <array>
 #include <cstdint>
 
 #include "composer/wers.h"
 #include "grammar/slownik.h"
+#include "shell/okno_dane.h"
 #include "shell/okno_kartka.h"
 #include "shell/okno_tekst.h"
 #include "shell/okno_zapis.h"
@@ -160,6 +163,8 @@ TOknoGlowne::TOknoGlowne(QWidget* rodzic)
   OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
   OpenDialog1->setFileMode(QFileDialog::ExistingFile);
   OpenDialog1->setNameFilter(QStringLiteral("pliki słownika (*.slk)"));
+  if (const QString dane = FolderDanych(QCoreApplication::applicationDirPath()); !dane.isEmpty())
+    OpenDialog1->setSidebarUrls(OpenDialog1->sidebarUrls() << QUrl::fromLocalFile(dane));
 
   setTabOrder(PiszBtn, WyczyscBtn);
   setTabOrder(WyczyscBtn, ZapiszBtn);

@@ -8,9 +8,15 @@ add_library(strofik_okno STATIC
   okno_tekst.cpp
   okno_zapis.cpp
   okno_uruchom.cpp
+  okno_dane.cpp
   zasoby/zasoby.qrc)
 set_target_properties(strofik_okno PROPERTIES AUTOMOC ON AUTORCC ON)
 target_link_libraries(strofik_okno PUBLIC strofik_shell Qt6::Widgets)
+# The dictionary dialog looks for the installed data folder beside the program.
+include(GNUInstallDirs)
+file(RELATIVE_PATH kDaneWzglednie ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/strofik)
+set_source_files_properties(okno_dane.cpp PROPERTIES
+  COMPILE_DEFINITIONS STROFIK_DANE_WZGLEDNIE="${kDaneWzglednie}")
 target_link_libraries(strofik PRIVATE strofik_okno)
 
 # Draws the window with two stanzas into a picture (scripts/screenshot).
