@@ -65,9 +65,6 @@ TWynikWczytania Wczytaj(TPlikSlownika& plik) {
 
 }  // namespace
 
-TBladPliku::TBladPliku(int blad, const std::string& nazwa)
-    : std::system_error(blad, std::generic_category(), nazwa), nazwa_(nazwa) {}
-
 TPlikSlownika::TPlikSlownika(int deskryptor, std::string nazwa,
                              std::unique_ptr<char[]> bufor) noexcept
     : nazwa_(std::move(nazwa)), deskryptor_(deskryptor), bufor_(std::move(bufor)) {}

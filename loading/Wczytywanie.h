@@ -7,18 +7,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <system_error>
 
-// A file that could not be opened or read. what() reads "<name>: <system's
-// error text>"; code() is the system's error number.
-class TBladPliku : public std::system_error {
- public:
-  TBladPliku(int blad, const std::string& nazwa);
-  const std::string& Nazwa() const { return nazwa_; }  // the file name as given
-
- private:
-  std::string nazwa_;
-};
+#include "loading/BladPliku.h"
 
 // What a load did beyond the entries it stored.
 struct TWynikWczytania {

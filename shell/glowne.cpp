@@ -1,7 +1,6 @@
 #include "shell/glowne.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -24,6 +23,7 @@
 #include "shell/raport.h"
 #include "shell/start.h"
 #include "shell/teksty.h"
+#include "shell/wybor_slownika.h"
 
 namespace {
 
@@ -83,6 +83,17 @@ static void WczytajObrazki() { Q_INIT_RESOURCE(zasoby); }
 TOknoGlowne::TOknoGlowne(QWidget* rodzic)
     : QWidget(rodzic), PokazDialog(DomyslnyDialog), PokazOkno(DomyslneOkno) {
   WczytajObrazki();
+  UstawOkno();
+  UtworzPanel();
+  UtworzPrzyciski();
+  UtworzInfoBox();
+  UtworzKartke();
+  UtworzDialogi();
+  UstawKolejnoscTab();
+  PolaczPrzyciski();
+}
+
+void TOknoGlowne::UstawOkno() {
   setObjectName(QStringLiteral("OknoGlowne"));
   setWindowTitle(ZCp1250(kTytul));
   setWindowIcon(QIcon(QStringLiteral(":/strofik/strofik.png")));
@@ -90,12 +101,16 @@ TOknoGlowne::TOknoGlowne(QWidget* rodzic)
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
   setFont(CzcionkaOkna());
+}
 
+void TOknoGlowne::UtworzPanel() {
   Panel1 = new QFrame(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
   Panel1->setFixedWidth(kSzerokoscPanelu);
+}
 
+void TOknoGlowne::UtworzPrzyciski() {
   std::array<QPushButton*, kPrzyciski.size()> przyciski{};
   for (std::size_t i = 0; i < kPrzyciski.size(); ++i) {
     const TPrzycisk& opis = kPrzyciski[i];
@@ -115,7 +130,9 @@ TOknoGlowne::TOknoGlowne(QWidget* rodzic)
   QIcon slownik = SlownikBtn->icon();
   slownik.addFile(QStringLiteral(":/strofik/slownik_wyl.xpm"), QSize(), QIcon::Disabled);
   SlownikBtn->setIcon(slownik);
+}
 
+void TOknoGlowne::UtworzInfoBox() {
   InfoBox = new QPlainTextEdit(Panel1);
   InfoBox->setObjectName(QStringLiteral("InfoBox"));
   InfoBox->setReadOnly(true);
@@ -136,7 +153,9 @@ TOknoGlowne::TOknoGlowne(QWidget* rodzic)
   ukladPanelu->setContentsMargins(Panel1->frameWidth(), 0, Panel1->frameWidth(), Panel1->frameWidth());
   ukladPanelu->addStretch();
   ukladPanelu->addWidget(InfoBox);
+}
 
+void TOknoGlowne::UtworzKartke() {
   Kartka = new TKartka(this);
   Kartka->setObjectName(QStringLiteral("Kartka"));
   Kartka->setFocusPolicy(Qt::ClickFocus);
@@ -146,7 +165,9 @@ TOknoGlowne::TOknoGlowne(QWidget* rodzic)
   uklad->setSpacing(0);
   uklad->addWidget(Panel1);
   uklad->addWidget(Kartka);
+}
 
+void TOknoGlowne::UtworzDialogi() {
   SaveDialog1 = new QFileDialog(this);
   SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
   SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
@@ -160,14 +181,18 @@ TOknoGlowne::TOknoGlowne(QWidget* rodzic)
   OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
   OpenDialog1->setFileMode(QFileDialog::ExistingFile);
   OpenDialog1->setNameFilter(QStringLiteral("pliki słownika (*.slk)"));
+}
 
+void TOknoGlowne::UstawKolejnoscTab() {
   setTabOrder(PiszBtn, WyczyscBtn);
   setTabOrder(WyczyscBtn, ZapiszBtn);
   setTabOrder(ZapiszBtn, InfoBox);
   setTabOrder(InfoBox, SlownikBtn);
   setTabOrder(SlownikBtn, Kartka);
   PiszBtn->setFocus();
+}
 
+void TOknoGlowne::PolaczPrzyciski() {
   connect(PiszBtn, &QPushButton::clicked, this, &TOknoGlowne::PiszStrofe);
   connect(WyczyscBtn, &QPushButton::clicked, this, &TOknoGlowne::Wyczysc);
   connect(SlownikBtn, &QPushButton::clicked, this, &TOknoGlowne::SlownikBtnClick);
@@ -185,14 +210,13 @@ void TOknoGlowne::PokazKomunikat(std::string_view tekst) {
   PokazOkno(okno);
 }
 
-void TOknoGlowne::PokazBlad(const std::system_error& blad) { PokazBladPliku(QString::fromLocal8Bit(blad.what())); }
-
-void TOknoGlowne::DopiszInfo(std::string_view linia) { InfoBox->appendPlainText(ZCp1250(linia)); }
-
-void TOknoGlowne::PokazBladPliku(const QString& tekst) {
-  QMessageBox okno(QMessageBox::Critical, ZCp1250(kTytul), tekst, QMessageBox::Ok, this);
+void TOknoGlowne::PokazBlad(const TBladPliku& blad) {
+  QMessageBox okno(QMessageBox::Critical, ZCp1250(kTytul), QString::fromLocal8Bit(OpisBledu(blad)), QMessageBox::Ok,
+                   this);
   PokazOkno(okno);
 }
+
+void TOknoGlowne::DopiszInfo(std::string_view linia) { InfoBox->appendPlainText(ZCp1250(linia)); }
 
 void TOknoGlowne::closeEvent(QCloseEvent* zdarzenie) {
   FormClose();
@@ -211,7 +235,7 @@ void TOknoGlowne::keyPressEvent(QKeyEvent* zdarzenie) {
 
 bool TOknoGlowne::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
   if (obiekt == InfoBox->viewport() && zdarzenie->type() == QEvent::MouseButtonDblClick) {
-    TestujGramatyke();
+    PokazRaport();
     return true;
   }
   return QWidget::eventFilter(obiekt, zdarzenie);
@@ -230,13 +254,16 @@ void TOknoGlowne::SlownikBtnClick() {
 void TOknoGlowne::Zapisz() {
   const QString nazwa = PokazDialog(*SaveDialog1);
   if (nazwa.isEmpty()) return;
-  const QString blad = ZapiszPlik(nazwa, TrescZapisu(Kartka->Linie()));
-  if (!blad.isEmpty()) PokazBladPliku(QDir::toNativeSeparators(nazwa) + QStringLiteral(": ") + blad);
+  try {
+    ZapiszPlik(nazwa, TrescZapisu(Kartka->Linie()));
+  } catch (const TBladPliku& blad) {
+    PokazBlad(blad);
+  }
 }
 
-void TOknoGlowne::TestujGramatyke() {
+void TOknoGlowne::PokazRaport() {
   std::vector<std::string> linie;
-  ::TestujGramatyke(linie);
+  TestujGramatyke(linie);
   Kartka->DopiszLinie(ZCp1250(linie));
 }
 

@@ -9,7 +9,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "shell/interfejs.h"
@@ -36,7 +35,7 @@ class TOknoGlowne : public QWidget, public TInterfejs {
   // A message of the program's own (Windows-1250, lines split by CR LF).
   void PokazKomunikat(std::string_view tekst) override;
   // A file error that ended a command, with the system's text and the name.
-  void PokazBlad(const std::system_error& blad) override;
+  void PokazBlad(const TBladPliku& blad) override;
   // One line (Windows-1250) at the end of InfoBox.
   void DopiszInfo(std::string_view linia) override;
 
@@ -56,11 +55,20 @@ class TOknoGlowne : public QWidget, public TInterfejs {
   void Wyczysc();
   void SlownikBtnClick();
   void Zapisz();
-  void TestujGramatyke();
+  void PokazRaport();  // the dictionary report, appended to the sheet
 
  private:
+  // The constructor's steps, in their order.
+  void UstawOkno();
+  void UtworzPanel();
+  void UtworzPrzyciski();
+  void UtworzInfoBox();
+  void UtworzKartke();
+  void UtworzDialogi();
+  void UstawKolejnoscTab();
+  void PolaczPrzyciski();
+
   void FormClose();
-  void PokazBladPliku(const QString& tekst);
 
   QFrame* Panel1;
   QPushButton* PiszBtn;

@@ -5,8 +5,8 @@
 
 #include <string>
 #include <string_view>
-#include <system_error>
-#include <vector>
+
+#include "loading/BladPliku.h"
 
 class TInterfejs {
  public:
@@ -14,10 +14,9 @@ class TInterfejs {
   // A message of the program's own: caption "Strofik", error icon, OK button.
   // Lines of a longer message are separated by CR LF.
   virtual void PokazKomunikat(std::string_view tekst) = 0;
-  // An error that ended a command: a file that could not be read or written.
-  // Its what() is "<file name>: <system's error text>" in the system's
-  // encoding (UTF-8), not Windows-1250.
-  virtual void PokazBlad(const std::system_error& blad) = 0;
+  // An error that ended a command: a file that could not be read or written,
+  // shown as OpisBledu gives it (system encoding, UTF-8, not Windows-1250).
+  virtual void PokazBlad(const TBladPliku& blad) = 0;
   // Appends one line to the information box (the version lines).
   virtual void DopiszInfo(std::string_view linia) = 0;
 };
@@ -29,10 +28,3 @@ enum class TWynikStartu {
   WsadOdrzucony,   // wrong batch arguments, refused with a message
   BladPliku,       // a file error ended the start-up, shown through PokazBlad
 };
-
-// The start-up steps that the window's creation runs: the version lines, the
-// first dictionary, and with two or more arguments the batch. `argumenty` are
-// the positional arguments after the program's name, in the system's encoding;
-// those after the third are ignored. Every message goes through `ui`, and a
-// file error ends the steps at once (BladPliku). Defined in shell/start.cpp.
-TWynikStartu PrzebiegStartu(TInterfejs& ui, const std::vector<std::string>& argumenty);

@@ -24,8 +24,4 @@ void PiszNaBledy(std::string_view tekst) {
 
 void TKonsola::PokazKomunikat(std::string_view tekst) { PiszNaBledy(NaTerminal(tekst)); }
 
-void TKonsola::PokazBlad(const std::system_error& blad) {
-  std::string tekst = blad.what();
-  tekst += '\n';
-  PiszNaBledy(tekst);
-}
+void TKonsola::PokazBlad(const TBladPliku& blad) { PiszNaBledy(OpisBledu(blad) + "\n"); }

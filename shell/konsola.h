@@ -5,14 +5,13 @@
 
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "shell/interfejs.h"
 
 class TKonsola : public TInterfejs {
  public:
   void PokazKomunikat(std::string_view tekst) override;
-  void PokazBlad(const std::system_error& blad) override;
+  void PokazBlad(const TBladPliku& blad) override;
   void DopiszInfo(std::string_view) override {}
 };
 

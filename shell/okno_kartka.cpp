@@ -35,7 +35,7 @@ void TKartka::DopiszLinie(const QStringList& linie) {
   tekst += linie.join(u'\n');
   kursor.insertText(tekst);
   pusta_ = false;
-  // Like a memo, the sheet shows what was just written.
+  // The sheet scrolls to what was just written.
   setTextCursor(kursor);
   ensureCursorVisible();
 }

@@ -1,7 +1,8 @@
 #include "shell/okno_zapis.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSaveFile>
-#include <cstring>
 
 #include "shell/okno_tekst.h"
 #include "shell/teksty.h"
@@ -19,9 +20,21 @@ QByteArray TrescZapisu(const QStringList& linie) {
   return tresc;
 }
 
-QString ZapiszPlik(const QString& nazwa, const QByteArray& tresc) {
+namespace {
+
+std::string NazwaSystemowa(const QString& nazwa) {
+  return QFile::encodeName(QDir::toNativeSeparators(nazwa)).toStdString();
+}
+
+[[noreturn]] void ZglosBlad(const QString& nazwa, const QString& powod) {
+  throw TBladPliku(NazwaSystemowa(nazwa), powod.toStdString());
+}
+
+}  // namespace
+
+void ZapiszPlik(const QString& nazwa, const QByteArray& tresc) {
   QSaveFile plik(nazwa);
-  if (!plik.open(QIODevice::WriteOnly)) return plik.errorString();
+  if (!plik.open(QIODevice::WriteOnly)) ZglosBlad(nazwa, plik.errorString());
   // The bytes go through the descriptor, not QSaveFile::write: Qt reports a
   // write that stops part-way (a full disk, the file size limit) as done, and
   // commit() would then put a cut poem in place of the old file.
@@ -29,8 +42,7 @@ QString ZapiszPlik(const QString& nazwa, const QByteArray& tresc) {
       plik.handle(), std::string_view(tresc.constData(), static_cast<std::size_t>(tresc.size())));
   if (blad != 0) {
     plik.cancelWriting();
-    return QString::fromLocal8Bit(std::strerror(blad));
+    throw TBladPliku(blad, NazwaSystemowa(nazwa));
   }
-  if (!plik.commit()) return plik.errorString();
-  return {};
+  if (!plik.commit()) ZglosBlad(nazwa, plik.errorString());
 }

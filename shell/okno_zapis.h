@@ -7,12 +7,14 @@
 #include <QString>
 #include <QStringList>
 
+#include "loading/BladPliku.h"
+
 // The saved poem: every line of `linie`, an empty line and the signature
 // kPodpis, in Windows-1250 with CR LF after each of them.
 QByteArray TrescZapisu(const QStringList& linie);
 
 // Writes `tresc` into a temporary file beside `nazwa` and renames it over
-// `nazwa` once everything is written and flushed. Returns an empty string on
-// success, otherwise the system's error text; a file that stood at `nazwa`
-// is then left as it was, and no temporary file stays behind.
-QString ZapiszPlik(const QString& nazwa, const QByteArray& tresc);
+// `nazwa` once everything is written and flushed. Throws TBladPliku, naming
+// the file in the system's form, when that fails; a file that stood at
+// `nazwa` is then left as it was, and no temporary file stays behind.
+void ZapiszPlik(const QString& nazwa, const QByteArray& tresc);

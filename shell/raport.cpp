@@ -5,8 +5,8 @@
 #include "grammar/czasownik.h"
 #include "grammar/rzeczownik.h"
 #include "grammar/slownik.h"
-#include "shell/start.h"
 #include "shell/teksty.h"
+#include "shell/wybor_slownika.h"
 #include "text/kodowanie.h"
 
 namespace {

@@ -1,62 +1,10 @@
 #include "shell/start.h"
 
-#include <sys/stat.h>
-
 #include <string_view>
-#include <system_error>
 
-#include "grammar/slownik.h"
 #include "shell/teksty.h"
 #include "shell/wsad.h"
-#include "text/kodowanie.h"
-
-std::string NazwaSlownika;
-
-TWynikWczytania ZaladujSlownik(const std::string& nazwa) {
-  ZerujSlownik();
-  NazwaSlownika = nazwa;
-  return WczytajSlownik(nazwa);
-}
-
-bool PlikIstnieje(const std::string& nazwa) {
-  struct stat opis {};
-  return ::stat(nazwa.c_str(), &opis) == 0 && !S_ISDIR(opis.st_mode);
-}
-
-std::string KomunikatBrakuSlownika(const std::string& nazwa) {
-  std::string tekst(kBrakSlownikaPrzed);
-  tekst += Utf8NaCp1250(nazwa);
-  tekst += kBrakSlownikaPo;
-  return tekst;
-}
-
-bool ZaladujIZglos(TInterfejs& ui, const std::string& nazwa) {
-  TWynikWczytania wynik;
-  try {
-    wynik = ZaladujSlownik(nazwa);
-  } catch (const std::system_error& blad) {
-    ui.PokazBlad(blad);
-    return false;
-  }
-  if (wynik.PominietePelne > 0) {
-    std::string tekst(kPelnyMagazynPrzed);
-    tekst += Utf8NaCp1250(nazwa);
-    tekst += kPelnyMagazynSrodek;
-    tekst += std::to_string(wynik.PominietePelne);
-    tekst += kPelnyMagazynPo;
-    ui.PokazKomunikat(tekst);
-  }
-  return true;
-}
-
-bool PierwszySlownik(TInterfejs& ui, const std::vector<std::string>& argumenty) {
-  const std::string nazwa = argumenty.size() == 1 ? argumenty[0] : std::string(kDomyslnySlownik);
-  if (!PlikIstnieje(nazwa)) {
-    ui.PokazKomunikat(KomunikatBrakuSlownika(nazwa));
-    return true;
-  }
-  return ZaladujIZglos(ui, nazwa);
-}
+#include "shell/wybor_slownika.h"
 
 TWynikStartu PrzebiegStartu(TInterfejs& ui, const std::vector<std::string>& argumenty) {
   for (const std::string_view linia : kWersje) ui.DopiszInfo(linia);

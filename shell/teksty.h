@@ -1,6 +1,7 @@
-// The program's own texts (Windows-1250), shared by the console and the window.
-// Messages that name a file take the name converted to Windows-1250 between
-// their pieces (...Przed, name, ...Po).
+// The program's own texts, in one place. Those shared by the console and the
+// window are Windows-1250; messages that name a file take the name converted
+// to Windows-1250 between their pieces (...Przed, name, ...Po). The texts of
+// the command line, further down, are UTF-8: they go to the terminal only.
 #pragma once
 
 #include <string_view>
@@ -34,3 +35,51 @@ inline constexpr std::string_view kRaportRzeczowniki = "Test odmiany rzeczownik�
 inline constexpr std::string_view kRaportCzasowniki = "Test odmiany czasowników:"_cp;
 
 inline constexpr std::string_view kKoniecLinii = "\r\n";
+
+// The command line's texts (UTF-8).
+
+// How file errors name standard output.
+inline constexpr std::string_view kNazwaStandardowegoWyjscia = "standardowe wyjście";
+
+inline constexpr std::string_view kPomoc =
+    "Użycie:\n"
+    "  strofik [OPCJE]                                   okno ze słownikiem default.slk\n"
+    "  strofik [OPCJE] SŁOWNIK                           okno z podanym słownikiem\n"
+    "  strofik [OPCJE] LICZBA_STROF PLIK_WYJŚCIA         wiersz do pliku ze słownika default.slk\n"
+    "  strofik [OPCJE] SŁOWNIK LICZBA_STROF PLIK_WYJŚCIA wiersz do pliku z podanego słownika\n"
+    "\n"
+    "Argumenty po trzecim są pomijane. LICZBA_STROF to liczba całkowita od 1 do 1000000.\n"
+    "Plik wyjścia dostaje tekst w Windows-1250 z końcami wierszy CR LF, zakończony podpisem.\n"
+    "PLIK_WYJŚCIA \"-\" to standardowe wyjście: wiersz idzie tam jako UTF-8 (końce CR LF\n"
+    "zostają). Przy złych argumentach istniejący plik wyjścia zostaje nietknięty.\n"
+    "\n"
+    "Opcje (przed argumentami; \"--\" kończy opcje):\n"
+    "  --seed N    ziarno losowania, liczba całkowita brana modulo 2^32 (bez tej opcji\n"
+    "              ziarno daje zegar); to samo ziarno daje ten sam wiersz\n"
+    "  --report    wypisuje raport o słowniku (default.slk albo podanym SŁOWNIKU) i kończy\n"
+    "  --help      wypisuje ten opis\n"
+    "  --version   wypisuje numery wersji\n"
+    "\n"
+    "Okno otwiera się, gdy jest ekran (ustawiona zmienna DISPLAY, WAYLAND_DISPLAY albo\n"
+    "QT_QPA_PLATFORM). Bez ekranu komunikaty idą na standardowe wyjście błędów.\n"
+    "\n"
+    "Kody wyjścia bez okna: 0 - wiersz zapisany albo raport wypisany; 1 - błąd pliku\n"
+    "(nie da się go odczytać albo zapisać); 2 - złe argumenty albo brak ekranu dla okna.\n";
+
+// The interactive forms on the console: with a window that needs a display,
+// and in a build without one.
+inline constexpr std::string_view kBrakEkranu =
+    "Okno programu potrzebuje ekranu, a nie ustawiono DISPLAY, WAYLAND_DISPLAY ani "
+    "QT_QPA_PLATFORM.\n"
+    "Wiersz do pliku: strofik LICZBA_STROF PLIK_WYJŚCIA; więcej: strofik --help\n";
+inline constexpr std::string_view kBrakOkna =
+    "Ta wersja programu nie ma okna.\n"
+    "Wiersz do pliku: strofik LICZBA_STROF PLIK_WYJŚCIA; więcej: strofik --help\n";
+
+// A refused command line: the fault's text, then kWiecejPomocy.
+inline constexpr std::string_view kNieznanaOpcja = "Nieznana opcja: ";
+inline constexpr std::string_view kZiarnoBezWartosci = "Opcja --seed wymaga liczby.";
+inline constexpr std::string_view kZleZiarno = "Ziarno musi być liczbą całkowitą: ";
+inline constexpr std::string_view kRaportZaDuzoSlownikow =
+    "Opcja --report przyjmuje najwyżej jeden plik słownika; więcej: strofik --help\n";
+inline constexpr std::string_view kWiecejPomocy = "\nWięcej: strofik --help\n";

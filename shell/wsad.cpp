@@ -6,11 +6,10 @@
 
 #include <cassert>
 #include <cerrno>
-#include <system_error>
 
 #include "composer/wers.h"
-#include "shell/start.h"
 #include "shell/teksty.h"
+#include "shell/wybor_slownika.h"
 #include "shell/zapis.h"
 #include "text/kodowanie.h"
 
@@ -19,9 +18,7 @@ namespace {
 constexpr std::size_t kRozmiarBufora = 64 * 1024;
 constexpr std::string_view kStandardoweWyjscie = "-";
 
-[[noreturn]] void ZglosBlad(int blad, const std::string& nazwa) {
-  throw std::system_error(blad, std::generic_category(), nazwa);
-}
+[[noreturn]] void ZglosBlad(int blad, const std::string& nazwa) { throw TBladPliku(blad, nazwa); }
 
 // The refusal's message: its first line, then one line for each failed check
 // in the order dictionary, count, output file.
@@ -151,7 +148,7 @@ TWynikStartu UruchomWsad(TInterfejs& ui, const std::vector<std::string>& argumen
     wyjscie.Oproznij();
     PiszStrofy(wyjscie, strofy);
     wyjscie.Zamknij();
-  } catch (const std::system_error& blad) {
+  } catch (const TBladPliku& blad) {
     ui.PokazBlad(blad);
     return TWynikStartu::BladPliku;
   }

@@ -9,10 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "loading/BladPliku.h"
 #include "shell/interfejs.h"
-
-// How errors name standard output (UTF-8, like every file name).
-inline constexpr std::string_view kNazwaStandardowegoWyjscia = "standardowe wyjście";
 
 // The largest stanza count accepted.
 inline constexpr uint32_t kNajwiecejStrof = 1'000'000;
@@ -25,8 +23,8 @@ uint32_t LiczbaStrof(std::string_view tekst);
 // The output of a batch, written line by line through a buffer, so that a
 // batch of any size takes the same memory. The name "-" stands for standard
 // output, which gets the lines as UTF-8; a file gets the Windows-1250 bytes.
-// Every line goes out followed by CR LF. Errors are std::system_error naming
-// the file, with the system's text.
+// Every line goes out followed by CR LF. Errors are TBladPliku naming the
+// file, with the system's text.
 class TWyjscieWsadu {
  public:
   TWyjscieWsadu() = default;

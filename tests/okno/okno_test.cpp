@@ -25,7 +25,7 @@
 #include "shell/interfejs.h"
 #include "shell/okno_kartka.h"
 #include "shell/raport.h"
-#include "shell/start.h"
+#include "shell/wybor_slownika.h"
 #include "text/kodowanie.h"
 
 namespace {

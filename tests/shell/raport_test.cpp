@@ -7,7 +7,7 @@
 
 #include "grammar/slownik.h"
 #include "loading/Wczytywanie.h"
-#include "shell/start.h"
+#include "shell/wybor_slownika.h"
 #include "text/kodowanie.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "shell/start.h"
+#include "shell/wybor_slownika.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -16,7 +17,7 @@ namespace {
 class TZapisujacy : public TInterfejs {
  public:
   void PokazKomunikat(std::string_view tekst) override { Zdarzenia.push_back("komunikat " + std::string(tekst)); }
-  void PokazBlad(const std::system_error& blad) override { Zdarzenia.push_back(std::string("blad ") + blad.what()); }
+  void PokazBlad(const TBladPliku& blad) override { Zdarzenia.push_back(std::string("blad ") + blad.what()); }
   void DopiszInfo(std::string_view linia) override { Zdarzenia.push_back("info " + std::string(linia)); }
   std::vector<std::string> Zdarzenia;
 };

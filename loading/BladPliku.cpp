@@ -1,0 +1,15 @@
+#include "loading/BladPliku.h"
+
+#include <cerrno>
+
+TBladPliku::TBladPliku(int blad, const std::string& nazwa)
+    : std::system_error(blad, std::generic_category()), nazwa_(nazwa), powod_(code().message()) {
+  opis_ = OpisBledu(*this);
+}
+
+TBladPliku::TBladPliku(const std::string& nazwa, const std::string& powod)
+    : std::system_error(EIO, std::generic_category()), nazwa_(nazwa), powod_(powod) {
+  opis_ = OpisBledu(*this);
+}
+
+std::string OpisBledu(const TBladPliku& blad) { return blad.Nazwa() + ": " + blad.Powod(); }

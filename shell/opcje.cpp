@@ -1,0 +1,89 @@
+#include "shell/opcje.h"
+
+#include "shell/teksty.h"
+
+namespace {
+
+// Applies one option to `opcje`: `wartosc` is its value (empty for an option
+// without one). Returns the fault's text when the value is wrong.
+using TUstaw = std::optional<std::string> (*)(TOpcje& opcje, std::string_view wartosc);
+
+// One option: its name with the leading "--", what it does, and for an option
+// that takes a value, the fault when the value is missing (empty: no value).
+struct TOpcja {
+  std::string_view Nazwa;
+  TUstaw Ustaw;
+  std::string_view BrakWartosci;
+};
+
+template <bool TOpcje::*Flaga>
+std::optional<std::string> Wlacz(TOpcje& opcje, std::string_view) {
+  opcje.*Flaga = true;
+  return std::nullopt;
+}
+
+std::optional<std::string> UstawZiarno(TOpcje& opcje, std::string_view wartosc) {
+  opcje.Ziarno = CzytajZiarno(wartosc);
+  if (!opcje.Ziarno) return std::string(kZleZiarno) + std::string(wartosc);
+  return std::nullopt;
+}
+
+constexpr TOpcja kOpcje[] = {
+    {"--seed", UstawZiarno, kZiarnoBezWartosci},
+    {"--report", Wlacz<&TOpcje::Raport>, {}},
+    {"--help", Wlacz<&TOpcje::Pomoc>, {}},
+    {"--version", Wlacz<&TOpcje::Wersja>, {}},
+};
+
+constexpr bool ZWartoscia(const TOpcja& opcja) { return !opcja.BrakWartosci.empty(); }
+
+// The row that `arg` names, and the value written into it after "=", if any.
+const TOpcja* Znajdz(std::string_view arg, std::optional<std::string_view>& wartosc) {
+  for (const TOpcja& opcja : kOpcje) {
+    if (arg == opcja.Nazwa) return &opcja;
+    if (ZWartoscia(opcja) && arg.starts_with(opcja.Nazwa) && arg[opcja.Nazwa.size()] == '=') {
+      wartosc = arg.substr(opcja.Nazwa.size() + 1);
+      return &opcja;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<uint32_t> CzytajZiarno(std::string_view tekst) {
+  bool ujemne = false;
+  if (!tekst.empty() && (tekst.front() == '+' || tekst.front() == '-')) {
+    ujemne = tekst.front() == '-';
+    tekst.remove_prefix(1);
+  }
+  if (tekst.empty()) return std::nullopt;
+  uint32_t wartosc = 0;  // unsigned arithmetic wraps modulo 2^32
+  for (const char c : tekst) {
+    if (c < '0' || c > '9') return std::nullopt;
+    wartosc = wartosc * 10u + static_cast<uint32_t>(c - '0');
+  }
+  return ujemne ? 0u - wartosc : wartosc;
+}
+
+std::optional<std::string> CzytajOpcje(std::span<const std::string_view> argumenty, TOpcje& opcje) {
+  std::size_t i = 0;
+  for (; i < argumenty.size(); ++i) {
+    const std::string_view arg = argumenty[i];
+    if (arg == "--") {
+      ++i;
+      break;
+    }
+    if (!arg.starts_with("--")) break;
+    std::optional<std::string_view> wartosc;
+    const TOpcja* opcja = Znajdz(arg, wartosc);
+    if (opcja == nullptr) return std::string(kNieznanaOpcja) + std::string(arg);
+    if (ZWartoscia(*opcja) && !wartosc) {
+      if (i + 1 >= argumenty.size()) return std::string(opcja->BrakWartosci);
+      wartosc = argumenty[++i];
+    }
+    if (auto blad = opcja->Ustaw(opcje, wartosc.value_or(std::string_view()))) return blad;
+  }
+  for (; i < argumenty.size(); ++i) opcje.Argumenty.emplace_back(argumenty[i]);
+  return std::nullopt;
+}

@@ -1,0 +1,31 @@
+// The command line: the options that stand before the positional arguments,
+// read into TOpcje. Every option is one row of the table in opcje.cpp; with no
+// option given, TOpcje keeps its defaults. Pure functions, no state.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the command line asks for.
+struct TOpcje {
+  std::optional<uint32_t> Ziarno;      // --seed N; none: the clock seeds the generator
+  bool Raport = false;                 // --report
+  bool Pomoc = false;                  // --help
+  bool Wersja = false;                 // --version
+  std::vector<std::string> Argumenty;  // the positional ones, in the system's encoding
+};
+
+// A seed: an optional sign and decimal digits, of any length, taken modulo
+// 2^32 ("-1" is 4294967295). None for any other text, the empty one included.
+std::optional<uint32_t> CzytajZiarno(std::string_view tekst);
+
+// Reads `argumenty` (the command line after the program's name) into
+// `opcje`. Options come first: "--" ends them, and so does the first argument
+// that does not start with "--" ("-" and "-2" are positional). An option with
+// a value takes it as the next argument or after "=". Returns the fault's
+// text (UTF-8) when the command line is wrong; `opcje` is then incomplete.
+std::optional<std::string> CzytajOpcje(std::span<const std::string_view> argumenty, TOpcje& opcje);

@@ -1,0 +1,35 @@
+// The commands of a run on the console, each returning the process's exit
+// status: a refused command line, the help, the versions, the dictionary
+// report and the start-up without a window. They write to the standard
+// streams; the report and the start-up use the dictionary choice's state.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Exit statuses of a run without a window.
+inline constexpr int kKodGotowe = 0;     // a batch written, a report or a text printed
+inline constexpr int kKodBladPliku = 1;  // a file could not be read or written
+inline constexpr int kKodOdmowa = 2;     // wrong arguments, or the window cannot open
+
+// True when a display is there for the window: DISPLAY, WAYLAND_DISPLAY or
+// QT_QPA_PLATFORM is set and not empty.
+bool EkranJest();
+
+// Tells the command line's fault `blad` (UTF-8) and the pointer to --help on
+// standard error. Returns kKodOdmowa.
+int OdmowaOpcji(std::string_view blad);
+
+// The help text, or the version lines, to standard output.
+int WypiszPomoc();
+int WypiszWersje();
+
+// The report of the dictionary in `argumenty` (none: default.slk) to
+// standard output as UTF-8. More than one argument is refused.
+int RaportNaKonsoli(const std::vector<std::string>& argumenty);
+
+// The start-up on the console: a batch runs; an interactive form, which
+// needs the window, is refused with a pointer to the batch form, telling
+// whether the build has a window (`zOknem`) that a display would open.
+int StartNaKonsoli(const std::vector<std::string>& argumenty, bool zOknem);

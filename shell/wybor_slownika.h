@@ -1,0 +1,42 @@
+// Dictionary choice: the one routine through which every dictionary load goes,
+// the name of the latest load, and the first dictionary of a run. Single-
+// threaded globals; the start-up, the window, the batch and the report share
+// them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "loading/Wczytywanie.h"
+#include "shell/interfejs.h"
+
+// The name given to the latest ZaladujSlownik call, as given (a path in the
+// system's encoding). Set before the load is tried, so it also names a load
+// that failed; empty until the first call.
+extern std::string NazwaSlownika;
+
+// Resets the stores to their built-in words, remembers `nazwa` in
+// NazwaSlownika and loads the file. Throws TBladPliku from the loader
+// (naming the file, with the system's text) when it cannot be opened or read;
+// the stores then hold the entries read before the error.
+TWynikWczytania ZaladujSlownik(const std::string& nazwa);
+
+// True when `nazwa` names something that is not a folder and can be looked
+// up (a file, a device, a pipe). False for a folder, a missing name, or a path
+// that cannot be searched.
+bool PlikIstnieje(const std::string& nazwa);
+
+// ZaladujSlownik with its outcome told to `ui`: entries skipped because their
+// store was full through PokazKomunikat (the load still counts as done), a
+// file error through PokazBlad. Returns false after a file error.
+bool ZaladujIZglos(TInterfejs& ui, const std::string& nazwa);
+
+// The first dictionary of a run: "default.slk", or the only argument when
+// there is exactly one. Loads it when it exists, else shows the missing-
+// dictionary message and leaves the built-in words. Returns false after a file
+// error, already shown through PokazBlad.
+bool PierwszySlownik(TInterfejs& ui, const std::vector<std::string>& argumenty);
+
+// The missing-dictionary message for `nazwa` (system encoding), in
+// Windows-1250.
+std::string KomunikatBrakuSlownika(const std::string& nazwa);

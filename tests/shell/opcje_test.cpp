@@ -1,0 +1,81 @@
+#include "shell/opcje.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What a command line reads as: the seed (-1: none), the three switches and
+// the positional arguments.
+struct TPrzypadek {
+  std::vector<std::string_view> Argumenty;
+  int64_t Ziarno;
+  bool Raport, Pomoc, Wersja;
+  std::vector<std::string> Pozycyjne;
+};
+
+TEST(CzytajOpcje, AcceptedCommandLines) {
+  const TPrzypadek kPrzypadki[] = {
+      {{}, -1, false, false, false, {}},
+      {{"3", "w.txt"}, -1, false, false, false, {"3", "w.txt"}},
+      {{"--seed", "7", "3", "w.txt"}, 7, false, false, false, {"3", "w.txt"}},
+      {{"--seed=7"}, 7, false, false, false, {}},
+      {{"--seed", "-1"}, 4294967295, false, false, false, {}},
+      {{"--seed", "4294967295"}, 4294967295, false, false, false, {}},
+      {{"--seed=+4294967296"}, 0, false, false, false, {}},
+      {{"--seed", "-4294967297"}, 4294967295, false, false, false, {}},
+      {{"--seed", "00000000000000000000012"}, 12, false, false, false, {}},
+      {{"--seed", "1", "--seed", "2"}, 2, false, false, false, {}},
+      {{"--report", "--help", "--version"}, -1, true, true, true, {}},
+      {{"--", "--report"}, -1, false, false, false, {"--report"}},
+      {{"-"}, -1, false, false, false, {"-"}},
+      {{"-2", "--report"}, -1, false, false, false, {"-2", "--report"}},
+      {{"3", "w.txt", "--seed"}, -1, false, false, false, {"3", "w.txt", "--seed"}},
+      {{"--report", "--", "--", "-"}, -1, true, false, false, {"--", "-"}},
+  };
+  for (const TPrzypadek& p : kPrzypadki) {
+    std::string opis;
+    for (const std::string_view a : p.Argumenty) opis += std::string(a) + " ";
+    SCOPED_TRACE(opis);
+    TOpcje opcje;
+    const auto blad = CzytajOpcje(p.Argumenty, opcje);
+    ASSERT_FALSE(blad) << *blad;
+    EXPECT_EQ(opcje.Ziarno ? int64_t(*opcje.Ziarno) : -1, p.Ziarno);
+    EXPECT_EQ(opcje.Raport, p.Raport);
+    EXPECT_EQ(opcje.Pomoc, p.Pomoc);
+    EXPECT_EQ(opcje.Wersja, p.Wersja);
+    EXPECT_EQ(opcje.Argumenty, p.Pozycyjne);
+  }
+}
+
+TEST(CzytajOpcje, EveryRefusalNamesItsFault) {
+  const struct {
+    std::vector<std::string_view> Argumenty;
+    std::string Blad;
+  } kOdmowy[] = {
+      {{"--nieznana"}, "Nieznana opcja: --nieznana"},
+      {{"--report=1"}, "Nieznana opcja: --report=1"},
+      {{"--seedx=1"}, "Nieznana opcja: --seedx=1"},
+      {{"--Seed", "1"}, "Nieznana opcja: --Seed"},
+      {{"--seed"}, "Opcja --seed wymaga liczby."},
+      {{"--seed", "--"}, "Ziarno musi być liczbą całkowitą: --"},
+      {{"--seed="}, "Ziarno musi być liczbą całkowitą: "},
+      {{"--seed", ""}, "Ziarno musi być liczbą całkowitą: "},
+      {{"--seed", "-"}, "Ziarno musi być liczbą całkowitą: -"},
+      {{"--seed", "1.5"}, "Ziarno musi być liczbą całkowitą: 1.5"},
+      {{"--seed", " 1"}, "Ziarno musi być liczbą całkowitą:  1"},
+      {{"--seed=0x10"}, "Ziarno musi być liczbą całkowitą: 0x10"},
+      {{"--seed", "+-1"}, "Ziarno musi być liczbą całkowitą: +-1"},
+  };
+  for (const auto& o : kOdmowy) {
+    SCOPED_TRACE(std::string(o.Argumenty[0]));
+    TOpcje opcje;
+    const auto blad = CzytajOpcje(o.Argumenty, opcje);
+    EXPECT_EQ(blad.value_or(""), o.Blad);
+  }
+}
+
+}  // namespace
