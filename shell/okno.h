@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "composer/strofa.h"
+
 // True when this build comes with the main window's module.
 bool OknoWKompilacji();
 
@@ -19,6 +21,8 @@ bool ZaladujOkno();
 // Creates the application and the main window, runs the start-up in the
 // window's creation and then its message loop. `argc`/`argv` are the process's
 // own (the toolkit reads its options there); `argumenty` are the positional
-// arguments left after the program's options. Returns the exit status.
+// arguments left after the program's options; a batch among them writes its
+// stanzas in `forma`. Returns the exit status.
 // REQUIRES: ZaladujOkno() returned true, and a display.
-int UruchomOknoGlowne(int argc, char** argv, const std::vector<std::string>& argumenty);
+int UruchomOknoGlowne(int argc, char** argv, const std::vector<std::string>& argumenty,
+                      const TForma& forma = {});

@@ -49,6 +49,7 @@ bool ZaladujOkno() {
   return gWejscie != nullptr;
 }
 
-int UruchomOknoGlowne(int argc, char** argv, const std::vector<std::string>& argumenty) {
-  return gWejscie(argc, argv, argumenty);
+int UruchomOknoGlowne(int argc, char** argv, const std::vector<std::string>& argumenty,
+                      const TForma& forma) {
+  return gWejscie(argc, argv, argumenty, forma);
 }

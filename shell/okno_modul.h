@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "composer/strofa.h"
+
 // The name under which the module exports its entry point.
 inline constexpr char kWejscieModuluOkna[] = "StrofikUruchomOkno";
 
-using TWejscieModuluOkna = int (*)(int argc, char** argv, const std::vector<std::string>& argumenty);
+using TWejscieModuluOkna = int (*)(int argc, char** argv, const std::vector<std::string>& argumenty,
+                                   const TForma& forma);

@@ -7,11 +7,11 @@
 #include "shell/okno_modul.h"
 
 extern "C" __attribute__((visibility("default"))) int StrofikUruchomOkno(
-    int argc, char** argv, const std::vector<std::string>& argumenty) {
+    int argc, char** argv, const std::vector<std::string>& argumenty, const TForma& forma) {
   QApplication aplikacja(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Strofik"));
   TOknoGlowne okno;
-  if (okno.FormCreate(argumenty) == TWynikStartu::WsadGotowy) return 0;
+  if (okno.FormCreate(argumenty, forma) == TWynikStartu::WsadGotowy) return 0;
   okno.show();
   return QApplication::exec();
 }

@@ -76,9 +76,9 @@ int RaportNaKonsoli(const std::vector<std::string>& argumenty) {
   return WypiszLinie(linie);
 }
 
-int StartNaKonsoli(const std::vector<std::string>& argumenty, bool zOknem) {
+int StartNaKonsoli(const std::vector<std::string>& argumenty, bool zOknem, const TForma& forma) {
   TKonsola ui;
-  switch (PrzebiegStartu(ui, argumenty)) {
+  switch (PrzebiegStartu(ui, argumenty, forma)) {
     case TWynikStartu::WsadGotowy:
       return kKodGotowe;
     case TWynikStartu::BladPliku:

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "composer/strofa.h"
+
 // Exit statuses of a run without a window.
 inline constexpr int kKodGotowe = 0;     // a batch written, a report or a text printed
 inline constexpr int kKodBladPliku = 1;  // a file could not be read or written
@@ -32,4 +34,5 @@ int RaportNaKonsoli(const std::vector<std::string>& argumenty);
 // The start-up on the console: a batch runs; an interactive form, which
 // needs the window, is refused with a pointer to the batch form, telling
 // whether the build has a window (`zOknem`) that a display would open.
-int StartNaKonsoli(const std::vector<std::string>& argumenty, bool zOknem);
+// A batch writes its stanzas in `forma`.
+int StartNaKonsoli(const std::vector<std::string>& argumenty, bool zOknem, const TForma& forma = {});

@@ -28,9 +28,9 @@ int main(int argc, char** argv) {
   if (opcje.Raport) {
     kod = RaportNaKonsoli(opcje.Argumenty);
   } else if (EkranJest() && ZaladujOkno()) {
-    kod = UruchomOknoGlowne(argc, argv, opcje.Argumenty);
+    kod = UruchomOknoGlowne(argc, argv, opcje.Argumenty, opcje.Forma);
   } else {
-    kod = StartNaKonsoli(opcje.Argumenty, OknoWKompilacji() && !EkranJest());
+    kod = StartNaKonsoli(opcje.Argumenty, OknoWKompilacji() && !EkranJest(), opcje.Forma);
   }
   ZwolnijSlownik();
   return kod;

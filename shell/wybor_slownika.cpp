@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "composer/strofa.h"
 #include "grammar/slownik.h"
 #include "shell/teksty.h"
 #include "text/kodowanie.h"
@@ -10,6 +11,7 @@ std::string NazwaSlownika;
 
 TWynikWczytania ZaladujSlownik(const std::string& nazwa) {
   ZerujSlownik();
+  ZapomnijWersy();
   NazwaSlownika = nazwa;
   return WczytajSlownik(nazwa);
 }
