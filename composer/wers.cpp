@@ -63,7 +63,7 @@ void DopiszDopelniaczSlownikowyProczPodmiotu(uint16_t podmiot, std::string& lini
   uint16_t j;
   do {
     j = static_cast<uint16_t>(LosowaPonizej(IleRzeczownikow));
-    OdmienRzeczownik(Rzeczowniki[j], Dopelniacz, forma);
+    OdmienRzeczownikWZdaniu(Rzeczowniki[j], Dopelniacz, TPozycja::BezPrzyimka, forma);
   } while ((j < WbudowaneRzeczowniki || j == podmiot) &&
            IleRzeczownikow > WbudowaneRzeczowniki + 1);
   if (!forma.empty()) {
