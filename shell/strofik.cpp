@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "checker/polecenie.h"
 #include "composer/losowanie.h"
 #include "grammar/slownik.h"
 #include "shell/deskryptory.h"
@@ -29,7 +30,9 @@ int Przebieg(int argc, char** argv) {
   }
 
   int kod;
-  if (opcje.Raport) {
+  if (opcje.Sprawdzenie) {
+    kod = SprawdzNaKonsoli(opcje.Argumenty);
+  } else if (opcje.Raport) {
     kod = RaportNaKonsoli(opcje.Argumenty);
   } else if (EkranJest() && ZaladujOkno()) {
     kod = UruchomOknoGlowne(argc, argv, opcje.Argumenty, opcje.Forma);
