@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <array>
 #include <cstdint>
@@ -21,6 +23,7 @@
 #include "composer/strofa.h"
 #include "composer/wers.h"
 #include "grammar/slownik.h"
+#include "shell/okno_dane.h"
 #include "shell/okno_kartka.h"
 #include "shell/okno_tekst.h"
 #include "shell/okno_zapis.h"
@@ -270,6 +273,8 @@ void TOknoGlowne::UtworzDialogi() {
   OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
   OpenDialog1->setFileMode(QFileDialog::ExistingFile);
   OpenDialog1->setNameFilter(QStringLiteral("pliki słownika (*.slk)"));
+  if (const QString dane = FolderDanych(QCoreApplication::applicationDirPath()); !dane.isEmpty())
+    OpenDialog1->setSidebarUrls(OpenDialog1->sidebarUrls() << QUrl::fromLocalFile(dane));
 }
 
 void TOknoGlowne::UstawKolejnoscTab() {
