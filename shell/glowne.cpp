@@ -175,6 +175,7 @@ void TOknoGlowne::UtworzDialogi() {
   SaveDialog1->setDefaultSuffix(QStringLiteral("txt"));
   SaveDialog1->setNameFilters({QStringLiteral("wszystkie pliki (*)"), QStringLiteral("pliki tekstowe (*.txt)")});
   SaveDialog1->selectNameFilter(QStringLiteral("pliki tekstowe (*.txt)"));
+  SaveDialog1->setDirectory(KatalogZapisu());
 
   OpenDialog1 = new QFileDialog(this);
   OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));

@@ -1,8 +1,11 @@
 #include "shell/okno_zapis.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #include "shell/okno_tekst.h"
 #include "shell/teksty.h"
@@ -18,6 +21,15 @@ QByteArray TrescZapisu(const QStringList& linie) {
   dopisz({});
   dopisz(kPodpis);
   return tresc;
+}
+
+QString KatalogZapisu() {
+  // A removed working folder has no name, and access() alone would pass it.
+  const QString roboczy = QDir::currentPath();
+  if (!roboczy.isEmpty() && ::access(QFile::encodeName(roboczy).constData(), W_OK) == 0) return roboczy;
+  const QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!dokumenty.isEmpty() && QDir(dokumenty).exists()) return dokumenty;
+  return QDir::homePath();
 }
 
 namespace {

@@ -13,6 +13,11 @@
 // kPodpis, in Windows-1250 with CR LF after each of them.
 QByteArray TrescZapisu(const QStringList& linie);
 
+// The folder the save dialog opens in: the working folder when it can be
+// written to; otherwise the user's documents folder, or the home folder when
+// there is none (a menu entry may start the program in a read-only folder).
+QString KatalogZapisu();
+
 // Writes `tresc` into a temporary file beside `nazwa` and renames it over
 // `nazwa` once everything is written and flushed. Throws TBladPliku, naming
 // the file in the system's form, when that fails; a file that stood at

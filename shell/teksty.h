@@ -12,6 +12,8 @@ inline constexpr std::string_view kTytul = "Strofik";
 inline constexpr std::string_view kWersje[] = {"Strofik wersja 1.25", "Gramatyka wersja 3.06",
                                                "Build 24.06.2004"};
 inline constexpr std::string_view kDomyslnySlownik = "default.slk";
+// The default dictionary of an installed copy, under each data folder.
+inline constexpr std::string_view kZainstalowanySlownik = "strofik/default.slk";
 inline constexpr std::string_view kPodpis = "Napisane przez program Strofik wersja 1.25";
 
 inline constexpr std::string_view kBrakSlownikaPrzed = "Wczytywany plik słownika "_cp;

@@ -2,7 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <utility>
+
 #include "grammar/slownik.h"
+#include "shell/katalogi_danych.h"
 #include "shell/teksty.h"
 #include "text/kodowanie.h"
 
@@ -45,8 +48,21 @@ bool ZaladujIZglos(TInterfejs& ui, const std::string& nazwa) {
   return true;
 }
 
+std::string ZainstalowanySlownik() {
+  for (std::string nazwa : KatalogiDanych()) {
+    if (!nazwa.ends_with('/')) nazwa += '/';
+    nazwa += kZainstalowanySlownik;
+    if (PlikIstnieje(nazwa)) return nazwa;
+  }
+  return {};
+}
+
 bool PierwszySlownik(TInterfejs& ui, const std::vector<std::string>& argumenty) {
-  const std::string nazwa = argumenty.size() == 1 ? argumenty[0] : std::string(kDomyslnySlownik);
+  std::string nazwa = argumenty.size() == 1 ? argumenty[0] : std::string(kDomyslnySlownik);
+  if (argumenty.size() != 1 && !PlikIstnieje(nazwa)) {
+    if (std::string zainstalowany = ZainstalowanySlownik(); !zainstalowany.empty())
+      nazwa = std::move(zainstalowany);
+  }
   if (!PlikIstnieje(nazwa)) {
     ui.PokazKomunikat(KomunikatBrakuSlownika(nazwa));
     return true;

@@ -31,10 +31,16 @@ bool PlikIstnieje(const std::string& nazwa);
 // file error through PokazBlad. Returns false after a file error.
 bool ZaladujIZglos(TInterfejs& ui, const std::string& nazwa);
 
-// The first dictionary of a run: "default.slk", or the only argument when
-// there is exactly one. Loads it when it exists, else shows the missing-
-// dictionary message and leaves the built-in words. Returns false after a file
-// error, already shown through PokazBlad.
+// The installed default dictionary: the full name of "strofik/default.slk"
+// in the first data folder (KatalogiDanych) that holds it; empty when none does.
+std::string ZainstalowanySlownik();
+
+// The first dictionary of a run: the only argument when there is exactly one;
+// otherwise "default.slk" in the working folder, or when it is not there the
+// installed one under its full name. Loads it when it exists, else shows the
+// missing-dictionary message (naming "default.slk" or the argument) and leaves
+// the built-in words. Returns false after a file error, already shown through
+// PokazBlad.
 bool PierwszySlownik(TInterfejs& ui, const std::vector<std::string>& argumenty);
 
 // The missing-dictionary message for `nazwa` (system encoding), in

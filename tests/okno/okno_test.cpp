@@ -91,6 +91,7 @@ class OknoTest : public QObject {
   void Przyciski();
   void UkladOkna();
   void Dialogi();
+  void ZapisWDokumentachGdyFolderBezZapisu();
   void StrofyNaKartce_data();
   void StrofyNaKartce();
   void WyczyscOprozniaKartke();
@@ -148,6 +149,9 @@ void OknoTest::init() {
   katalog_ = std::make_unique<QTemporaryDir>();
   QVERIFY(katalog_->isValid());
   QVERIFY(QDir::setCurrent(katalog_->path()));
+  // No installed dictionary reaches the tests: the data folders are empty.
+  qputenv("XDG_DATA_HOME", QFile::encodeName(katalog_->filePath(QStringLiteral(".dane"))));
+  qputenv("XDG_DATA_DIRS", QFile::encodeName(katalog_->filePath(QStringLiteral(".dane"))));
   odpowiedzi_.clear();
   dialogi_.clear();
   komunikaty_.clear();
@@ -242,6 +246,32 @@ void OknoTest::Dialogi() {
   auto* otwarcie = Kontrolka<QFileDialog>("OpenDialog1");
   QCOMPARE(otwarcie->acceptMode(), QFileDialog::AcceptOpen);
   QCOMPARE(otwarcie->nameFilters(), QStringList{QString::fromUtf8("pliki słownika (*.slk)")});
+}
+
+// A working folder that cannot be written to (here one that was removed)
+// sends the save dialog to the documents folder; a writable one keeps it.
+void OknoTest::ZapisWDokumentachGdyFolderBezZapisu() {
+  QCOMPARE(Kontrolka<QFileDialog>("SaveDialog1")->directory().absolutePath(), QDir::currentPath());
+
+  const QByteArray dom = qgetenv("HOME"), konfiguracja = qgetenv("XDG_CONFIG_HOME");
+  const QString dokumenty = Sciezka(QStringLiteral("dom/Dokumenty"));
+  QVERIFY(QDir().mkpath(dokumenty));
+  QVERIFY(QDir().mkpath(Sciezka(QStringLiteral("konfiguracja"))));
+  Zapisz(Sciezka(QStringLiteral("konfiguracja/user-dirs.dirs")), "XDG_DOCUMENTS_DIR=\"$HOME/Dokumenty\"\n");
+  qputenv("HOME", QFile::encodeName(Sciezka(QStringLiteral("dom"))));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(Sciezka(QStringLiteral("konfiguracja"))));
+  QVERIFY(QDir().mkpath(Sciezka(QStringLiteral("usuniety"))));
+  QVERIFY(QDir::setCurrent(Sciezka(QStringLiteral("usuniety"))));
+  QVERIFY(QDir().rmdir(Sciezka(QStringLiteral("usuniety"))));
+  const auto drugie = std::make_unique<TOknoGlowne>();
+  const QString katalog = drugie->findChild<QFileDialog*>(QStringLiteral("SaveDialog1"))->directory().absolutePath();
+  qputenv("HOME", dom);
+  if (konfiguracja.isNull()) {
+    qunsetenv("XDG_CONFIG_HOME");
+  } else {
+    qputenv("XDG_CONFIG_HOME", konfiguracja);
+  }
+  QCOMPARE(katalog, dokumenty);
 }
 
 // Each command's lines go to the end of the sheet, and an empty sheet still

@@ -50,6 +50,9 @@ inline std::vector<std::string> LinieCRLF(std::string_view tekst) {
 
 // A fresh temporary folder for each test: `Praca()` is the program's working
 // folder; what the program writes on its standard streams is kept beside it.
+// The data folders (XDG_DATA_HOME, XDG_DATA_DIRS) point at two empty folders
+// beside it, for this process and the programs it runs, so that an installed
+// copy of the program never changes what a test sees.
 class TFolderTestu : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -57,6 +60,10 @@ class TFolderTestu : public ::testing::Test {
     ASSERT_NE(::mkdtemp(wzor.data()), nullptr);
     korzen_ = wzor;
     fs::create_directory(Praca());
+    fs::create_directory(DaneUzytkownika());
+    fs::create_directory(DaneSystemu());
+    ::setenv("XDG_DATA_HOME", DaneUzytkownika().c_str(), 1);
+    ::setenv("XDG_DATA_DIRS", DaneSystemu().c_str(), 1);
   }
   void TearDown() override {
     std::error_code blad;
@@ -65,6 +72,8 @@ class TFolderTestu : public ::testing::Test {
 
   fs::path Praca() const { return korzen_ / "praca"; }
   fs::path Plik(const std::string& nazwa) const { return Praca() / fs::path(nazwa); }
+  fs::path DaneUzytkownika() const { return korzen_ / "dane_uzytkownika"; }
+  fs::path DaneSystemu() const { return korzen_ / "dane_systemu"; }
 
   // Copies a fixture of tests/shell/data into the working folder.
   void Kopiuj(const std::string& dane, const std::string& nazwa) const {
