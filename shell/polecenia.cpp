@@ -64,13 +64,21 @@ int WypiszWersje() {
   return WypiszLinie(std::vector<std::string>(std::begin(kWersje), std::end(kWersje)));
 }
 
+bool SlownikPolecenia(TInterfejs& ui, const std::vector<std::string>& argumenty) {
+  if (argumenty.size() == 1 && !PlikIstnieje(argumenty[0])) {
+    ui.PokazKomunikat(KomunikatBrakuSlownika(argumenty[0]));
+    return false;
+  }
+  return PierwszySlownik(ui, argumenty);
+}
+
 int RaportNaKonsoli(const std::vector<std::string>& argumenty) {
   if (argumenty.size() > 1) {
     PiszNaBledy(kRaportZaDuzoSlownikow);
     return kKodOdmowa;
   }
   TKonsola ui;
-  if (!PierwszySlownik(ui, argumenty)) return kKodBladPliku;
+  if (!SlownikPolecenia(ui, argumenty)) return kKodBladPliku;
   std::vector<std::string> linie;
   TestujGramatyke(linie);
   return WypiszLinie(linie);

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/interfejs.h"
+
 // Exit statuses of a run without a window.
 inline constexpr int kKodGotowe = 0;     // a batch written, a report or a text printed
 inline constexpr int kKodBladPliku = 1;  // a file could not be read or written
@@ -24,6 +26,14 @@ int OdmowaOpcji(std::string_view blad);
 // The help text, or the version lines, to standard output.
 int WypiszPomoc();
 int WypiszWersje();
+
+// The dictionary that a command which tells about a dictionary works on: the
+// one in `argumenty`, or without one the first dictionary of a run. A named
+// dictionary that is missing or a folder gets the missing-dictionary message;
+// a file error is shown too. Returns false in both cases, and the command
+// then ends with kKodBladPliku. Without an argument a missing default leaves
+// the built-in words, as at start-up, and counts as loaded.
+bool SlownikPolecenia(TInterfejs& ui, const std::vector<std::string>& argumenty);
 
 // The report of the dictionary in `argumenty` (none: default.slk) to
 // standard output as UTF-8. More than one argument is refused.

@@ -5,10 +5,13 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -78,6 +81,20 @@ class TFolderTestu : public ::testing::Test {
   // Copies a fixture of tests/shell/data into the working folder.
   void Kopiuj(const std::string& dane, const std::string& nazwa) const {
     fs::copy_file(fs::path(STROFIK_DANE) / dane, Plik(nazwa), fs::copy_options::overwrite_existing);
+  }
+
+  // Makes `nazwa` in the working folder a socket: a name that exists but
+  // cannot be opened as a file, even by root.
+  void Gniazdo(const std::string& nazwa) const {
+    const fs::path gniazdo = Plik(nazwa);
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(s, 0);
+    sockaddr_un adres{};
+    adres.sun_family = AF_UNIX;
+    ASSERT_LT(gniazdo.string().size(), sizeof(adres.sun_path));
+    std::strcpy(adres.sun_path, gniazdo.c_str());
+    ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&adres), sizeof(adres)), 0);
+    ::close(s);
   }
 
   // Runs strofik with `argumenty`; `wyjscie` replaces the standard output
