@@ -1,6 +1,7 @@
 #include "loading/Wczytywanie.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 
 #include "grammar/sekcje.h"
 #include "grammar/slownik.h"
+#include "loading/KodowanieSlownika.h"
 #include "text/narzedzia.h"
 
 namespace {
@@ -49,6 +51,7 @@ TWynikWczytania Wczytaj(TPlikSlownika& plik) {
   TRobocze r;
   uint8_t sekcja = 0;  // 0 outside any section
   while (CzytajLinie(plik, r.linia)) {
+    if (plik.Utf8()) wynik.ZnakiBezBajtu += Utf8NaCp1250WMiejscu(r.linia);
     if (r.linia.front() == '[') {
       std::size_t pozycja = 2;
       CzytajSlowo(r.linia, pozycja, r.slowo);
@@ -63,13 +66,42 @@ TWynikWczytania Wczytaj(TPlikSlownika& plik) {
   return wynik;
 }
 
+// Reads a regular file through `bufor` from its start, without moving its
+// offset, until its encoding is known, and sets `utf8`; a file in UTF-8 with a
+// byte-order mark is left positioned after the mark. Returns 0, or the
+// system's error number when reading fails.
+int RozpoznajPlik(int deskryptor, char* bufor, bool& utf8) {
+  utf8 = false;
+  struct stat opis {};
+  if (::fstat(deskryptor, &opis) != 0) return errno;
+  if (!S_ISREG(opis.st_mode)) return 0;
+  TRozpoznanieKodowania rozpoznanie;
+  off_t miejsce = 0;
+  while (!rozpoznanie.Gotowe()) {
+    const ssize_t n = ::pread(deskryptor, bufor, kRozmiarBloku, miejsce);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) break;
+    rozpoznanie.Dodaj(std::string_view(bufor, static_cast<std::size_t>(n)));
+    miejsce += n;
+  }
+  if (rozpoznanie.Bom() && ::lseek(deskryptor, static_cast<off_t>(kBomUtf8.size()), SEEK_SET) < 0)
+    return errno;
+  utf8 = rozpoznanie.Utf8();
+  return 0;
+}
+
 }  // namespace
 
-TPlikSlownika::TPlikSlownika(int deskryptor, std::string nazwa,
-                             std::unique_ptr<char[]> bufor) noexcept
-    : nazwa_(std::move(nazwa)), deskryptor_(deskryptor), bufor_(std::move(bufor)) {}
+TPlikSlownika::TPlikSlownika(int deskryptor, std::string nazwa, std::unique_ptr<char[]> bufor,
+                             bool utf8) noexcept
+    : nazwa_(std::move(nazwa)), deskryptor_(deskryptor), bufor_(std::move(bufor)), utf8_(utf8) {}
 
-TPlikSlownika::TPlikSlownika(std::string_view tekst) : reszta_(tekst) {}
+TPlikSlownika::TPlikSlownika(std::string_view tekst) : reszta_(tekst) {
+  const TRozpoznanieKodowania rozpoznanie = RozpoznajKodowanie(tekst);
+  utf8_ = rozpoznanie.Utf8();
+  if (rozpoznanie.Bom()) reszta_.remove_prefix(kBomUtf8.size());
+}
 
 TPlikSlownika TPlikSlownika::Otworz(const std::string& nazwa) {
   // Everything that may throw comes before the open, so the descriptor never leaks.
@@ -77,7 +109,12 @@ TPlikSlownika TPlikSlownika::Otworz(const std::string& nazwa) {
   auto bufor = std::make_unique_for_overwrite<char[]>(kRozmiarBloku);
   const int deskryptor = ::open(nazwa.c_str(), O_RDONLY | O_CLOEXEC);
   if (deskryptor < 0) throw TBladPliku(errno, nazwa);
-  return TPlikSlownika(deskryptor, std::move(kopia), std::move(bufor));
+  bool utf8 = false;
+  if (const int blad = RozpoznajPlik(deskryptor, bufor.get(), utf8); blad != 0) {
+    ::close(deskryptor);
+    throw TBladPliku(blad, nazwa);
+  }
+  return TPlikSlownika(deskryptor, std::move(kopia), std::move(bufor), utf8);
 }
 
 TPlikSlownika TPlikSlownika::ZTekstu(std::string_view tekst) { return TPlikSlownika(tekst); }

@@ -13,6 +13,8 @@
 // What a load did beyond the entries it stored.
 struct TWynikWczytania {
   uint64_t PominietePelne = 0;  // entries skipped because their store was full
+  uint64_t ZnakiBezBajtu = 0;   // characters of a UTF-8 file that Windows-1250
+                                // lacks, each read as "?"
 };
 
 // The dictionary file, as the loader reads it:
@@ -24,6 +26,8 @@ struct TWynikWczytania {
 //                         letters or a quoted text), four numeric columns cut
 //                         to 10 bytes; the section's handler takes it or not
 // Empty lines are skipped; a line of blanks is an entry with an empty word.
+// A file written in UTF-8 (KodowanieSlownika.h) has each line turned into
+// Windows-1250 as it is read; every other file is read byte for byte.
 
 // Resets the stores to their built-in words and loads the file `nazwa` (a
 // path in the system's encoding). Throws TBladPliku when the file cannot be
@@ -54,8 +58,13 @@ class TPlikSlownika {
   TPlikSlownika(const TPlikSlownika&) = delete;
   TPlikSlownika& operator=(const TPlikSlownika&) = delete;
 
+  // True when the text is UTF-8; its lines, as CzytajLinie gives them, are
+  // then UTF-8 too, and a byte-order mark at its start is already skipped.
+  // Only a regular file is examined; a device or a pipe counts as Windows-1250.
+  bool Utf8() const { return utf8_; }
+
  private:
-  TPlikSlownika(int deskryptor, std::string nazwa, std::unique_ptr<char[]> bufor) noexcept;
+  TPlikSlownika(int deskryptor, std::string nazwa, std::unique_ptr<char[]> bufor, bool utf8) noexcept;
   explicit TPlikSlownika(std::string_view tekst);
   friend bool CzytajLinie(TPlikSlownika& plik, std::string& linia);
   bool Dolej();  // the next block of the file into reszta_; false at its end
@@ -65,6 +74,7 @@ class TPlikSlownika {
   std::unique_ptr<char[]> bufor_;  // one block of the file
   std::string_view reszta_;        // what is not yet cut into lines
   bool koniec_ = false;            // byte 26 met, or the whole text read
+  bool utf8_ = false;
 };
 
 // Puts the next non-empty line into `linia` (its capacity is reused) and

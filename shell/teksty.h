@@ -31,6 +31,13 @@ inline constexpr std::string_view kPelnyMagazynSrodek =
     " ma za dużo słów jednego rodzaju; magazyn mieści 65535 słów, więc pominięto wpisów: "_cp;
 inline constexpr std::string_view kPelnyMagazynPo = ".";
 
+// A UTF-8 dictionary with characters that Windows-1250 lacks: the pieces go
+// around the file name and the number of such characters.
+inline constexpr std::string_view kBezBajtuPrzed = "Słownik "_cp;
+inline constexpr std::string_view kBezBajtuSrodek =
+    " w UTF-8 ma znaki, których nie ma w Windows-1250; zastąpiono je znakiem \"?\", razem: "_cp;
+inline constexpr std::string_view kBezBajtuPo = ".";
+
 // The report's fixed lines.
 inline constexpr std::string_view kRaportPlik = "Plik słownika:  "_cp;
 inline constexpr std::string_view kRaportRzeczowniki = "Test odmiany rzeczowników:"_cp;

@@ -45,6 +45,14 @@ bool ZaladujIZglos(TInterfejs& ui, const std::string& nazwa) {
     tekst += kPelnyMagazynPo;
     ui.PokazKomunikat(tekst);
   }
+  if (wynik.ZnakiBezBajtu > 0) {
+    std::string tekst(kBezBajtuPrzed);
+    tekst += Utf8NaCp1250(nazwa);
+    tekst += kBezBajtuSrodek;
+    tekst += std::to_string(wynik.ZnakiBezBajtu);
+    tekst += kBezBajtuPo;
+    ui.PokazKomunikat(tekst);
+  }
   return true;
 }
 

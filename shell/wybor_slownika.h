@@ -27,7 +27,8 @@ TWynikWczytania ZaladujSlownik(const std::string& nazwa);
 bool PlikIstnieje(const std::string& nazwa);
 
 // ZaladujSlownik with its outcome told to `ui`: entries skipped because their
-// store was full through PokazKomunikat (the load still counts as done), a
+// store was full, and characters of a UTF-8 file that Windows-1250 lacks, each
+// in one message through PokazKomunikat (the load still counts as done), a
 // file error through PokazBlad. Returns false after a file error.
 bool ZaladujIZglos(TInterfejs& ui, const std::string& nazwa);
 
