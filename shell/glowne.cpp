@@ -49,6 +49,8 @@ constexpr int kSzerokoscPanelu = 92;
 constexpr int kWysokoscInfo = 78;
 constexpr int kPunktyCzcionki = 8;
 constexpr int kPikseleCzcionkiInfo = 9;
+// The save dialog's filter that saves the poem in UTF-8 with LF line ends.
+const QString kFiltrUtf8 = QStringLiteral("tekst UTF-8 (*.txt)");
 
 // "MS Sans Serif" where the system has it, otherwise its own sans-serif face.
 QFont CzcionkaOkna() {
@@ -173,7 +175,8 @@ void TOknoGlowne::UtworzDialogi() {
   SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
   SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
   SaveDialog1->setDefaultSuffix(QStringLiteral("txt"));
-  SaveDialog1->setNameFilters({QStringLiteral("wszystkie pliki (*)"), QStringLiteral("pliki tekstowe (*.txt)")});
+  SaveDialog1->setNameFilters(
+      {QStringLiteral("wszystkie pliki (*)"), QStringLiteral("pliki tekstowe (*.txt)"), kFiltrUtf8});
   SaveDialog1->selectNameFilter(QStringLiteral("pliki tekstowe (*.txt)"));
   SaveDialog1->setDirectory(KatalogZapisu());
 
@@ -202,8 +205,8 @@ void TOknoGlowne::PolaczPrzyciski() {
 
 TOknoGlowne::~TOknoGlowne() = default;
 
-TWynikStartu TOknoGlowne::FormCreate(const std::vector<std::string>& argumenty) {
-  return PrzebiegStartu(*this, argumenty);
+TWynikStartu TOknoGlowne::FormCreate(const std::vector<std::string>& argumenty, TKodowanieWiersza kodowanie) {
+  return PrzebiegStartu(*this, argumenty, kodowanie);
 }
 
 void TOknoGlowne::PokazKomunikat(std::string_view tekst) {
@@ -256,7 +259,8 @@ void TOknoGlowne::Zapisz() {
   const QString nazwa = PokazDialog(*SaveDialog1);
   if (nazwa.isEmpty()) return;
   try {
-    ZapiszPlik(nazwa, TrescZapisu(Kartka->Linie()));
+    const bool utf8 = SaveDialog1->selectedNameFilter() == kFiltrUtf8;
+    ZapiszPlik(nazwa, TrescZapisu(Kartka->Linie(), utf8 ? TKodowanieWiersza::Utf8 : TKodowanieWiersza::Cp1250));
   } catch (const TBladPliku& blad) {
     PokazBlad(blad);
   }

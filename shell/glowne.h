@@ -29,8 +29,10 @@ class TOknoGlowne : public QWidget, public TInterfejs {
 
   // The window's creation steps, run once before it is shown: the version
   // lines, the first dictionary and, with two or more `argumenty` (system
-  // encoding), the batch. Messages and file errors appear in message boxes.
-  TWynikStartu FormCreate(const std::vector<std::string>& argumenty);
+  // encoding), the batch, which writes its poem in `kodowanie`. Messages and
+  // file errors appear in message boxes.
+  TWynikStartu FormCreate(const std::vector<std::string>& argumenty,
+                          TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);
 
   // A message of the program's own (Windows-1250, lines split by CR LF).
   void PokazKomunikat(std::string_view tekst) override;

@@ -4,4 +4,4 @@
 
 bool OknoDostepne() { return false; }
 
-int UruchomOknoGlowne(int, char**, const std::vector<std::string>&) { return 1; }
+int UruchomOknoGlowne(int, char**, const std::vector<std::string>&, TKodowanieWiersza) { return 1; }

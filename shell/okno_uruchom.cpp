@@ -7,11 +7,12 @@
 
 bool OknoDostepne() { return true; }
 
-int UruchomOknoGlowne(int argc, char** argv, const std::vector<std::string>& argumenty) {
+int UruchomOknoGlowne(int argc, char** argv, const std::vector<std::string>& argumenty,
+                      TKodowanieWiersza kodowanie) {
   QApplication aplikacja(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Strofik"));
   TOknoGlowne okno;
-  if (okno.FormCreate(argumenty) == TWynikStartu::WsadGotowy) return 0;
+  if (okno.FormCreate(argumenty, kodowanie) == TWynikStartu::WsadGotowy) return 0;
   okno.show();
   return QApplication::exec();
 }

@@ -33,6 +33,7 @@ constexpr TOpcja kOpcje[] = {
     {"--report", Wlacz<&TOpcje::Raport>, {}},
     {"--help", Wlacz<&TOpcje::Pomoc>, {}},
     {"--version", Wlacz<&TOpcje::Wersja>, {}},
+    {"--utf8", Wlacz<&TOpcje::Utf8>, {}},
 };
 
 constexpr bool ZWartoscia(const TOpcja& opcja) { return !opcja.BrakWartosci.empty(); }

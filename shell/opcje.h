@@ -16,6 +16,7 @@ struct TOpcje {
   bool Raport = false;                 // --report
   bool Pomoc = false;                  // --help
   bool Wersja = false;                 // --version
+  bool Utf8 = false;                   // --utf8: the batch's poem in UTF-8 with LF
   std::vector<std::string> Argumenty;  // the positional ones, in the system's encoding
 };
 

@@ -84,9 +84,9 @@ int RaportNaKonsoli(const std::vector<std::string>& argumenty) {
   return WypiszLinie(linie);
 }
 
-int StartNaKonsoli(const std::vector<std::string>& argumenty, bool zOknem) {
+int StartNaKonsoli(const std::vector<std::string>& argumenty, bool zOknem, TKodowanieWiersza kodowanie) {
   TKonsola ui;
-  switch (PrzebiegStartu(ui, argumenty)) {
+  switch (PrzebiegStartu(ui, argumenty, kodowanie)) {
     case TWynikStartu::WsadGotowy:
       return kKodGotowe;
     case TWynikStartu::BladPliku:

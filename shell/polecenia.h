@@ -41,5 +41,7 @@ int RaportNaKonsoli(const std::vector<std::string>& argumenty);
 
 // The start-up on the console: a batch runs; an interactive form, which
 // needs the window, is refused with a pointer to the batch form, telling
-// whether the build has a window (`zOknem`) that a display would open.
-int StartNaKonsoli(const std::vector<std::string>& argumenty, bool zOknem);
+// whether the build has a window (`zOknem`) that a display would open. The
+// batch writes its poem in `kodowanie`.
+int StartNaKonsoli(const std::vector<std::string>& argumenty, bool zOknem,
+                   TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);

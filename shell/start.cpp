@@ -6,9 +6,10 @@
 #include "shell/wsad.h"
 #include "shell/wybor_slownika.h"
 
-TWynikStartu PrzebiegStartu(TInterfejs& ui, const std::vector<std::string>& argumenty) {
+TWynikStartu PrzebiegStartu(TInterfejs& ui, const std::vector<std::string>& argumenty,
+                            TKodowanieWiersza kodowanie) {
   for (const std::string_view linia : kWersje) ui.DopiszInfo(linia);
   if (!PierwszySlownik(ui, argumenty)) return TWynikStartu::BladPliku;
   if (argumenty.size() < 2) return TWynikStartu::Interaktywnie;
-  return UruchomWsad(ui, argumenty);
+  return UruchomWsad(ui, argumenty, kodowanie);
 }

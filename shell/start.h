@@ -12,5 +12,7 @@
 // first dictionary, and with two or more arguments the batch. `argumenty` are
 // the positional arguments after the program's name, in the system's encoding;
 // those after the third are ignored. Every message goes through `ui`, and a
-// file error ends the steps at once (BladPliku).
-TWynikStartu PrzebiegStartu(TInterfejs& ui, const std::vector<std::string>& argumenty);
+// file error ends the steps at once (BladPliku). The batch writes its poem in
+// `kodowanie`.
+TWynikStartu PrzebiegStartu(TInterfejs& ui, const std::vector<std::string>& argumenty,
+                            TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);

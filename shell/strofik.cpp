@@ -24,13 +24,14 @@ int main(int argc, char** argv) {
     ZasiejLosowanieZZegara();
   }
 
+  const TKodowanieWiersza kodowanie = opcje.Utf8 ? TKodowanieWiersza::Utf8 : TKodowanieWiersza::Cp1250;
   int kod;
   if (opcje.Raport) {
     kod = RaportNaKonsoli(opcje.Argumenty);
   } else if (OknoDostepne() && EkranJest()) {
-    kod = UruchomOknoGlowne(argc, argv, opcje.Argumenty);
+    kod = UruchomOknoGlowne(argc, argv, opcje.Argumenty, kodowanie);
   } else {
-    kod = StartNaKonsoli(opcje.Argumenty, OknoDostepne());
+    kod = StartNaKonsoli(opcje.Argumenty, OknoDostepne(), kodowanie);
   }
   ZwolnijSlownik();
   return kod;

@@ -44,6 +44,7 @@ inline constexpr std::string_view kRaportRzeczowniki = "Test odmiany rzeczownik�
 inline constexpr std::string_view kRaportCzasowniki = "Test odmiany czasowników:"_cp;
 
 inline constexpr std::string_view kKoniecLinii = "\r\n";
+inline constexpr std::string_view kKoniecLiniiUtf8 = "\n";  // the line end of UTF-8 text
 
 // The command line's texts (UTF-8).
 
@@ -65,6 +66,7 @@ inline constexpr std::string_view kPomoc =
     "Opcje (przed argumentami; \"--\" kończy opcje):\n"
     "  --seed N    ziarno losowania, liczba całkowita brana modulo 2^32 (bez tej opcji\n"
     "              ziarno daje zegar); to samo ziarno daje ten sam wiersz\n"
+    "  --utf8      plik wyjścia w UTF-8 z końcami wierszy LF (także podpis)\n"
     "  --report    wypisuje raport o słowniku (default.slk albo podanym SŁOWNIKU) i kończy\n"
     "  --help      wypisuje ten opis\n"
     "  --version   wypisuje numery wersji\n"

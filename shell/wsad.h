@@ -23,8 +23,9 @@ uint32_t LiczbaStrof(std::string_view tekst);
 // The output of a batch, written line by line through a buffer, so that a
 // batch of any size takes the same memory. The name "-" stands for standard
 // output, which gets the lines as UTF-8; a file gets the Windows-1250 bytes.
-// Every line goes out followed by CR LF. Errors are TBladPliku naming the
-// file, with the system's text.
+// Every line goes out followed by CR LF; with TKodowanieWiersza::Utf8 a file
+// gets UTF-8 too, and every line ends with LF. Errors are TBladPliku naming
+// the file, with the system's text.
 class TWyjscieWsadu {
  public:
   TWyjscieWsadu() = default;
@@ -35,7 +36,7 @@ class TWyjscieWsadu {
   // Opens `nazwa` for writing, creating it when it is missing and keeping
   // what it holds. Returns false, leaving errno set, when it can be neither
   // created nor opened (a missing folder, a folder of that name, no right).
-  bool Otworz(const std::string& nazwa);
+  bool Otworz(const std::string& nazwa, TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);
 
   // Empties the opened file; a device or a pipe has nothing to empty.
   // REQUIRES: Otworz succeeded.
@@ -55,6 +56,7 @@ class TWyjscieWsadu {
   std::string nazwa_;
   int deskryptor_ = -1;
   bool standardowe_ = false;  // standard output: UTF-8, never closed
+  bool utf8_ = false;         // UTF-8 with LF line ends
   std::string bufor_;
 };
 
@@ -68,5 +70,6 @@ void PiszStrofy(TWyjscieWsadu& wyjscie, uint32_t strofy);
 // count and the output file, and refuses with one message that lists every
 // fault; an output file that existed is then left untouched. Otherwise loads
 // the dictionary of the three-argument form, empties the output and writes
-// the stanzas. REQUIRES: argumenty.size() >= 2.
-TWynikStartu UruchomWsad(TInterfejs& ui, const std::vector<std::string>& argumenty);
+// the stanzas in `kodowanie`. REQUIRES: argumenty.size() >= 2.
+TWynikStartu UruchomWsad(TInterfejs& ui, const std::vector<std::string>& argumenty,
+                         TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);

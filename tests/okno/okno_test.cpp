@@ -109,6 +109,7 @@ class OknoTest : public QObject {
   void ZapisBajtPoBajcie_data();
   void ZapisBajtPoBajcie();
   void AnulowanyZapis();
+  void ZapisWUtf8();
   void NieudanyZapis_data();
   void NieudanyZapis();
   void NieudanyZapisZostawiaStaryPlik();
@@ -137,6 +138,7 @@ class OknoTest : public QObject {
   std::unique_ptr<QTemporaryDir> katalog_;
   std::unique_ptr<TOknoGlowne> okno_;
   std::deque<QString> odpowiedzi_;   // the files the next dialogs return, "" cancels
+  QString filtr_;                    // when set, the filter the dialogs choose
   QStringList dialogi_;              // object names of the dialogs shown
   std::vector<TKomunikat> komunikaty_;
 };
@@ -153,11 +155,13 @@ void OknoTest::init() {
   qputenv("XDG_DATA_HOME", QFile::encodeName(katalog_->filePath(QStringLiteral(".dane"))));
   qputenv("XDG_DATA_DIRS", QFile::encodeName(katalog_->filePath(QStringLiteral(".dane"))));
   odpowiedzi_.clear();
+  filtr_.clear();
   dialogi_.clear();
   komunikaty_.clear();
   okno_ = std::make_unique<TOknoGlowne>();
   okno_->PokazDialog = [this](QFileDialog& dialog) {
     dialogi_.append(dialog.objectName());
+    if (!filtr_.isEmpty()) dialog.selectNameFilter(filtr_);
     if (odpowiedzi_.empty()) qFatal("dialog bez odpowiedzi");
     const QString odpowiedz = odpowiedzi_.front();
     odpowiedzi_.pop_front();
@@ -241,7 +245,7 @@ void OknoTest::Dialogi() {
   auto* zapis = Kontrolka<QFileDialog>("SaveDialog1");
   QCOMPARE(zapis->acceptMode(), QFileDialog::AcceptSave);
   QCOMPARE(zapis->defaultSuffix(), QString("txt"));
-  QCOMPARE(zapis->nameFilters().size(), 2);
+  QCOMPARE(zapis->nameFilters(), (QStringList{"wszystkie pliki (*)", "pliki tekstowe (*.txt)", "tekst UTF-8 (*.txt)"}));
   QCOMPARE(zapis->selectedNameFilter(), QString("pliki tekstowe (*.txt)"));
   auto* otwarcie = Kontrolka<QFileDialog>("OpenDialog1");
   QCOMPARE(otwarcie->acceptMode(), QFileDialog::AcceptOpen);
@@ -492,6 +496,22 @@ void OknoTest::ZapisBajtPoBajcie() {
   if (raport) QVERIFY2(tresc.startsWith("Plik s\xB3ownika:  \r\n\r\n"), tresc.left(40).toHex().constData());
   QCOMPARE(tresc.count("Napisane przez program"), 1);
   QCOMPARE(QDir(katalog_->path()).entryList(QDir::Files), QStringList{"wiersz.txt"});
+}
+
+// The UTF-8 filter saves the same lines and signature in UTF-8 with LF.
+void OknoTest::ZapisWUtf8() {
+  Kliknij("PiszBtn");
+  Kliknij("PiszBtn");
+  filtr_ = QStringLiteral("tekst UTF-8 (*.txt)");
+  odpowiedzi_.push_back(Sciezka("wiersz.txt"));
+  Kliknij("ZapiszBtn");
+  QVERIFY(komunikaty_.empty());
+  const QByteArray tresc = Zawartosc(Sciezka("wiersz.txt"));
+  QByteArray oczekiwana = Utf8(Plik(StrofyZZiarna(2)).toStdString()).toUtf8();
+  oczekiwana.replace("\r\n", "\n");
+  QCOMPARE(tresc, oczekiwana);
+  QVERIFY(!tresc.contains('\r'));
+  QVERIFY(tresc.endsWith("\n\nNapisane przez program Strofik wersja 1.25\n"));
 }
 
 void OknoTest::AnulowanyZapis() {

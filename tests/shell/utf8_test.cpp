@@ -1,5 +1,6 @@
-// A dictionary written in UTF-8 gives the program what its Windows-1250
-// original gives, byte for byte.
+// UTF-8 on the way in and out: a dictionary written in UTF-8 gives the
+// program what its Windows-1250 original gives, byte for byte, and --utf8
+// writes the poem in UTF-8 with LF line ends.
 #include "text/kodowanie.h"
 #include "uruchom.h"
 
@@ -40,6 +41,23 @@ TEST_F(SlownikUtf8, CharactersTheCodePageLacksAreToldOnceAndTheRunGoesOn) {
             "Słownik s.slk w UTF-8 ma znaki, których nie ma w Windows-1250; zastąpiono je znakiem \"?\", "
             "razem: 3.\n");
   EXPECT_EQ(LinieCRLF(CzytajPlik(Plik("w.txt"))).size(), 6u);
+}
+
+// The poem in UTF-8 is the Windows-1250 one converted, each CR LF turned into
+// LF, the signature included; standard output gets the same bytes.
+TEST_F(SlownikUtf8, TheUtf8OptionWritesThePoemInUtf8WithLf) {
+  Kopiuj("maly.slk", "default.slk");
+  ASSERT_EQ(Uruchom({"--seed", "9", "40", "cp.txt"}).Kod, 0);
+  std::string oczekiwany;
+  for (const std::string& linia : LinieCRLF(CzytajPlik(Plik("cp.txt")))) oczekiwany += Cp1250NaUtf8(linia) + "\n";
+  ASSERT_NE(oczekiwany.find("ś"), std::string::npos);
+  ASSERT_TRUE(oczekiwany.ends_with("\n\nNapisane przez program Strofik wersja 1.25\n"));
+
+  const TPrzebieg doPliku = Uruchom({"--seed", "9", "--utf8", "40", "u.txt"});
+  EXPECT_EQ(doPliku.Kod, 0);
+  EXPECT_EQ(doPliku.Bledy, "");
+  EXPECT_EQ(CzytajPlik(Plik("u.txt")), oczekiwany);
+  EXPECT_EQ(Uruchom({"--utf8", "--seed", "9", "40", "-"}).Wyjscie, oczekiwany);
 }
 
 }  // namespace
