@@ -13,17 +13,6 @@
 
 namespace {
 
-// Built-in entries looked up by position.
-constexpr uint16_t kNikt = 4;
-constexpr uint16_t kOn = 5;
-constexpr uint16_t kOna = 6;
-constexpr uint16_t kOni = 9;
-constexpr uint16_t kOstatniWbudowany = 10;  // nouns 0-10 take no attributive adjective
-constexpr uint16_t kRoboczy = 0;            // verb whose Rekcja carries a bare case
-constexpr uint16_t kJestem = 1;
-constexpr uint16_t kPelny = 0;  // adjective "pełn", followed by a genitive
-constexpr int32_t kNigdy = 0;   // adverb "nigdy"
-
 constexpr uint8_t kZaimkowa = 11;    // adjective type with no predicative use
 constexpr uint8_t kOrzecznik = 100;  // added to a case for predicative use
 
@@ -54,7 +43,8 @@ uint16_t PrzymiotnikOrzekajacy() {
   return a;
 }
 
-void DopiszDopelniacz(uint16_t rzeczownik, std::string& s) {
+// Appends the genitive of the given noun, any noun, with no space after it.
+void DopiszDopelniaczRzeczownika(uint16_t rzeczownik, std::string& s) {
   CStr forma;
   OdmienRzeczownik(Rzeczowniki[rzeczownik], Dopelniacz, forma);
   s += forma.view();
@@ -115,13 +105,14 @@ int32_t PiszPodmiot(std::string& s, uint8_t opcje) {
   s += forma.view();
   if (a == kPelny) {
     s += ' ';
-    DopiszDopelniacz(LosowyRzeczownik(), s);
+    DopiszDopelniaczRzeczownika(LosowyRzeczownik(), s);
   }
   return i;
 }
 
 void PiszPrzydawke(uint16_t rzeczownik, uint8_t przypadek, std::string& s) {
-  if (rzeczownik <= kOstatniWbudowany && przypadek <= kOrzecznik) return;
+  // Built-in nouns take no attributive adjective.
+  if (rzeczownik < WbudowaneRzeczowniki && przypadek <= kOrzecznik) return;
   const bool orzekajacy = przypadek > kOrzecznik;
   if (orzekajacy) przypadek = static_cast<uint8_t>(przypadek - kOrzecznik);
   if (!orzekajacy && Losuj(4)) return;
@@ -142,7 +133,7 @@ void PiszPrzydawke(uint16_t rzeczownik, uint8_t przypadek, std::string& s) {
     s += ' ';
   }
   if (a == kPelny) {
-    DopiszDopelniacz(RzeczownikInnyNiz(rzeczownik), s);
+    DopiszDopelniaczRzeczownika(RzeczownikInnyNiz(rzeczownik), s);
     s += ' ';
   }
   if (Losuj(8)) {

@@ -28,7 +28,7 @@ int32_t PiszPodmiot(std::string& s, uint8_t opcje);
 // Appends an adjective phrase for noun `rzeczownik` in case `przypadek`
 // (1-6), or predicative in case przypadek - 100 when above 100: the form and a
 // space, a genitive after "pełn", sometimes a nominative comparison ("jak X ").
-// Built-in nouns (0-10) get no attributive adjective and draw nothing.
+// Built-in nouns get no attributive adjective and draw nothing.
 void PiszPrzydawke(uint16_t rzeczownik, uint8_t przypadek, std::string& s);
 
 // Appends the object phrase that verb `czasownik` governs, drawn from every

@@ -1,14 +1,13 @@
 #include "composer/losowanie.h"
 
 #include <chrono>
-#include <random>
 
-namespace {
-std::mt19937 gGenerator;
+namespace losowanie_wnetrze {
+TMersenne32 gGenerator;
 TZrodloLosowe gZrodlo = nullptr;
-}  // namespace
+}  // namespace losowanie_wnetrze
 
-void ZasiejLosowanie(uint32_t ziarno) { gGenerator.seed(ziarno); }
+void ZasiejLosowanie(uint32_t ziarno) { losowanie_wnetrze::gGenerator.Zasiej(ziarno); }
 
 void ZasiejLosowanieZZegara() {
   const auto teraz = std::chrono::steady_clock::now().time_since_epoch().count() ^
@@ -16,11 +15,4 @@ void ZasiejLosowanieZZegara() {
   ZasiejLosowanie(static_cast<uint32_t>(teraz ^ (teraz >> 32)));
 }
 
-uint32_t LosowaPonizej(uint32_t n) {
-  if (gZrodlo != nullptr) return gZrodlo(n);
-  return static_cast<uint32_t>((static_cast<uint64_t>(gGenerator()) * n) >> 32);
-}
-
-bool Losuj(uint8_t n) { return LosowaPonizej(n) == 0; }
-
-void PodstawZrodloLosowe(TZrodloLosowe zrodlo) { gZrodlo = zrodlo; }
+void PodstawZrodloLosowe(TZrodloLosowe zrodlo) { losowanie_wnetrze::gZrodlo = zrodlo; }

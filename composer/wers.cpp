@@ -13,9 +13,6 @@ std::string Przeniesienie;
 
 namespace {
 
-constexpr uint16_t kOna = 6;      // never the noun after "nie ma "
-constexpr uint16_t kRoboczy = 0;  // verb whose Rekcja carries a bare case
-
 // Patterns by the upper end of their range of r (1-100), in the order that
 // the ranges take.
 enum class TWzor : uint8_t { A, B, C, D, F, G, H, I, J, E };
@@ -60,7 +57,7 @@ bool MaDopelniacz(uint16_t podmiot) {
 
 // A dictionary noun in the genitive after the subject, unless the dictionary
 // has fewer than two nouns (then the first draw stands).
-void DopiszDopelniacz(uint16_t podmiot, std::string& linia) {
+void DopiszDopelniaczSlownikowyProczPodmiotu(uint16_t podmiot, std::string& linia) {
   CStr forma;
   uint16_t j;
   do {
@@ -105,7 +102,7 @@ void Zbuduj(TWzor wzor, std::string& L) {
       if (!S.empty()) {
         if (wzor == TWzor::G) PiszPrzydawke(i, Mianownik, L);
         DopiszPodmiot(S, L);
-        if (MaDopelniacz(i)) DopiszDopelniacz(i, L);
+        if (MaDopelniacz(i)) DopiszDopelniaczSlownikowyProczPodmiotu(i, L);
       }
       PiszOrzeczenie(i, L, S);
       L += S;
@@ -145,7 +142,7 @@ void Zbuduj(TWzor wzor, std::string& L) {
     case TWzor::J:
       L += "nie ma ";
       Czasowniki[kRoboczy].Rekcja = Dopelniacz;
-      PiszDopelnienie(kOna, kRoboczy, true, L);
+      PiszDopelnienie(kOna, kRoboczy, true, L);  // never "ona" after "nie ma "
       break;
     case TWzor::E: {
       CStr forma;

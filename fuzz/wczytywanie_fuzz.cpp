@@ -25,10 +25,10 @@ void SprawdzMagazyny() {
           IleRetorycznych == Retoryczne.size() && IleInnych == Inne.size());
   Wymagaj(IleRzeczownikow >= WbudowaneRzeczowniki && IleCzasownikow >= WbudowaneCzasowniki &&
           IlePrzymiotnikow >= WbudowanePrzymiotniki && IlePrzyslowkow >= WbudowanePrzyslowki);
-  Wymagaj(Rzeczowniki[0].Slowo.view() == "ja" && Rzeczowniki[3].Slowo.view() == "ktoś"_cp &&
-          Rzeczowniki[10].Slowo.empty() && Rzeczowniki[10].Osoba == 2);
-  Wymagaj(Czasowniki[1].Slowo.view() == "jestem" && Przymiotniki[0].Slowo.view() == "pełn"_cp &&
-          Przyslowki[0].view() == "nigdy");
+  Wymagaj(Rzeczowniki[kJa].Slowo.view() == "ja" && Rzeczowniki[kKtos].Slowo.view() == "ktoś"_cp &&
+          Rzeczowniki[kNiepisaneTy].Slowo.empty() && Rzeczowniki[kNiepisaneTy].Osoba == 2);
+  Wymagaj(Czasowniki[kJestem].Slowo.view() == "jestem" &&
+          Przymiotniki[kPelny].Slowo.view() == "pełn"_cp && Przyslowki[kNigdy].view() == "nigdy");
 }
 
 // Each reader from a few starting positions of the text read as one line.

@@ -1,8 +1,10 @@
 #include "grammar/czasownik.h"
 
+#include <span>
 #include <string_view>
 
 #include "grammar/tematy.h"
+#include "grammar/zmiany.h"
 #include "text/kodowanie.h"
 
 namespace {
@@ -14,25 +16,28 @@ enum class Osoby : uint8_t {
   OdDrugiejDoPiatej,       // persons 2 to 5
 };
 
-// A conjugation class: the endings of persons 1 to 6, and a change of the
-// stem (the final `koniec` replaced by `zamiana`) made first for `osoby`.
+// A conjugation class: the endings of persons 1 to 6, and the changes of the
+// stem made first for `osoby`.
 struct Koniugacja {
   std::string_view koncowki[6];
   Osoby osoby = Osoby::Zadne;
-  std::string_view koniec = {};
-  std::string_view zamiana = {};
+  std::span<const Zmiana> zmiany = {};
 };
+
+static constexpr Zmiana kBezJ[] = {{"j", ""}};
+static constexpr Zmiana kIorNaIerz[] = {{"ior", "ierz"}};
+static constexpr Zmiana kDNaDz[] = {{"d", "dz"}};
 
 // Classes 1 to 8; class 1 adds nothing and has the special stems below.
 static constexpr Koniugacja kKoniugacje[] = {
     {},
     {{"ę"_cp, "ysz", "y", "ymy", "ycie", "ą"_cp}},
-    {{"ę"_cp, "isz", "i", "imy", "icie", "ą"_cp}, Osoby::ProczPierwszejISzostej, "j", ""},
+    {{"ę"_cp, "isz", "i", "imy", "icie", "ą"_cp}, Osoby::ProczPierwszejISzostej, kBezJ},
     {{"m", "sz", "", "my", "cie", "ją"_cp}},
     {{"ię"_cp, "iesz", "ie", "iemy", "iecie", "ią"_cp}},
-    {{"ę"_cp, "esz", "e", "emy", "ecie", "ą"_cp}, Osoby::OdDrugiejDoPiatej, "ior", "ierz"},
+    {{"ę"_cp, "esz", "e", "emy", "ecie", "ą"_cp}, Osoby::OdDrugiejDoPiatej, kIorNaIerz},
     {{"ię"_cp, "isz", "i", "imy", "icie", "ią"_cp}},
-    {{"ę"_cp, "iesz", "ie", "iemy", "iecie", "ą"_cp}, Osoby::OdDrugiejDoPiatej, "d", "dz"},
+    {{"ę"_cp, "iesz", "ie", "iemy", "iecie", "ą"_cp}, Osoby::OdDrugiejDoPiatej, kDNaDz},
 };
 
 // The two verbs of class 1 conjugated from either of their stored stems.
@@ -87,10 +92,7 @@ void OdmienCzasownik(const TCzasownik& Czasownik, uint8_t Osoba, CStr& forma) {
       Nieregularnie(Osoba, wynik);
     } else if (klasa >= 2 && klasa <= std::size(kKoniugacje)) {
       const Koniugacja& k = kKoniugacje[klasa - 1];
-      if (ZmianaDotyczy(k.osoby, Osoba) && wynik.ends_with(k.koniec)) {
-        wynik.drop_back(k.koniec.size());
-        wynik.append(k.zamiana);
-      }
+      if (ZmianaDotyczy(k.osoby, Osoba)) ZastosujKazda(wynik, k.zmiany);
       if (Osoba >= 1 && Osoba <= 6) wynik.append(k.koncowki[Osoba - 1]);
     }
     switch (Czasownik.PrzyimekZaimek / 10) {

@@ -1,5 +1,6 @@
 #include "grammar/przyimek.h"
 
+#include "grammar/slownik.h"
 #include "text/kodowanie.h"
 #include "text/narzedzia.h"
 
@@ -8,8 +9,10 @@ namespace {
 // The preposition of each units digit of PrzyimekZaimek; empty for none.
 static constexpr std::string_view kPrzyimki[10] = {"", "na", "o", "od", "z", "", "", "", "", ""};
 
-// Nouns 0 and 8 are "ja" and the unwritten first person singular.
-bool PierwszaOsobaPojedyncza(uint16_t rzeczownik) { return rzeczownik == 0 || rzeczownik == 8; }
+// "ja", written or shown only by the verb.
+bool PierwszaOsobaPojedyncza(uint16_t rzeczownik) {
+  return rzeczownik == kJa || rzeczownik == kNiepisaneJa;
+}
 
 // "ze" before "s", "z" or "ś" and a consonant (ze snem, ze złotem, but z
 // sercem). A character that is not a letter counts as a consonant here.

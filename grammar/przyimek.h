@@ -10,6 +10,6 @@
 
 // "na ", "o ", "od ", "ode ", "z ", "ze " or empty, by the units digit of the
 // verb's PrzyimekZaimek, the object noun's index and the phrase as written:
-// "ode"/"ze" for nouns 0 and 8, and "ze" (for PrzyimekZaimek exactly 4) before
+// "ode"/"ze" for kJa and kNiepisaneJa, and "ze" (for PrzyimekZaimek exactly 4) before
 // "s", "z" or "ś" and a consonant or any character that is not a letter.
 CStr DobierzPrzyimek(const TCzasownik& Czasownik, uint16_t Rzeczownik, std::string_view fraza);

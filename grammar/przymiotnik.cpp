@@ -4,29 +4,27 @@
 #include <string_view>
 
 #include "grammar/tematy.h"
+#include "grammar/zmiany.h"
 #include "text/kodowanie.h"
 
 namespace {
 
-// A row of a plural rule: when the stem ends in `koniec`, that ending is
-// replaced by `zamiana`. The first matching row decides; an empty `koniec`
-// matches every stem and closes each rule.
-struct Zmiana {
-  std::string_view koniec;
-  std::string_view zamiana;
-};
-
-// Rule A, the masculine-personal nominative plural of hard stems.
+// The plural rules below: the first row whose ending the stem has decides;
+// an empty `koniec` matches every stem and closes each rule.
+// Hard stems (type 1): the masculine-personal nominative plural.
 static constexpr Zmiana kRegulaA[] = {
     {"st", "ści"_cp}, {"on", "eni"}, {"cz", "czy"}, {"sz", "si"}, {"ch", "si"}, {"c", "cy"},
     {"d", "dzi"},     {"r", "rzy"},  {"t", "ci"},   {"ł"_cp, "li"}, {"", "i"},
 };
-// Rule B, the same for soft and velar stems.
+// The same for soft and velar stems (type 2).
 static constexpr Zmiana kRegulaB[] = {
     {"g", "dzy"}, {"k", "cy"}, {"n", "ni"}, {"p", "pi"}, {"", "y"},
 };
-// Rule C, the same for possessive pronouns.
+// The same for possessive pronouns (type 11).
 static constexpr Zmiana kRegulaC[] = {{"j", "i"}, {"z", "i"}, {"", "i"}};
+
+// Type 11 stems lose the mark of a final "ó" before every ending (mój, mojego).
+static constexpr Zmiana kBezKreski11[] = {{"ój"_cp, "oj"}};
 
 // How a cell of an ending table makes the form from the stem S.
 enum class Sposob : uint8_t {
@@ -38,21 +36,23 @@ enum class Sposob : uint8_t {
   Regula,     // the first row of `regula` that matches the end of S
 };
 
-struct Komorka {
+struct KomorkaTabeli {
   Sposob sposob;
   std::string_view koncowka = {};
   std::string_view inna = {};
   std::span<const Zmiana> regula = {};
 };
 
-constexpr Komorka K(std::string_view koncowka) { return {Sposob::Koncowka, koncowka}; }
-constexpr Komorka NP(std::string_view koncowka) { return {Sposob::PoNP, koncowka}; }
-constexpr Komorka J(std::string_view koncowka) { return {Sposob::PoJ, koncowka}; }
-constexpr Komorka R(std::span<const Zmiana> regula) { return {Sposob::Regula, {}, {}, regula}; }
+constexpr KomorkaTabeli K(std::string_view koncowka) { return {Sposob::Koncowka, koncowka}; }
+constexpr KomorkaTabeli NP(std::string_view koncowka) { return {Sposob::PoNP, koncowka}; }
+constexpr KomorkaTabeli J(std::string_view koncowka) { return {Sposob::PoJ, koncowka}; }
+constexpr KomorkaTabeli R(std::span<const Zmiana> regula) {
+  return {Sposob::Regula, {}, {}, regula};
+}
 
 // Rows: singular masculine, neuter, feminine; plural masculine, plural
 // neuter or feminine. Columns: cases 1 to 6.
-using Tabela = Komorka[5][6];
+using Tabela = KomorkaTabeli[5][6];
 
 static constexpr Tabela kTyp1 = {
     {K("y"), K("ego"), K("emu"), {Sposob::Zywotnosc, "ego", "y"}, K("ym"), K("ym")},
@@ -87,7 +87,7 @@ int Wiersz(uint8_t liczba, uint8_t rodzaj) {
 }
 
 // S followed by the cell's ending; CStr keeps the first 32 bytes.
-void Zastosuj(const Komorka& k, const CStr& slowo, uint8_t zywotnosc, CStr& s) {
+void DopiszKoncowke(const KomorkaTabeli& k, const CStr& slowo, uint8_t zywotnosc, CStr& s) {
   switch (k.sposob) {
     case Sposob::Koncowka:
       s.append(k.koncowka);
@@ -112,13 +112,7 @@ void Zastosuj(const Komorka& k, const CStr& slowo, uint8_t zywotnosc, CStr& s) {
       s = slowo;
       return;
     case Sposob::Regula:
-      for (const auto& z : k.regula) {
-        if (s.ends_with(z.koniec)) {
-          s.drop_back(z.koniec.size());
-          s.append(z.zamiana);
-          return;
-        }
-      }
+      ZastosujPierwsza(s, k.regula);
       return;
   }
 }
@@ -147,11 +141,8 @@ void OdmienPrzymiotnik(const TPrzymiotnik& Przymiotnik, uint8_t Liczba, uint8_t 
     // An inanimate masculine or neuter accusative singular is the nominative.
     if (Zywotnosc == 1 && Liczba == 3 && Rodzaj != 3 && Przypadek == 4) Przypadek = 1;
     TematPrzymiotnika(Przymiotnik.Slowo, s);
-    if (tabela == &kTyp11 && s.ends_with("ój"_cp)) {
-      s.drop_back(2);
-      s.append("oj");
-    }
-    Zastosuj((*tabela)[wiersz][Przypadek - 1], Przymiotnik.Slowo, Zywotnosc, s);
+    if (tabela == &kTyp11) ZastosujKazda(s, kBezKreski11);
+    DopiszKoncowke((*tabela)[wiersz][Przypadek - 1], Przymiotnik.Slowo, Zywotnosc, s);
   }
   forma = s;
 }

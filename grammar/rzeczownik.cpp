@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "grammar/tematy.h"
+#include "grammar/zmiany.h"
 #include "text/kodowanie.h"
 
 namespace {
@@ -60,31 +61,6 @@ void OdmienZaimekNieokreslony(const TRzeczownik& r, uint8_t przypadek, CStr& for
 
 // ---- Noun patterns ----------------------------------------------------------
 
-// One change at the end of a text: when it ends in `koniec` (with `caly`:
-// when it is exactly `koniec`), that ending is replaced by `zamiana`. An
-// empty `koniec` matches every text; "append Y after X" is the row {X, XY}.
-struct Zmiana {
-  std::string_view koniec;
-  std::string_view zamiana;
-  bool caly = false;
-};
-
-bool Pasuje(const CStr& t, const Zmiana& z) {
-  return z.caly ? t == z.koniec : t.ends_with(z.koniec);
-}
-
-// The text is cut to 32 bytes as it grows, by CStr itself.
-void Zamien(CStr& t, const Zmiana& z) {
-  t.drop_back(z.koniec.size());
-  t.append(z.zamiana);
-}
-
-// Every change in order, each testing the text that the ones before it left.
-void Kolejno(CStr& t, std::span<const Zmiana> zmiany) {
-  for (const auto& z : zmiany)
-    if (Pasuje(t, z)) Zamien(t, z);
-}
-
 // How one form is made from a base text: first every change of `kroki` in
 // order; then the first row of `wybory` that matches makes the form; when
 // none does, the form is the text followed by `koncowka`, or no form at all
@@ -96,14 +72,9 @@ struct Regula {
   bool bez_formy = false;
 };
 
-void Zastosuj(const Regula& r, CStr& t) {
-  Kolejno(t, r.kroki);
-  for (const auto& z : r.wybory) {
-    if (Pasuje(t, z)) {
-      Zamien(t, z);
-      return;
-    }
-  }
+void UtworzForme(const Regula& r, CStr& t) {
+  ZastosujKazda(t, r.kroki);
+  if (ZastosujPierwsza(t, r.wybory)) return;
   if (r.bez_formy) t.clear();
   else t.append(r.koncowka);
 }
@@ -111,10 +82,10 @@ void Zastosuj(const Regula& r, CStr& t) {
 // Where a form starts from.
 enum class Zrodlo : uint8_t {
   Slowo,          // the stored word W, as it stands
-  Temat,          // the prepared stem T, through the rule
-  SlowoBezDwoch,  // W less its last two bytes, through the rule
-  BiernikA,       // W unless Zywotnosc is 0; then T through the rule
-  BiernikB,       // W when Zywotnosc is exactly 1; else T through the rule
+  Temat,          // the prepared stem T, through its Regula
+  SlowoBezDwoch,  // W less its last two bytes, through its Regula
+  BiernikA,       // W unless Zywotnosc is 0; then T through its Regula
+  BiernikB,       // W when Zywotnosc is exactly 1; else T through its Regula
 };
 
 struct Komorka {
@@ -240,9 +211,9 @@ void OdmienWedlugWzoru(const TRzeczownik& r, const Wzor& wzor, uint8_t przypadek
   } else {
     TematRzeczownika(r.Slowo, t);
     if (wzor.bez_kreski) ZamienOKreskowane(t, t);
-    Kolejno(t, wzor.przygotowanie);
+    ZastosujKazda(t, wzor.przygotowanie);
   }
-  Zastosuj(k.regula, t);
+  UtworzForme(k.regula, t);
   forma = t;
 }
 

@@ -1,6 +1,7 @@
 #include "grammar/slownik.h"
 
 #include <iterator>
+#include <string_view>
 
 #include "text/kodowanie.h"
 
@@ -21,7 +22,7 @@ uint16_t IleInnych = 0;
 namespace {
 
 // Pronouns; the three without a word are subjects shown only by the verb.
-const TRzeczownik kWbudowaneRzeczowniki[] = {
+constexpr TRzeczownik kWbudowaneRzeczowniki[] = {
     {1, 0, 0, 1, "ja"},        {4, 0, 0, 1, "my"},        {5, 0, 0, 1, "wy"},
     {3, 1, 0, 2, "ktoś"_cp},   {3, 1, 0, 2, "nikt"},      {3, 1, 0, 1, "on"},
     {3, 3, 0, 1, "ona"},       {4, 0, 0, 1, ""},          {1, 0, 0, 1, ""},
@@ -29,15 +30,30 @@ const TRzeczownik kWbudowaneRzeczowniki[] = {
 };
 static_assert(std::size(kWbudowaneRzeczowniki) == WbudowaneRzeczowniki);
 
+// True when the row at `i` has this person, gender and word.
+constexpr bool Jest(uint16_t i, uint8_t osoba, uint8_t rodzaj, std::string_view slowo) {
+  const TRzeczownik& r = kWbudowaneRzeczowniki[i];
+  return r.Osoba == osoba && r.Rodzaj == rodzaj && r.Slowo == slowo;
+}
+static_assert(Jest(kJa, 1, 0, "ja") && Jest(kMy, 4, 0, "my") && Jest(kWy, 5, 0, "wy"));
+static_assert(Jest(kKtos, 3, 1, "ktoś"_cp) && Jest(kNikt, 3, 1, "nikt"));
+static_assert(Jest(kOn, 3, 1, "on") && Jest(kOna, 3, 3, "ona") && Jest(kOni, 6, 1, "oni"));
+static_assert(Jest(kNiepisaneMy, 4, 0, "") && Jest(kNiepisaneJa, 1, 0, "") &&
+              Jest(kNiepisaneTy, 2, 0, ""));
+
 // Verb 0 is the composer's working entry; verb 1 is być.
-const TCzasownik kWbudowaneCzasowniki[] = {{"", 0, 0, 1}, {"jestem", 0, 0, 1}};
+constexpr TCzasownik kWbudowaneCzasowniki[] = {{"", 0, 0, 1}, {"jestem", 0, 0, 1}};
 static_assert(std::size(kWbudowaneCzasowniki) == WbudowaneCzasowniki);
+static_assert(kWbudowaneCzasowniki[kRoboczy].Slowo.empty() &&
+              kWbudowaneCzasowniki[kJestem].Slowo == "jestem");
 
-const TPrzymiotnik kWbudowanePrzymiotniki[] = {{"pełn"_cp, 1}};
+constexpr TPrzymiotnik kWbudowanePrzymiotniki[] = {{"pełn"_cp, 1}};
 static_assert(std::size(kWbudowanePrzymiotniki) == WbudowanePrzymiotniki);
+static_assert(kWbudowanePrzymiotniki[kPelny].Slowo == "pełn"_cp);
 
-const CStr kWbudowanePrzyslowki[] = {"nigdy"};
+constexpr CStr kWbudowanePrzyslowki[] = {"nigdy"};
 static_assert(std::size(kWbudowanePrzyslowki) == WbudowanePrzyslowki);
+static_assert(kWbudowanePrzyslowki[kNigdy] == "nigdy");
 
 // Runs before main: the lexicon holds the built-in words from the start.
 const bool kUstawiony = [] {

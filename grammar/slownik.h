@@ -55,6 +55,24 @@ inline constexpr uint16_t WbudowanePrzyslowki = 1;
 inline constexpr uint16_t WbudowaneRetoryczne = 0;
 inline constexpr uint16_t WbudowaneInne = 0;
 
+// Places of the built-in entries in their stores. Code names a built-in entry
+// only through these; slownik.cpp checks each against the row it names.
+inline constexpr uint16_t kJa = 0;
+inline constexpr uint16_t kMy = 1;
+inline constexpr uint16_t kWy = 2;
+inline constexpr uint16_t kKtos = 3;
+inline constexpr uint16_t kNikt = 4;
+inline constexpr uint16_t kOn = 5;
+inline constexpr uint16_t kOna = 6;
+inline constexpr uint16_t kNiepisaneMy = 7;  // "my" shown only by the verb
+inline constexpr uint16_t kNiepisaneJa = 8;  // "ja" shown only by the verb
+inline constexpr uint16_t kOni = 9;
+inline constexpr uint16_t kNiepisaneTy = 10;  // "ty" shown only by the verb
+inline constexpr uint16_t kRoboczy = 0;       // verb whose Rekcja carries a bare case
+inline constexpr uint16_t kJestem = 1;
+inline constexpr uint16_t kPelny = 0;  // adjective "pełn", followed by a genitive
+inline constexpr uint16_t kNigdy = 0;  // adverb "nigdy"
+
 // Cuts every store back to its built-in entries (growing an empty store with
 // zeroed entries). Does not rewrite the built-in entries.
 void ZerujSlownik();

@@ -1,6 +1,8 @@
-// The windowed side of the program, behind a plain function so that the main
-// routine needs no toolkit. A build without the window links a stub
-// (okno_brak.cpp) whose OknoDostepne is false.
+// The windowed side of the program, behind plain functions so that the main
+// routine needs no toolkit. The window lives in a module (strofik-okno.so)
+// that is opened only when a display is there, so that every run on the
+// console starts without loading the toolkit. A build without the window
+// links a stub (okno_brak.cpp) that has none.
 #pragma once
 
 #include <string>
@@ -8,14 +10,19 @@
 
 #include "shell/interfejs.h"
 
-// True when this build has the main window.
-bool OknoDostepne();
+// True when this build comes with the main window's module.
+bool OknoWKompilacji();
+
+// Opens the window's module (once; later calls give the first answer).
+// Returns false, after telling why on standard error, when the build has no
+// window or its module cannot be opened.
+bool ZaladujOkno();
 
 // Creates the application and the main window, runs the start-up in the
 // window's creation and then its message loop. `argc`/`argv` are the process's
 // own (the toolkit reads its options there); `argumenty` are the positional
 // arguments left after the program's options; a batch writes its poem in
 // `kodowanie`. Returns the exit status.
-// REQUIRES: OknoDostepne() and a display.
+// REQUIRES: ZaladujOkno() returned true, and a display.
 int UruchomOknoGlowne(int argc, char** argv, const std::vector<std::string>& argumenty,
                       TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);

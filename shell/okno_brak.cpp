@@ -2,6 +2,8 @@
 // console, so UruchomOknoGlowne is never reached.
 #include "shell/okno.h"
 
-bool OknoDostepne() { return false; }
+bool OknoWKompilacji() { return false; }
+
+bool ZaladujOkno() { return false; }
 
 int UruchomOknoGlowne(int, char**, const std::vector<std::string>&, TKodowanieWiersza) { return 1; }

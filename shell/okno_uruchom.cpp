@@ -1,14 +1,13 @@
-// The windowed side of the program: the application, the main window and
-// its message loop.
+// The window's module entry point: the application, the main window and its
+// message loop. Everything else the window calls (the core and the console
+// side of the shell) is the program's own, exported by the executable.
 #include <QApplication>
 
 #include "shell/glowne.h"
-#include "shell/okno.h"
+#include "shell/okno_modul.h"
 
-bool OknoDostepne() { return true; }
-
-int UruchomOknoGlowne(int argc, char** argv, const std::vector<std::string>& argumenty,
-                      TKodowanieWiersza kodowanie) {
+extern "C" __attribute__((visibility("default"))) int StrofikUruchomOkno(
+    int argc, char** argv, const std::vector<std::string>& argumenty, TKodowanieWiersza kodowanie) {
   QApplication aplikacja(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Strofik"));
   TOknoGlowne okno;
@@ -16,3 +15,4 @@ int UruchomOknoGlowne(int argc, char** argv, const std::vector<std::string>& arg
   okno.show();
   return QApplication::exec();
 }
+static_assert(std::is_same_v<decltype(&StrofikUruchomOkno), TWejscieModuluOkna>);

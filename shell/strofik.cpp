@@ -1,6 +1,6 @@
 // The program's main routine: reads the options, seeds the generator and runs
-// the start-up either in the main window (when the build has one and a display
-// is there) or on the console, which needs no display at all.
+// the start-up either in the main window (when a display is there and the
+// window's module opens) or on the console, which needs no display at all.
 #include <string_view>
 #include <vector>
 
@@ -28,10 +28,10 @@ int main(int argc, char** argv) {
   int kod;
   if (opcje.Raport) {
     kod = RaportNaKonsoli(opcje.Argumenty);
-  } else if (OknoDostepne() && EkranJest()) {
+  } else if (EkranJest() && ZaladujOkno()) {
     kod = UruchomOknoGlowne(argc, argv, opcje.Argumenty, kodowanie);
   } else {
-    kod = StartNaKonsoli(opcje.Argumenty, OknoDostepne(), kodowanie);
+    kod = StartNaKonsoli(opcje.Argumenty, OknoWKompilacji() && !EkranJest(), kodowanie);
   }
   ZwolnijSlownik();
   return kod;

@@ -86,6 +86,9 @@ inline constexpr std::string_view kBrakEkranu =
 inline constexpr std::string_view kBrakOkna =
     "Ta wersja programu nie ma okna.\n"
     "Wiersz do pliku: strofik LICZBA_STROF PLIK_WYJŚCIA; więcej: strofik --help\n";
+// A display is there, but the window's module cannot be opened; the system's
+// reason follows (UTF-8).
+inline constexpr std::string_view kBrakModuluOkna = "Nie można wczytać modułu okna programu: ";
 
 // A refused command line: the fault's text, then kWiecejPomocy.
 inline constexpr std::string_view kNieznanaOpcja = "Nieznana opcja: ";

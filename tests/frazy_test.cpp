@@ -15,12 +15,6 @@ namespace {
 
 std::string Utf8(std::string_view cp1250) { return Cp1250NaUtf8(cp1250); }
 
-// Built-in entries by position.
-constexpr uint32_t kJa = 0, kMy = 1, kWy = 2, kKtos = 3, kNikt = 4, kOn = 5, kOna = 6, kOni = 9;
-constexpr uint32_t kNiepisaneJa = 8, kNiepisaneMy = 7, kNiepisaneTy = 10;
-constexpr uint32_t kRoboczy = 0, kJestem = 1;
-constexpr uint32_t kPelny = 0, kNigdy = 0;
-
 // A small dictionary after the built-in words. Draw bounds are the store
 // sizes N (nouns), V (verbs), A (adjectives), P (adverbs).
 class Frazy : public ::testing::Test {
@@ -150,14 +144,14 @@ TEST_F(Frazy, PodmiotPlainNounAndOptions) {
     const char* tekst;
   } const przypadki[] = {
       {"plain noun", 0, {{15, 1}, {N, kot}}, static_cast<int32_t>(kot), "kot"},
-      {"unwritten subject", 0, {{15, 1}, {N, kNiepisaneJa}}, 8, ""},
+      {"unwritten subject", 0, {{15, 1}, {N, kNiepisaneJa}}, kNiepisaneJa, ""},
       {"dictionary only rejects built-in", TylkoSlownikowe,
        {{15, 1}, {N, kKtos}, {15, 0}, {5, 0}, {15, 1}, {N, roza}}, static_cast<int32_t>(roza),
        "róża"},
-      {"written only rejects 7, 8, 10", TylkoZapisane,
-       {{15, 1}, {N, kNiepisaneMy}, {15, 1}, {N, kNiepisaneJa}, {15, 1}, {N, 10},
+      {"written only rejects the unwritten subjects", TylkoZapisane,
+       {{15, 1}, {N, kNiepisaneMy}, {15, 1}, {N, kNiepisaneJa}, {15, 1}, {N, kNiepisaneTy},
         {15, 1}, {N, kNikt}},
-       4, "nikt"},
+       kNikt, "nikt"},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);

@@ -34,8 +34,8 @@ TEST(RodzajZnaku, EdgeCases) {
   EXPECT_EQ(RodzajZnaku(255), ZnakRozszerzony);
 }
 
-// Every byte against the listing of the classes: each listed byte has its
-// class, and every byte not listed is ZnakInny.
+// Every byte against the classes written out below: each byte named there has
+// its class, and every other byte is ZnakInny.
 TEST(RodzajZnaku, EveryByteHasItsListedClass) {
   std::string litery = "\\_`";
   for (char c = 'A'; c <= 'Z'; ++c) litery += c;

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr uint16_t kSlownikowy = WbudowaneRzeczowniki;  // the first dictionary noun
+
 TEST(Przyimek, DobierzPrzyimek) {
   const struct {
     uint8_t przyimek_zaimek;
@@ -16,52 +18,52 @@ TEST(Przyimek, DobierzPrzyimek) {
     const char* przyimek;
   } kPrzypadki[] = {
       // "od": "ode" only for the first person singular.
-      {3, 0, "mnie ", "ode "},
-      {3, 8, "mnie ", "ode "},
-      {3, 11, "mnie ", "od "},
-      {3, 11, "snu ", "od "},
-      {13, 0, "mnie ", "ode "},
+      {3, kJa, "mnie ", "ode "},
+      {3, kNiepisaneJa, "mnie ", "ode "},
+      {3, kSlownikowy, "mnie ", "od "},
+      {3, kSlownikowy, "snu ", "od "},
+      {13, kJa, "mnie ", "ode "},
       // "z": "ze" for the first person singular, whatever the tens digit.
-      {4, 8, "mną ", "ze "},
-      {4, 0, "mną ", "ze "},
-      {14, 0, "mną ", "ze "},
+      {4, kNiepisaneJa, "mną ", "ze "},
+      {4, kJa, "mną ", "ze "},
+      {14, kJa, "mną ", "ze "},
       // ... and, for exactly 4, before s, z or ś followed by a consonant.
-      {4, 11, "sznurem ", "ze "},
-      {4, 11, "złotem ", "ze "},
-      {4, 11, "śliwką ", "ze "},
-      {4, 11, "ściną ", "ze "},
-      {4, 11, "snem ", "ze "},
-      {4, 11, "sercem ", "z "},
-      {4, 11, "synem ", "z "},
-      {4, 11, "zorzą ", "z "},
-      {4, 11, "sówką ", "z "},
-      {4, 11, "Snem ", "z "},
-      {4, 11, "kotem ", "z "},
-      {14, 11, "sznurem ", "z "},
-      {24, 11, "złotem ", "z "},
-      {254, 11, "złotem ", "z "},
-      {254, 0, "mną ", "ze "},
+      {4, kSlownikowy, "sznurem ", "ze "},
+      {4, kSlownikowy, "złotem ", "ze "},
+      {4, kSlownikowy, "śliwką ", "ze "},
+      {4, kSlownikowy, "ściną ", "ze "},
+      {4, kSlownikowy, "snem ", "ze "},
+      {4, kSlownikowy, "sercem ", "z "},
+      {4, kSlownikowy, "synem ", "z "},
+      {4, kSlownikowy, "zorzą ", "z "},
+      {4, kSlownikowy, "sówką ", "z "},
+      {4, kSlownikowy, "Snem ", "z "},
+      {4, kSlownikowy, "kotem ", "z "},
+      {14, kSlownikowy, "sznurem ", "z "},
+      {24, kSlownikowy, "złotem ", "z "},
+      {254, kSlownikowy, "złotem ", "z "},
+      {254, kJa, "mną ", "ze "},
       // A character that is not a letter counts as a consonant.
-      {4, 11, "s ", "ze "},
-      {4, 11, "z1", "ze "},
-      {4, 11, "s", "z "},
-      {4, 11, "", "z "},
+      {4, kSlownikowy, "s ", "ze "},
+      {4, kSlownikowy, "z1", "ze "},
+      {4, kSlownikowy, "s", "z "},
+      {4, kSlownikowy, "", "z "},
       // The other prepositions never change.
-      {1, 0, "mnie ", "na "},
-      {21, 11, "stole ", "na "},
-      {2, 0, "mnie ", "o "},
-      {2, 11, "snie ", "o "},
-      {12, 8, "mnie ", "o "},
+      {1, kJa, "mnie ", "na "},
+      {21, kSlownikowy, "stole ", "na "},
+      {2, kJa, "mnie ", "o "},
+      {2, kSlownikowy, "snie ", "o "},
+      {12, kNiepisaneJa, "mnie ", "o "},
       // No preposition.
-      {0, 0, "mnie ", ""},
-      {5, 11, "snem ", ""},
-      {6, 0, "mnie ", ""},
-      {7, 11, "kotem ", ""},
-      {8, 11, "kotem ", ""},
-      {9, 0, "mnie ", ""},
-      {10, 0, "mnie ", ""},
-      {20, 11, "snem ", ""},
-      {255, 0, "mnie ", ""},
+      {0, kJa, "mnie ", ""},
+      {5, kSlownikowy, "snem ", ""},
+      {6, kJa, "mnie ", ""},
+      {7, kSlownikowy, "kotem ", ""},
+      {8, kSlownikowy, "kotem ", ""},
+      {9, kJa, "mnie ", ""},
+      {10, kJa, "mnie ", ""},
+      {20, kSlownikowy, "snem ", ""},
+      {255, kJa, "mnie ", ""},
   };
   for (const auto& p : kPrzypadki) {
     TCzasownik c;

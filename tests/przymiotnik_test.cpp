@@ -76,6 +76,7 @@ TEST(Przymiotnik, DeclinesTheExamples) {
       {"nasz", 11, Mn, F, 0, "nasze, naszych, naszym, nasze, naszych, naszymi"},
       // The type, not the word, chooses the endings.
       {"drogi", 1, Poj, M, 0, "drogy, drogego, drogemu, drogego, drogym, drogym"},
+      {"mój", 1, Poj, F, 0, "mója, mójej, mójej, móją, mójej, móją"},
       {"dobry", 11, Poj, M, 0, "dobry, dobrego, dobremu, dobrego, dobrym, dobrym"},
       {"dobry", 11, Mn, M, 0, "dobri, dobrych, dobrym, dobrych, dobrych, dobrymi"},
       {"dobryy", 1, Poj, M, 1, "dobryy, dobryego, dobryemu, dobryy, dobryym, dobryym"},
@@ -94,17 +95,17 @@ TEST(Przymiotnik, MasculinePersonalPlural) {
     uint8_t odmiana;
     const char* mianownik;
   } kPrzypadki[] = {
-      // Rule A: the first ending that matches decides.
+      // Hard stems: the first ending that matches decides.
       {"czysty", 1, "czyści"}, {"gęsty", 1, "gęści"},   {"zielony", 1, "zieleni"},
       {"czerwony", 1, "czerweni"}, {"byczy", 1, "byczy"}, {"lepszy", 1, "lepsi"},
       {"cichy", 1, "cisi"},    {"obcy", 1, "obcy"},     {"młody", 1, "młodzi"},
       {"dobry", 1, "dobrzy"},  {"bogaty", 1, "bogaci"}, {"wesoły", 1, "wesoli"},
       {"nowy", 1, "nowi"},     {"pełn", 1, "pełni"},
-      // Rule B.
+      // Soft and velar stems.
       {"drogi", 2, "drodzy"},  {"wysoki", 2, "wysocy"}, {"polski", 2, "polscy"},
       {"tani", 2, "tani"},     {"głupi", 2, "głupi"},   {"ostatni", 2, "ostatni"},
       {"trzeci", 2, "trzecy"},
-      // Rule C.
+      // Possessive pronouns.
       {"mój", 11, "moi"},      {"swój", 11, "swoi"},    {"nasz", 11, "nasi"},
       {"wasz", 11, "wasi"},    {"czyj", 11, "czyi"},    {"ten", 11, "teni"},
   };
@@ -194,7 +195,7 @@ TEST(Przymiotnik, FormsAreCutAtThirtyTwoBytes) {
   const TPrzymiotnik bez32 = Wpis(stem32, 1);
   EXPECT_EQ(Forma(bez32, Poj, 2, M, 0), stem32);
   EXPECT_EQ(Forma(bez32, Mn, 1, M, 0), stem32);
-  // Rule A replaces "st" by "ści"; the last byte does not fit.
+  // A hard stem's "st" becomes "ści"; the last byte does not fit.
   EXPECT_EQ(Forma(Wpis(std::string(30, 'x') + "st", 1), Mn, 1, M, 0),
             std::string(30, 'x') + "śc");
   // A possessive stem of 32 bytes ending in "j" loses it for an "i".

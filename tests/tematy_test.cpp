@@ -77,7 +77,7 @@ TEST(Tematy, TematRzeczownika) {
       // Fleeting e, -ies, -rzeł, -niec.
       {"kotek", "kotk"}, {"zamek", "zamk"}, {"rynek", "rynk"}, {"człowiek", "człowiek"},
       {"pies", "ps"}, {"owies", "ows"}, {"orzeł", "orł"}, {"kaganiec", "kagańc"},
-      {"niec", "ńc"}, {"malec", "malec"},
+      {"niec", "ńc"}, {"malec", "malec"}, {"ojciec", "ojciec"},
       // Final vowel, then the character before it.
       {"ludzie", "ludzi"}, {"ziemia", "ziemi"}, {"historia", "histori"}, {"ćma", "ćm"},
       {"okno", "okn"}, {"oczy", "ocz"}, {"róża", "róż"}, {"marzenia", "marzeni"},

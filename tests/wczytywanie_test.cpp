@@ -52,11 +52,11 @@ void SprawdzNiezmienniki() {
   EXPECT_EQ(IleRetorycznych, Retoryczne.size());
   EXPECT_EQ(IleInnych, Inne.size());
   ASSERT_GE(IleRzeczownikow, WbudowaneRzeczowniki);
-  EXPECT_EQ(Rzeczowniki[3].Slowo.view(), "ktoś"_cp);
-  EXPECT_EQ(Rzeczowniki[10].Osoba, 2);
-  EXPECT_EQ(Czasowniki[1].Slowo.view(), "jestem");
-  EXPECT_EQ(Przymiotniki[0].Slowo.view(), "pełn"_cp);
-  EXPECT_EQ(Przyslowki[0].view(), "nigdy");
+  EXPECT_EQ(Rzeczowniki[kKtos].Slowo.view(), "ktoś"_cp);
+  EXPECT_EQ(Rzeczowniki[kNiepisaneTy].Osoba, 2);
+  EXPECT_EQ(Czasowniki[kJestem].Slowo.view(), "jestem");
+  EXPECT_EQ(Przymiotniki[kPelny].Slowo.view(), "pełn"_cp);
+  EXPECT_EQ(Przyslowki[kNigdy].view(), "nigdy");
 }
 
 // Loads a dictionary written in UTF-8 and returns what it added.
@@ -152,6 +152,7 @@ TEST(WczytajSlownik, SectionsAndLineKinds) {
        "I'a' | I'b' | Z'kot' 3 1 0 3 | Z'pies' 3 1 0 3"},
       // Comments only at the very start of a line.
       {"[Inne]\n//kot\n  //pies\n", "I''"},
+      {"[Inne]\n/kot\n", "I''"},  // one slash: an entry, whose word stops at it
       {"[Rzeczowniki]\n//kot 3 1 0 3\n  //pies 3 1 0 3\n", ""},
       // Lines of blanks: an empty entry in a list section only.
       {"[Inne]\n   \n\t\n", "I'' | I''"},

@@ -17,9 +17,6 @@ namespace {
 
 std::string Utf8(std::string_view cp1250) { return Cp1250NaUtf8(cp1250); }
 
-constexpr uint32_t kJa = 0, kOna = 6, kNiepisaneMy = 7;
-constexpr uint32_t kRoboczy = 0, kJestem = 1, kNigdy = 0;
-
 class Wers : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -71,8 +68,8 @@ TEST_F(Wers, TenPatterns) {
         {3, 1}, {3, 1}, {P, cicho}, {V, czytam}, {N, roza}, {8, 0}, {3, 1}, {15, 0}, {20, 3}},
        "Ja czytam cicho różę"},
       {"C", 50, 63,
-       {{15, 1}, {N, 3}, {15, 1}, {N, kot},                           // a dictionary noun
-        {N, 5}, {N, kot}, {N, dom},                                   // its genitive, not itself
+       {{15, 1}, {N, kKtos}, {15, 1}, {N, kot},                       // a dictionary noun
+        {N, kOn}, {N, kot}, {N, dom},                                 // its genitive, not itself
         {3, 0}, {V, kJestem}, {N, dom}, {A, czarny}, {8, 1}, {3, 0}, {15, 0}, {20, 0}},
        "Kot domu jest czarny!"},
       {"D", 64, 72,
@@ -134,7 +131,7 @@ TEST_F(Wers, EmptySubjectsLeaveNoSpace) {
         {15, 0}, {20, 3}},
        "Kota czytamy"},
       {"C takes a dictionary noun for its subject",
-       {{100, 49}, {15, 1}, {N, 8}, {15, 1}, {N, kot}, {N, dom}, {3, 0}, {V, czytam}, {N, roza},
+       {{100, 49}, {15, 1}, {N, kNiepisaneJa}, {15, 1}, {N, kot}, {N, dom}, {3, 0}, {V, czytam}, {N, roza},
         {8, 0}, {3, 0}, {15, 0}, {20, 3}},
        "Kot domu czyta różę"},
   };
@@ -160,7 +157,7 @@ TEST_F(Wers, GenitiveAttributeWithFewDictionaryNouns) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.j);
     SkryptLosowania skrypt({{100, 49}, {15, 1}, {N, kot}, {N, p.j},
-                            {3, 0}, {V, czytam}, {N, 5}, {3, 0}, {15, 0}, {20, 3}});
+                            {3, 0}, {V, czytam}, {N, kOn}, {3, 0}, {15, 0}, {20, 3}});
     EXPECT_EQ(Wiersz(1), p.linia);
   }
 }
@@ -172,7 +169,7 @@ TEST_F(Wers, GenitiveAttributeWithTwoDictionaryNounsSkipsTheSubjectAndBuiltIns) 
   czytam = DopiszCzasownik("czytam", 0, 0, 4);
   Odswiez();
   SkryptLosowania skrypt({{100, 49}, {15, 1}, {N, kot}, {N, kot}, {N, kJa}, {N, dom},
-                          {3, 0}, {V, czytam}, {N, 5}, {3, 0}, {15, 0}, {20, 3}});
+                          {3, 0}, {V, czytam}, {N, kOn}, {3, 0}, {15, 0}, {20, 3}});
   EXPECT_EQ(Wiersz(1), "Kot domu czyta");
 }
 

@@ -109,8 +109,7 @@ uint8_t RodzajGloski(uint8_t c) {
 
 void PominOdstepy(std::string_view linia, std::size_t& pozycja) {
   assert(pozycja >= 1);
-  // The class test comes first in the rule; with the length test first the
-  // result is the same and no byte past the end is looked at.
+  // Stops on the last byte whatever its class; the length is tested first.
   while (pozycja < linia.size() && KlasaNa(linia, pozycja) == ZnakOdstep) ++pozycja;
 }
 

@@ -1,0 +1,89 @@
+// Loads arbitrary bytes as a dictionary, writes a few stanzas from it and
+// inflects every entry in every case, person, number and gender. Besides the
+// sanitizers' checks, it stops on any broken promise of the composer: a
+// stanza of other than four lines, a line begun by a space, a half line left
+// over after a stanza, a form longer than 32 bytes.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "composer/pisanie.h"
+#include "grammar/czasownik.h"
+#include "grammar/przymiotnik.h"
+#include "grammar/rzeczownik.h"
+#include "grammar/slownik.h"
+#include "loading/Wczytywanie.h"
+
+namespace {
+
+constexpr int kZwrotki = 3;
+
+void Wymagaj(bool warunek) {
+  if (!warunek) __builtin_trap();
+}
+
+void SprawdzForme(const CStr& forma) { Wymagaj(forma.size() <= CStr::Pojemnosc); }
+
+// The seed follows from the input, so every input replays exactly.
+uint32_t Ziarno(std::string_view tekst) {
+  uint32_t h = 2166136261u;  // FNV-1a
+  for (const char c : tekst) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+  return h;
+}
+
+// A stanza is the four calls the shell makes; each gives exactly one line.
+// A kept half may start with a space when two spaces met at the split, so
+// only the lines the call built itself are held to the rule.
+void SprawdzZwrotke() {
+  std::string linia;
+  for (const uint8_t flagi : {1, 1, 1, 0}) {
+    const bool polowa = !Przeniesienie.empty();
+    PiszWers(flagi, linia);
+    Wymagaj(linia.find('\n') == std::string::npos);
+    if (!polowa) Wymagaj(!linia.starts_with(' '));
+  }
+  Wymagaj(Przeniesienie.empty());
+}
+
+// Cases, persons and genders one past each end, too: no form may grow past
+// 32 bytes even where there is none.
+void SprawdzOdmiane() {
+  CStr forma;
+  for (uint16_t i = 0; i < IleRzeczownikow; ++i) {
+    for (uint8_t przypadek = 0; przypadek <= 7; ++przypadek) {
+      OdmienRzeczownik(Rzeczowniki[i], przypadek, forma);
+      SprawdzForme(forma);
+    }
+  }
+  for (uint16_t i = 0; i < IleCzasownikow; ++i) {
+    for (uint8_t osoba = 0; osoba <= 7; ++osoba) {
+      OdmienCzasownik(Czasowniki[i], osoba, forma);
+      SprawdzForme(forma);
+    }
+  }
+  for (uint16_t i = 0; i < IlePrzymiotnikow; ++i) {
+    for (const uint8_t liczba : {3, 6}) {
+      for (uint8_t przypadek = 0; przypadek <= 7; ++przypadek) {
+        for (uint8_t rodzaj = 0; rodzaj <= 4; ++rodzaj) {
+          for (uint8_t zywotnosc = 0; zywotnosc <= 1; ++zywotnosc) {
+            OdmienPrzymiotnik(Przymiotniki[i], liczba, przypadek, rodzaj, zywotnosc, forma);
+            SprawdzForme(forma);
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, std::size_t rozmiar) {
+  const std::string_view tekst(reinterpret_cast<const char*>(dane), rozmiar);
+  WczytajTekstSlownika(tekst);
+  Przeniesienie.clear();
+  ZasiejLosowanie(Ziarno(tekst));
+  for (int z = 0; z < kZwrotki; ++z) SprawdzZwrotke();
+  SprawdzOdmiane();
+  return 0;
+}

@@ -1,0 +1,14 @@
+// The one entry point of the window's module, looked up by name when the
+// module is opened. Its signature binds the program and the module together.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/interfejs.h"
+
+// The name under which the module exports its entry point.
+inline constexpr char kWejscieModuluOkna[] = "StrofikUruchomOkno";
+
+using TWejscieModuluOkna = int (*)(int argc, char** argv, const std::vector<std::string>& argumenty,
+                                   TKodowanieWiersza kodowanie);
