@@ -14,6 +14,7 @@ add_library(strofik_okno OBJECT
   glowne.cpp
   okno_kartka.cpp
   okno_tekst.cpp
+  okno_tlumaczenia.cpp
   okno_zapis.cpp
   zasoby/zasoby.qrc)
 set_target_properties(strofik_okno PROPERTIES AUTOMOC ON AUTORCC ON POSITION_INDEPENDENT_CODE ON)

@@ -5,11 +5,13 @@
 
 #include "shell/glowne.h"
 #include "shell/okno_modul.h"
+#include "shell/okno_tlumaczenia.h"
 
 extern "C" __attribute__((visibility("default"))) int StrofikUruchomOkno(
     int argc, char** argv, const std::vector<std::string>& argumenty, TKodowanieWiersza kodowanie) {
   QApplication aplikacja(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Strofik"));
+  WczytajTlumaczeniaQt(aplikacja);
   TOknoGlowne okno;
   if (okno.FormCreate(argumenty, kodowanie) == TWynikStartu::WsadGotowy) return 0;
   okno.show();

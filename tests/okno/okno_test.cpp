@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -24,6 +26,7 @@
 #include "shell/glowne.h"
 #include "shell/interfejs.h"
 #include "shell/okno_kartka.h"
+#include "shell/okno_tlumaczenia.h"
 #include "shell/raport.h"
 #include "shell/wybor_slownika.h"
 #include "text/kodowanie.h"
@@ -117,6 +120,7 @@ class OknoTest : public QObject {
   void KomunikatyStartu();
   void WsadKonczyStart();
   void ZamkniecieZwalniaSlownik();
+  void DialogiQtPoPolsku();
 
  private:
   // The control `nazwa` of the window, failing the test when it is missing.
@@ -635,6 +639,24 @@ void OknoTest::ZamkniecieZwalniaSlownik() {
   QVERIFY(okno_->close());
   QVERIFY(Rzeczowniki.empty());
   QVERIFY(Czasowniki.empty());
+}
+
+// Qt's standard dialogs speak Polish whatever the locale: a message box's
+// button and a file dialog's label.
+void OknoTest::DialogiQtPoPolsku() {
+  const QLocale jezyk;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  QVERIFY(WczytajTlumaczeniaQt(*QCoreApplication::instance()));
+  QMessageBox pytanie(QMessageBox::Question, QStringLiteral("Strofik"), QStringLiteral("?"),
+                      QMessageBox::Ok | QMessageBox::Cancel);
+  const QString anuluj = pytanie.button(QMessageBox::Cancel)->text();
+  // The window made after the translations are in, as the program makes it.
+  okno_ = std::make_unique<TOknoGlowne>();
+  auto* szukaj = Kontrolka<QFileDialog>("OpenDialog1")->findChild<QLabel*>(QStringLiteral("lookInLabel"));
+  QLocale::setDefault(jezyk);
+  QCOMPARE(anuluj, QStringLiteral("Anuluj"));
+  QVERIFY(szukaj != nullptr);
+  QCOMPARE(szukaj->text(), QStringLiteral("Szukaj w:"));
 }
 
 QTEST_MAIN(OknoTest)
