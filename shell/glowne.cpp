@@ -1,6 +1,8 @@
 #include "shell/glowne.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -9,10 +11,15 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "composer/wers.h"
@@ -68,6 +75,16 @@ QString DomyslnyDialog(QFileDialog& dialog) {
 }
 
 void DomyslneOkno(QMessageBox& okno) { okno.exec(); }
+
+// The dictionary file that a drag brings: one local file named *.slk (in any
+// case), else an empty string.
+QString UpuszczonySlownik(const QMimeData* dane) {
+  if (dane == nullptr || dane->urls().size() != 1) return {};
+  const QUrl& adres = dane->urls().first();
+  if (!adres.isLocalFile()) return {};
+  const QString nazwa = adres.toLocalFile();
+  return nazwa.endsWith(QStringLiteral(".slk"), Qt::CaseInsensitive) ? nazwa : QString();
+}
 
 // One stanza as the sheet shows it: an empty line, then four verse lines.
 std::vector<std::string> Strofa() {
@@ -140,6 +157,7 @@ void TOknoGlowne::UtworzInfoBox() {
   InfoBox->setReadOnly(true);
   InfoBox->setFocusPolicy(Qt::ClickFocus);
   InfoBox->setFixedHeight(kWysokoscInfo);
+  InfoBox->setLineWrapMode(QPlainTextEdit::NoWrap);
   InfoBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   InfoBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   InfoBox->setToolTip(QStringLiteral("Kliknij dwukrotnie aby wyświetlić informacje o pliku słownika"));
@@ -201,6 +219,10 @@ void TOknoGlowne::PolaczPrzyciski() {
   connect(WyczyscBtn, &QPushButton::clicked, this, &TOknoGlowne::Wyczysc);
   connect(SlownikBtn, &QPushButton::clicked, this, &TOknoGlowne::SlownikBtnClick);
   connect(ZapiszBtn, &QPushButton::clicked, this, &TOknoGlowne::Zapisz);
+  // Beside the Alt accelerators, the keys that every editor knows.
+  new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this, SlownikBtn, &QPushButton::click);
+  new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this, ZapiszBtn, &QPushButton::click);
+  setAcceptDrops(true);
 }
 
 TOknoGlowne::~TOknoGlowne() = default;
@@ -220,7 +242,35 @@ void TOknoGlowne::PokazBlad(const TBladPliku& blad) {
   PokazOkno(okno);
 }
 
-void TOknoGlowne::DopiszInfo(std::string_view linia) { InfoBox->appendPlainText(ZCp1250(linia)); }
+void TOknoGlowne::DopiszInfo(std::string_view linia) {
+  InfoBox->appendPlainText(ZCp1250(linia));
+  if (isVisible()) DopasujInfoBox();
+}
+
+void TOknoGlowne::showEvent(QShowEvent* zdarzenie) {
+  QWidget::showEvent(zdarzenie);
+  DopasujInfoBox();  // the box has its final width only now
+}
+
+void TOknoGlowne::DopasujInfoBox() {
+  // 1: the cursor's column
+  const int miejsce = InfoBox->viewport()->width() -
+                      2 * static_cast<int>(std::ceil(InfoBox->document()->documentMargin())) - 1;
+  const QStringList linie = InfoBox->toPlainText().split(QLatin1Char('\n'));
+  auto najszersza = [&linie](const QFont& czcionka) {
+    const QFontMetrics miary(czcionka);
+    int szerokosc = 0;
+    for (const QString& linia : linie) szerokosc = std::max(szerokosc, miary.horizontalAdvance(linia));
+    return szerokosc;
+  };
+  // Glyphs scale by whole pixels, so the stretch is found by measuring.
+  constexpr int kNajwezsza = 50;
+  QFont czcionka = InfoBox->font();
+  czcionka.setStretch(QFont::Unstretched);
+  while (czcionka.stretch() > kNajwezsza && najszersza(czcionka) > miejsce)
+    czcionka.setStretch(czcionka.stretch() - 1);
+  InfoBox->setFont(czcionka);
+}
 
 void TOknoGlowne::closeEvent(QCloseEvent* zdarzenie) {
   FormClose();
@@ -235,6 +285,17 @@ void TOknoGlowne::keyPressEvent(QKeyEvent* zdarzenie) {
     return;
   }
   QWidget::keyPressEvent(zdarzenie);
+}
+
+void TOknoGlowne::dragEnterEvent(QDragEnterEvent* zdarzenie) {
+  if (!UpuszczonySlownik(zdarzenie->mimeData()).isEmpty()) zdarzenie->acceptProposedAction();
+}
+
+void TOknoGlowne::dropEvent(QDropEvent* zdarzenie) {
+  const QString nazwa = UpuszczonySlownik(zdarzenie->mimeData());
+  if (nazwa.isEmpty()) return;
+  zdarzenie->acceptProposedAction();
+  ZaladujIZglos(*this, QFile::encodeName(nazwa).toStdString());
 }
 
 bool TOknoGlowne::eventFilter(QObject* obiekt, QEvent* zdarzenie) {

@@ -1,5 +1,6 @@
 // The main window OknoGlowne: the sheet Kartka, and on a panel at its left the
-// four commands and the information box. Each command calls one function of
+// four commands and the information box, and takes a dictionary file dropped
+// on it. Each command calls one function of
 // the program and puts its result into the widgets. Dialogs and message boxes
 // are shown through two replaceable functions, so tests can answer them.
 // GUI thread only; one window per run.
@@ -49,7 +50,11 @@ class TOknoGlowne : public QWidget, public TInterfejs {
 
  protected:
   void closeEvent(QCloseEvent* zdarzenie) override;
+  void showEvent(QShowEvent* zdarzenie) override;
   void keyPressEvent(QKeyEvent* zdarzenie) override;
+  // A dictionary file (.slk) dropped on the window loads as Słownik loads it.
+  void dragEnterEvent(QDragEnterEvent* zdarzenie) override;
+  void dropEvent(QDropEvent* zdarzenie) override;
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
  private slots:
@@ -69,6 +74,7 @@ class TOknoGlowne : public QWidget, public TInterfejs {
   void UtworzDialogi();
   void UstawKolejnoscTab();
   void PolaczPrzyciski();
+  void DopasujInfoBox();  // the font narrowed until each line fits on one line
 
   void FormClose();
 

@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QUrl>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -121,6 +125,10 @@ class OknoTest : public QObject {
   void WsadKonczyStart();
   void ZamkniecieZwalniaSlownik();
   void DialogiQtPoPolsku();
+  void UpuszczonySlownik_data();
+  void UpuszczonySlownik();
+  void SkrotyCtrl();
+  void WersjeWJednejLinii();
 
  private:
   // The control `nazwa` of the window, failing the test when it is missing.
@@ -657,6 +665,63 @@ void OknoTest::DialogiQtPoPolsku() {
   QCOMPARE(anuluj, QStringLiteral("Anuluj"));
   QVERIFY(szukaj != nullptr);
   QCOMPARE(szukaj->text(), QStringLiteral("Szukaj w:"));
+}
+
+// A dropped dictionary file loads as Słownik loads it; anything else is refused.
+void OknoTest::UpuszczonySlownik_data() {
+  QTest::addColumn<QString>("plik");
+  QTest::addColumn<int>("pliki");
+  QTest::addColumn<bool>("wczytany");
+  QTest::newRow("słownik") << QString::fromUtf8("mój.slk") << 1 << true;
+  QTest::newRow("wielkie litery") << QStringLiteral("MALY.SLK") << 1 << true;
+  QTest::newRow("tekst") << QStringLiteral("maly.txt") << 1 << false;
+  QTest::newRow("dwa pliki") << QStringLiteral("maly.slk") << 2 << false;
+}
+
+void OknoTest::UpuszczonySlownik() {
+  QFETCH(QString, plik);
+  QFETCH(int, pliki);
+  QFETCH(bool, wczytany);
+  const QString nazwa = Sciezka(plik);
+  QVERIFY(QFile::copy(STROFIK_DANE_OKNA "/maly.slk", nazwa));
+  QMimeData dane;
+  dane.setUrls(QList<QUrl>(pliki, QUrl::fromLocalFile(nazwa)));
+  PokazIAktywuj();
+  const QPoint srodek = okno_->rect().center();
+  QDragEnterEvent wejscie(srodek, Qt::CopyAction, &dane, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(okno_.get(), &wejscie);
+  QCOMPARE(wejscie.isAccepted(), wczytany);
+  QDropEvent upuszczenie(QPointF(srodek), Qt::CopyAction, &dane, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(okno_.get(), &upuszczenie);
+  QCOMPARE(NazwaSlownika, wczytany ? QFile::encodeName(nazwa).toStdString() : std::string());
+  QCOMPARE(int(IleRzeczownikow), int(WbudowaneRzeczowniki) + (wczytany ? 2 : 0));
+  QVERIFY(komunikaty_.empty());
+  QVERIFY(dialogi_.isEmpty());
+}
+
+// Ctrl+O opens the dictionary dialog and Ctrl+S the save dialog.
+void OknoTest::SkrotyCtrl() {
+  PokazIAktywuj();
+  odpowiedzi_ = {QString(), QString()};
+  QTest::keyClick(okno_.get(), Qt::Key_O, Qt::ControlModifier);
+  QTest::keyClick(okno_.get(), Qt::Key_S, Qt::ControlModifier);
+  QTRY_COMPARE(dialogi_, (QStringList{"OpenDialog1", "SaveDialog1"}));
+}
+
+// Each version line stands on one line of InfoBox, whole.
+void OknoTest::WersjeWJednejLinii() {
+  QCOMPARE(int(okno_->FormCreate({})), int(TWynikStartu::Interaktywnie));
+  PokazIAktywuj();
+  auto* info = Kontrolka<QPlainTextEdit>("InfoBox");
+  const QFontMetrics miary(info->font());
+  const int miejsce = info->viewport()->width() - 2 * int(info->document()->documentMargin());
+  int linie = 0;
+  for (QTextBlock blok = info->document()->begin(); blok.isValid(); blok = blok.next(), ++linie) {
+    QVERIFY(blok.layout() != nullptr);
+    QCOMPARE(blok.layout()->lineCount(), 1);
+    QVERIFY2(miary.horizontalAdvance(blok.text()) <= miejsce, qPrintable(blok.text()));
+  }
+  QCOMPARE(linie, 3);
 }
 
 QTEST_MAIN(OknoTest)
