@@ -11,6 +11,7 @@ extern "C" __attribute__((visibility("default"))) int StrofikUruchomOkno(
     int argc, char** argv, const std::vector<std::string>& argumenty, TKodowanieWiersza kodowanie) {
   QApplication aplikacja(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Strofik"));
+  QApplication::setDesktopFileName(QStringLiteral("pl.strofik.Strofik"));  // the menu entry's name
   WczytajTlumaczeniaQt(aplikacja);
   TOknoGlowne okno;
   if (okno.FormCreate(argumenty, kodowanie) == TWynikStartu::WsadGotowy) return 0;
