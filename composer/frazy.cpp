@@ -19,7 +19,7 @@ constexpr uint8_t kOrzecznik = 100;  // added to a case for predicative use
 // Prepositions of an adverbial phrase by the draw r (0-8); r below 6 takes
 // the locative, the rest the instrumental. Row 8 joins two phrases with "a ".
 constexpr std::string_view kPrzyimkiOkolicznika[] = {
-    "na ", "na ", "w ", "w ", "po ", "po ", "przed ", "przed ", "między "_cp,
+    "na", "na", "w", "w", "po", "po", "przed", "przed", "między"_cp,
 };
 constexpr uint32_t kMiedzy = 8;
 
@@ -46,25 +46,63 @@ uint16_t PrzymiotnikOrzekajacy() {
 // Appends the genitive of the given noun, any noun, with no space after it.
 void DopiszDopelniaczRzeczownika(uint16_t rzeczownik, std::string& s) {
   CStr forma;
-  OdmienRzeczownik(Rzeczowniki[rzeczownik], Dopelniacz, forma);
+  OdmienRzeczownikWZdaniu(Rzeczowniki[rzeczownik], Dopelniacz, TPozycja::BezPrzyimka, forma);
   s += forma.view();
 }
 
-}  // namespace
+// PiszDopelnienie with the pronoun forms of `pozycja`.
+int32_t PiszFrazeRzeczownikowa(uint16_t unikaj, uint16_t czasownik, bool zaprzeczone,
+                               TPozycja pozycja, std::string& s) {
+  const uint16_t n = RzeczownikInnyNiz(unikaj);
+  const TCzasownik& cz = Czasowniki[czasownik];
+  uint8_t przypadek = cz.Rekcja;
+  if (zaprzeczone && przypadek == Biernik && cz.PrzyimekZaimek == 0) przypadek = Dopelniacz;
 
-int32_t PiszOkolicznik(std::string& adv) {
-  if (Losuj(3)) return -1;
+  CStr forma;
+  OdmienRzeczownikWZdaniu(Rzeczowniki[n], przypadek, pozycja, forma);
+  if (forma.empty()) return n;
+
+  // The phrase is written in place; its preposition goes in front of it.
+  const std::size_t poczatek = s.size();
+  if (!Losuj(8)) PiszPrzydawke(n, przypadek, s);
+  s += forma.view();
+  s += ' ';
+  const CStr przyimek = DobierzPrzyimek(cz, n, std::string_view(s).substr(poczatek));
+  if (!przyimek.empty()) s.insert(poczatek, przyimek.view());
+  return n;
+}
+
+// Appends `przyimek`, in its form for what follows, and a noun phrase in the
+// case that verb 0 carries. Returns the noun drawn.
+int32_t DopiszFrazePoPrzyimku(std::string_view przyimek, std::string& adv) {
+  const std::size_t poczatek = adv.size();
+  const int32_t n = PiszFrazeRzeczownikowa(kOn, kRoboczy, false, TPozycja::PoPrzyimku, adv);
+  adv.insert(poczatek, 1, ' ');
+  adv.insert(poczatek, PrzyimekPrzedFraza(przyimek, std::string_view(adv).substr(poczatek + 1)));
+  return n;
+}
+
+// What PiszOkolicznik wrote: the adverb's index (or -1), and whether a
+// prepositional phrase holds "nikt", which negates the predicate.
+struct TOkolicznik {
+  int32_t przyslowek = -1;
+  bool nikt = false;
+};
+
+TOkolicznik DopiszOkolicznik(std::string& adv) {
+  TOkolicznik wynik;
+  if (Losuj(3)) return wynik;
   if (Losuj(3)) {
     const uint32_t r = LosowaPonizej(std::size(kPrzyimkiOkolicznika));
     Czasowniki[kRoboczy].Rekcja = r < 6 ? Miejscownik : Narzednik;
-    // Verb 0 has no preposition, so each phrase is appended as it comes.
-    adv += kPrzyimkiOkolicznika[r];
-    PiszDopelnienie(kOn, kRoboczy, false, adv);
+    wynik.nikt = DopiszFrazePoPrzyimku(kPrzyimkiOkolicznika[r], adv) == kNikt;
     if (r == kMiedzy) {
+      // The second phrase stands after "a", still governed by "między".
       adv += "a ";
-      PiszDopelnienie(kOn, kRoboczy, false, adv);
+      if (PiszFrazeRzeczownikowa(kOn, kRoboczy, false, TPozycja::PoPrzyimku, adv) == kNikt)
+        wynik.nikt = true;
     }
-    return -1;
+    return wynik;
   }
   const uint16_t k = static_cast<uint16_t>(LosowaPonizej(IlePrzyslowkow));
   const CStr& slowo = Przyslowki[k];
@@ -72,8 +110,13 @@ int32_t PiszOkolicznik(std::string& adv) {
     adv += slowo.view();
     adv += ' ';
   }
-  return k;
+  wynik.przyslowek = k;
+  return wynik;
 }
+
+}  // namespace
+
+int32_t PiszOkolicznik(std::string& adv) { return DopiszOkolicznik(adv).przyslowek; }
 
 int32_t PiszPodmiot(std::string& s, uint8_t opcje) {
   uint16_t i;
@@ -144,23 +187,9 @@ void PiszPrzydawke(uint16_t rzeczownik, uint8_t przypadek, std::string& s) {
 }
 
 int32_t PiszDopelnienie(uint16_t unikaj, uint16_t czasownik, bool zaprzeczone, std::string& s) {
-  const uint16_t n = RzeczownikInnyNiz(unikaj);
-  const TCzasownik& cz = Czasowniki[czasownik];
-  uint8_t przypadek = cz.Rekcja;
-  if (zaprzeczone && przypadek == Biernik && cz.PrzyimekZaimek == 0) przypadek = Dopelniacz;
-
-  CStr forma;
-  OdmienRzeczownik(Rzeczowniki[n], przypadek, forma);
-  if (forma.empty()) return n;
-
-  // The phrase is written in place; its preposition goes in front of it.
-  const std::size_t poczatek = s.size();
-  if (!Losuj(8)) PiszPrzydawke(n, przypadek, s);
-  s += forma.view();
-  s += ' ';
-  const CStr przyimek = DobierzPrzyimek(cz, n, std::string_view(s).substr(poczatek));
-  if (!przyimek.empty()) s.insert(poczatek, przyimek.view());
-  return n;
+  const TPozycja pozycja =
+      MaPrzyimek(Czasowniki[czasownik]) ? TPozycja::PoPrzyimku : TPozycja::BezPrzyimka;
+  return PiszFrazeRzeczownikowa(unikaj, czasownik, zaprzeczone, pozycja, s);
 }
 
 void PiszOrzeczenie(uint16_t podmiot, std::string& linia, std::string& dopelnienie) {
@@ -170,10 +199,10 @@ void PiszOrzeczenie(uint16_t podmiot, std::string& linia, std::string& dopelnien
   // The adverbial is written first and moved behind the predicate at the end
   // when it is to follow it, so neither part needs a buffer of its own.
   const std::size_t poczatek = linia.size();
-  const int32_t k = PiszOkolicznik(linia);
+  const TOkolicznik okolicznik = DopiszOkolicznik(linia);
   const std::size_t orzeczenie = linia.size();
 
-  const bool zaprzeczone = podmiot == kNikt || k == kNigdy;
+  const bool zaprzeczone = podmiot == kNikt || okolicznik.przyslowek == kNigdy || okolicznik.nikt;
   if (zaprzeczone) linia += "nie ";
 
   uint16_t v;
@@ -193,7 +222,7 @@ void PiszOrzeczenie(uint16_t podmiot, std::string& linia, std::string& dopelnien
       linia += 'o';
     else if (rz.Rodzaj == 3)
       linia += 'a';
-  } else if (pred.ends_with("ieli") && rz.Rodzaj != 1) {
+  } else if (pred.ends_with("ieli") && rz.Osoba == 6 && rz.Rodzaj != 1) {
     linia.replace(linia.size() - 4, 4, "iały"_cp);
   }
   linia += ' ';

@@ -15,8 +15,9 @@ inline constexpr uint8_t TylkoSlownikowe = 1;  // a dictionary noun when there i
 inline constexpr uint8_t TylkoZapisane = 2;    // a noun with a written word
 
 // Appends an adverb or a prepositional phrase to `adv` (callers pass it
-// empty; it is left as it is when none is chosen). Returns the adverb's
-// index, or -1 for a prepositional phrase or none. May set the Rekcja of verb 0.
+// empty; it is left as it is when none is chosen): "we" and "przede" stand
+// where the phrase asks for them. Returns the adverb's index, or -1 for a
+// prepositional phrase or none. May set the Rekcja of verb 0.
 int32_t PiszOkolicznik(std::string& adv);
 
 // Appends a nominative noun phrase (no trailing space): a noun, or now and
@@ -35,10 +36,14 @@ void PiszPrzydawke(uint16_t rzeczownik, uint8_t przypadek, std::string& s);
 // noun but `unikaj` (a store of one noun gives that noun): preposition,
 // adjective phrase, noun, space; nothing when the noun has no form in the
 // verb's case. A negated verb with Rekcja 4 and PrzyimekZaimek 0 takes the
-// genitive. Returns the index of the noun drawn, written or not.
+// genitive. A third-person pronoun takes its n-form only when the verb has a
+// preposition (na nią, but ją). Returns the index of the noun drawn, written
+// or not.
 int32_t PiszDopelnienie(uint16_t unikaj, uint16_t czasownik, bool zaprzeczone, std::string& s);
 
 // Appends the predicate of noun `podmiot` to `linia` (negation, verb agreeing
 // with the subject, predicative adjective after "jestem", the adverbial before
-// or after them) and sets `dopelnienie` to its object phrase.
+// or after them) and sets `dopelnienie` to its object phrase. "nikt" as the
+// subject, the object or in the adverbial, and the adverb "nigdy", bring one
+// "nie " before the verb.
 void PiszOrzeczenie(uint16_t podmiot, std::string& linia, std::string& dopelnienie);

@@ -4,6 +4,7 @@
 
 #include "composer/frazy.h"
 #include "composer/losowanie.h"
+#include "composer/podzial.h"
 #include "grammar/czasownik.h"
 #include "grammar/rzeczownik.h"
 #include "grammar/slownik.h"
@@ -62,7 +63,7 @@ void DopiszDopelniaczSlownikowyProczPodmiotu(uint16_t podmiot, std::string& lini
   uint16_t j;
   do {
     j = static_cast<uint16_t>(LosowaPonizej(IleRzeczownikow));
-    OdmienRzeczownik(Rzeczowniki[j], Dopelniacz, forma);
+    OdmienRzeczownikWZdaniu(Rzeczowniki[j], Dopelniacz, TPozycja::BezPrzyimka, forma);
   } while ((j < WbudowaneRzeczowniki || j == podmiot) &&
            IleRzeczownikow > WbudowaneRzeczowniki + 1);
   if (!forma.empty()) {
@@ -188,12 +189,13 @@ void Kapitalizuj(std::string& s) {
   if (!s.empty()) s[0] = static_cast<char>(Wielka(static_cast<uint8_t>(s[0])));
 }
 
-// Splits L at the first space from its middle on; the part after the space
-// goes to Przeniesienie. A line with no such space stays whole.
-void Podziel(std::string& L) {
+// Splits L at the first space from its middle on (with `starannie`, the first
+// such space where MoznaDzielicPrzy allows it); the part after the space goes
+// to Przeniesienie. A line with no such space stays whole.
+void Podziel(std::string& L, bool starannie) {
   if (!Losuj(SzansaPodzialu(L.size()))) return;
   std::size_t p = L.size() / 2 - 2;  // the 0-based place of the middle
-  while (p < L.size() && L[p] != ' ') ++p;
+  while (p < L.size() && (L[p] != ' ' || (starannie && !MoznaDzielicPrzy(L, p)))) ++p;
   if (p + 1 >= L.size()) return;
   Przeniesienie.assign(L, p + 1);
   Kapitalizuj(Przeniesienie);
@@ -219,5 +221,9 @@ void PiszWers(uint8_t flagi, std::string& linia) {
   DodajZakonczenie(linia);
   linia.erase(0, linia.find_first_not_of(' '));
   Kapitalizuj(linia);
-  if ((flagi & 1) && linia.size() > kNajdluzszyCaly) Podziel(linia);
+  PodzielWers(flagi, linia);
+}
+
+void PodzielWers(uint8_t flagi, std::string& linia) {
+  if ((flagi & 1) && linia.size() > kNajdluzszyCaly) Podziel(linia, flagi & DzielStarannie);
 }

@@ -32,6 +32,25 @@ static constexpr ZaimekOsobowy kZaimkiOsobowe[] = {
     {6, 0, 255, {"ich", "im", "ich", "nich", "nimi"}},
 };
 
+// The third-person pronouns in cases 2-4 as they stand in a sentence, matched
+// like the rows above: the bare forms, then the forms after a preposition.
+// Neuters, like feminines, have the accusative je/nie. The table above keeps
+// the forms that the dictionary report shows.
+struct ZaimekWZdaniu {
+  uint8_t osoba;
+  uint8_t rodzaj_od, rodzaj_do;
+  std::string_view bez_przyimka[3];
+  std::string_view po_przyimku[3];
+};
+
+static constexpr ZaimekWZdaniu kZaimkiWZdaniu[] = {
+    {3, 1, 1, {"jego", "jemu", "jego"}, {"niego", "niemu", "niego"}},
+    {3, 2, 2, {"jego", "jemu", "je"}, {"niego", "niemu", "nie"}},
+    {3, 3, 3, {"jej", "jej", "ją"_cp}, {"niej", "niej", "nią"_cp}},
+    {6, 2, 3, {"ich", "im", "je"}, {"nich", "nim", "nie"}},
+    {6, 0, 255, {"ich", "im", "ich"}, {"nich", "nim", "nich"}},
+};
+
 // Indefinite pronouns (Deklinacja 2), matched on the whole stored word.
 struct ZaimekNieokreslony {
   std::string_view slowo;
@@ -232,4 +251,19 @@ void OdmienRzeczownik(const TRzeczownik& Rzeczownik, uint8_t Przypadek, CStr& fo
     }
   }
   forma = wynik;
+}
+
+void OdmienRzeczownikWZdaniu(const TRzeczownik& Rzeczownik, uint8_t Przypadek, TPozycja Pozycja,
+                             CStr& forma) {
+  if (Rzeczownik.Deklinacja == 1 && Przypadek >= Dopelniacz && Przypadek <= Biernik) {
+    for (const auto& z : kZaimkiWZdaniu) {
+      if (z.osoba != Rzeczownik.Osoba || Rzeczownik.Rodzaj < z.rodzaj_od ||
+          Rzeczownik.Rodzaj > z.rodzaj_do)
+        continue;
+      const auto& formy = Pozycja == TPozycja::PoPrzyimku ? z.po_przyimku : z.bez_przyimka;
+      forma = CStr(formy[Przypadek - Dopelniacz]);
+      return;
+    }
+  }
+  OdmienRzeczownik(Rzeczownik, Przypadek, forma);
 }

@@ -20,3 +20,13 @@ inline constexpr uint8_t Narzednik = 6;
 // (it may be the entry's own word); it is empty when the entry has no form in
 // that case (unknown pattern, case outside 1-6, pronoun row without forms).
 void OdmienRzeczownik(const TRzeczownik& Rzeczownik, uint8_t Przypadek, CStr& forma);
+
+// Where a noun form stands in a sentence.
+enum class TPozycja : uint8_t { BezPrzyimka, PoPrzyimku };
+
+// The form as it stands in a sentence: that of OdmienRzeczownik, except that
+// the third-person pronouns (Deklinacja 1, Osoba 3 or 6) take in cases 2-4
+// their bare forms (jego, jemu, ją, ich, je) without a preposition and their
+// n-forms (niego, niemu, nią, nich, nie) after one.
+void OdmienRzeczownikWZdaniu(const TRzeczownik& Rzeczownik, uint8_t Przypadek, TPozycja Pozycja,
+                             CStr& forma);

@@ -1,6 +1,7 @@
 #include "shell/glowne.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -22,6 +24,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "composer/strofa.h"
 #include "composer/wers.h"
 #include "grammar/slownik.h"
 #include "shell/okno_kartka.h"
@@ -51,6 +54,39 @@ static constexpr std::array<TPrzycisk, 4> kPrzyciski = {{
     {"ZapiszBtn", "&Zapisz", "Zapisz wyświetlany wiersz", ":/strofik/zapisz.xpm", 5, 104},
 }};
 constexpr QSize kRozmiarPrzycisku(81, 25);
+
+// The two choices of the stanza's form under the buttons: the list's object
+// name, its label's object name and caption with its accelerator, the hint
+// of both, and the label's top; the list stands right under its label.
+struct TWybor {
+  const char* nazwa;
+  const char* etykieta;
+  const char* napis;       // UTF-8
+  const char* podpowiedz;  // UTF-8
+  int y;
+};
+static constexpr std::array<TWybor, 2> kWybory = {{
+    {"RymyBox", "RymyLabel", "&Rymy", "Układ rymów strofy", 136},
+    {"SylabyBox", "SylabyLabel", "S&ylaby", "Liczba sylab w każdym wersie strofy", 175},
+}};
+constexpr int kWysokoscEtykiety = 14;
+constexpr QSize kRozmiarListy(81, 22);
+constexpr int kPunktyCzcionkiListy = 7;  // "bez rymów" fits the list's width
+
+// The rhyme list's entries: the caption and the scheme.
+struct TRymy {
+  const char* napis;  // UTF-8
+  TSchemat schemat;
+};
+static constexpr std::array<TRymy, 4> kRymy = {{
+    {"bez rymów", TSchemat::Brak},
+    {"ABAB", TSchemat::ABAB},
+    {"AABB", TSchemat::AABB},
+    {"ABBA", TSchemat::ABBA},
+}};
+// The syllable list: "dowolnie" (any), then every count in this range.
+constexpr int kNajmniejSylab = 4;
+constexpr int kNajwiecejSylab = 16;
 constexpr QSize kRozmiarOkna(548, 379);
 constexpr int kSzerokoscPanelu = 92;
 constexpr int kWysokoscInfo = 78;
@@ -86,10 +122,13 @@ QString UpuszczonySlownik(const QMimeData* dane) {
   return nazwa.endsWith(QStringLiteral(".slk"), Qt::CaseInsensitive) ? nazwa : QString();
 }
 
-// One stanza as the sheet shows it: an empty line, then four verse lines.
-std::vector<std::string> Strofa() {
+// One stanza in `forma` as the sheet shows it: an empty line, then four
+// verse lines.
+std::vector<std::string> Strofa(const TForma& forma) {
+  std::array<std::string, 4> wersy;
+  PiszStrofe(forma, wersy);
   std::vector<std::string> linie(1);
-  for (const uint8_t flagi : {1, 1, 1, 0}) PiszWers(flagi, linie.emplace_back());
+  linie.insert(linie.end(), wersy.begin(), wersy.end());
   return linie;
 }
 
@@ -105,6 +144,7 @@ TOknoGlowne::TOknoGlowne(QWidget* rodzic)
   UstawOkno();
   UtworzPanel();
   UtworzPrzyciski();
+  UtworzWybory();
   UtworzInfoBox();
   UtworzKartke();
   UtworzDialogi();
@@ -149,6 +189,39 @@ void TOknoGlowne::UtworzPrzyciski() {
   QIcon slownik = SlownikBtn->icon();
   slownik.addFile(QStringLiteral(":/strofik/slownik_wyl.xpm"), QSize(), QIcon::Disabled);
   SlownikBtn->setIcon(slownik);
+}
+
+void TOknoGlowne::UtworzWybory() {
+  std::array<QComboBox*, kWybory.size()> listy{};
+  for (std::size_t i = 0; i < kWybory.size(); ++i) {
+    const TWybor& opis = kWybory[i];
+    auto* etykieta = new QLabel(QString::fromUtf8(opis.napis), Panel1);
+    etykieta->setObjectName(QString::fromLatin1(opis.etykieta));
+    etykieta->setToolTip(QString::fromUtf8(opis.podpowiedz));
+    etykieta->setGeometry(
+        QRect(QPoint(5, opis.y), QSize(kRozmiarListy.width(), kWysokoscEtykiety)));
+    auto* lista = new QComboBox(Panel1);
+    lista->setObjectName(QString::fromLatin1(opis.nazwa));
+    lista->setToolTip(QString::fromUtf8(opis.podpowiedz));
+    lista->setGeometry(QRect(QPoint(5, opis.y + kWysokoscEtykiety), kRozmiarListy));
+    QFont mniejsza = font();
+    mniejsza.setPointSize(kPunktyCzcionkiListy);
+    lista->setFont(mniejsza);
+    etykieta->setBuddy(lista);
+    listy[i] = lista;
+  }
+  RymyBox = listy[0];
+  SylabyBox = listy[1];
+  for (const TRymy& r : kRymy) RymyBox->addItem(QString::fromUtf8(r.napis), int(r.schemat));
+  SylabyBox->addItem(QStringLiteral("dowolnie"), 0);
+  for (int n = kNajmniejSylab; n <= kNajwiecejSylab; ++n) SylabyBox->addItem(QString::number(n), n);
+}
+
+TForma TOknoGlowne::FormaStrofy() const {
+  TForma forma;
+  forma.Schemat = static_cast<TSchemat>(RymyBox->currentData().toInt());
+  forma.SylabyOd = forma.SylabyDo = static_cast<uint8_t>(SylabyBox->currentData().toInt());
+  return forma;
 }
 
 void TOknoGlowne::UtworzInfoBox() {
@@ -210,7 +283,9 @@ void TOknoGlowne::UstawKolejnoscTab() {
   setTabOrder(WyczyscBtn, ZapiszBtn);
   setTabOrder(ZapiszBtn, InfoBox);
   setTabOrder(InfoBox, SlownikBtn);
-  setTabOrder(SlownikBtn, Kartka);
+  setTabOrder(SlownikBtn, RymyBox);
+  setTabOrder(RymyBox, SylabyBox);
+  setTabOrder(SylabyBox, Kartka);
   PiszBtn->setFocus();
 }
 
@@ -227,8 +302,9 @@ void TOknoGlowne::PolaczPrzyciski() {
 
 TOknoGlowne::~TOknoGlowne() = default;
 
-TWynikStartu TOknoGlowne::FormCreate(const std::vector<std::string>& argumenty, TKodowanieWiersza kodowanie) {
-  return PrzebiegStartu(*this, argumenty, kodowanie);
+TWynikStartu TOknoGlowne::FormCreate(const std::vector<std::string>& argumenty, const TForma& forma,
+                                     TKodowanieWiersza kodowanie) {
+  return PrzebiegStartu(*this, argumenty, forma, kodowanie);
 }
 
 void TOknoGlowne::PokazKomunikat(std::string_view tekst) {
@@ -306,7 +382,7 @@ bool TOknoGlowne::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
   return QWidget::eventFilter(obiekt, zdarzenie);
 }
 
-void TOknoGlowne::PiszStrofe() { Kartka->DopiszLinie(ZCp1250(Strofa())); }
+void TOknoGlowne::PiszStrofe() { Kartka->DopiszLinie(ZCp1250(Strofa(FormaStrofy()))); }
 
 void TOknoGlowne::Wyczysc() { Kartka->Wyczysc(); }
 

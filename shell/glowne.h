@@ -1,6 +1,7 @@
 // The main window OknoGlowne: the sheet Kartka, and on a panel at its left the
-// four commands and the information box, and takes a dictionary file dropped
-// on it. Each command calls one function of
+// four commands, the two choices of the stanza's form (rhymes and syllables)
+// and the information box, and takes a dictionary file dropped on it. Each
+// command calls one function of
 // the program and puts its result into the widgets. Dialogs and message boxes
 // are shown through two replaceable functions, so tests can answer them.
 // GUI thread only; one window per run.
@@ -12,8 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#include "composer/strofa.h"
 #include "shell/interfejs.h"
 
+class QComboBox;
 class QFileDialog;
 class QFrame;
 class QMessageBox;
@@ -30,9 +33,9 @@ class TOknoGlowne : public QWidget, public TInterfejs {
 
   // The window's creation steps, run once before it is shown: the version
   // lines, the first dictionary and, with two or more `argumenty` (system
-  // encoding), the batch, which writes its poem in `kodowanie`. Messages and
+  // encoding), the batch, in `forma`, its poem in `kodowanie`. Messages and
   // file errors appear in message boxes.
-  TWynikStartu FormCreate(const std::vector<std::string>& argumenty,
+  TWynikStartu FormCreate(const std::vector<std::string>& argumenty, const TForma& forma = {},
                           TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);
 
   // A message of the program's own (Windows-1250, lines split by CR LF).
@@ -69,6 +72,7 @@ class TOknoGlowne : public QWidget, public TInterfejs {
   void UstawOkno();
   void UtworzPanel();
   void UtworzPrzyciski();
+  void UtworzWybory();
   void UtworzInfoBox();
   void UtworzKartke();
   void UtworzDialogi();
@@ -78,11 +82,16 @@ class TOknoGlowne : public QWidget, public TInterfejs {
 
   void FormClose();
 
+  // The form that RymyBox and SylabyBox choose; free at their start values.
+  TForma FormaStrofy() const;
+
   QFrame* Panel1;
   QPushButton* PiszBtn;
   QPushButton* WyczyscBtn;
   QPushButton* SlownikBtn;
   QPushButton* ZapiszBtn;
+  QComboBox* RymyBox;    // bez rymów, ABAB, AABB, ABBA
+  QComboBox* SylabyBox;  // dowolnie, 4 to 16
   QPlainTextEdit* InfoBox;
   TKartka* Kartka;
   QFileDialog* SaveDialog1;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "composer/strofa.h"
 #include "shell/interfejs.h"
 
 // True when this build comes with the main window's module.
@@ -21,8 +22,8 @@ bool ZaladujOkno();
 // Creates the application and the main window, runs the start-up in the
 // window's creation and then its message loop. `argc`/`argv` are the process's
 // own (the toolkit reads its options there); `argumenty` are the positional
-// arguments left after the program's options; a batch writes its poem in
-// `kodowanie`. Returns the exit status.
+// arguments left after the program's options; a batch among them writes its
+// stanzas in `forma` and its poem in `kodowanie`. Returns the exit status.
 // REQUIRES: ZaladujOkno() returned true, and a display.
 int UruchomOknoGlowne(int argc, char** argv, const std::vector<std::string>& argumenty,
-                      TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);
+                      const TForma& forma = {}, TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "composer/strofa.h"
 #include "shell/interfejs.h"
 
 // The name under which the module exports its entry point.
 inline constexpr char kWejscieModuluOkna[] = "StrofikUruchomOkno";
 
 using TWejscieModuluOkna = int (*)(int argc, char** argv, const std::vector<std::string>& argumenty,
-                                   TKodowanieWiersza kodowanie);
+                                   const TForma& forma, TKodowanieWiersza kodowanie);

@@ -8,13 +8,14 @@
 #include "shell/okno_tlumaczenia.h"
 
 extern "C" __attribute__((visibility("default"))) int StrofikUruchomOkno(
-    int argc, char** argv, const std::vector<std::string>& argumenty, TKodowanieWiersza kodowanie) {
+    int argc, char** argv, const std::vector<std::string>& argumenty, const TForma& forma,
+    TKodowanieWiersza kodowanie) {
   QApplication aplikacja(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Strofik"));
   QApplication::setDesktopFileName(QStringLiteral("pl.strofik.Strofik"));  // the menu entry's name
   WczytajTlumaczeniaQt(aplikacja);
   TOknoGlowne okno;
-  if (okno.FormCreate(argumenty, kodowanie) == TWynikStartu::WsadGotowy) return 0;
+  if (okno.FormCreate(argumenty, forma, kodowanie) == TWynikStartu::WsadGotowy) return 0;
   okno.show();
   return QApplication::exec();
 }

@@ -28,8 +28,21 @@ std::optional<std::string> UstawZiarno(TOpcje& opcje, std::string_view wartosc) 
   return std::nullopt;
 }
 
+std::optional<std::string> UstawRymy(TOpcje& opcje, std::string_view wartosc) {
+  if (!CzytajSchemat(wartosc, opcje.Forma.Schemat))
+    return std::string(kZleRymy) + std::string(wartosc);
+  return std::nullopt;
+}
+
+std::optional<std::string> UstawSylaby(TOpcje& opcje, std::string_view wartosc) {
+  if (!CzytajSylaby(wartosc, opcje.Forma)) return std::string(kZleSylaby) + std::string(wartosc);
+  return std::nullopt;
+}
+
 constexpr TOpcja kOpcje[] = {
     {"--seed", UstawZiarno, kZiarnoBezWartosci},
+    {"--rhyme", UstawRymy, kRymyBezWartosci},
+    {"--syllables", UstawSylaby, kSylabyBezWartosci},
     {"--report", Wlacz<&TOpcje::Raport>, {}},
     {"--help", Wlacz<&TOpcje::Pomoc>, {}},
     {"--version", Wlacz<&TOpcje::Wersja>, {}},

@@ -84,9 +84,10 @@ int RaportNaKonsoli(const std::vector<std::string>& argumenty) {
   return WypiszLinie(linie);
 }
 
-int StartNaKonsoli(const std::vector<std::string>& argumenty, bool zOknem, TKodowanieWiersza kodowanie) {
+int StartNaKonsoli(const std::vector<std::string>& argumenty, bool zOknem, const TForma& forma,
+                   TKodowanieWiersza kodowanie) {
   TKonsola ui;
-  switch (PrzebiegStartu(ui, argumenty, kodowanie)) {
+  switch (PrzebiegStartu(ui, argumenty, forma, kodowanie)) {
     case TWynikStartu::WsadGotowy:
       return kKodGotowe;
     case TWynikStartu::BladPliku:

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "composer/strofa.h"
 #include "shell/interfejs.h"
 
 // Exit statuses of a run without a window.
@@ -41,7 +42,7 @@ int RaportNaKonsoli(const std::vector<std::string>& argumenty);
 
 // The start-up on the console: a batch runs; an interactive form, which
 // needs the window, is refused with a pointer to the batch form, telling
-// whether the build has a window (`zOknem`) that a display would open. The
-// batch writes its poem in `kodowanie`.
-int StartNaKonsoli(const std::vector<std::string>& argumenty, bool zOknem,
+// whether the build has a window (`zOknem`) that a display would open.
+// A batch writes its stanzas in `forma` and its poem in `kodowanie`.
+int StartNaKonsoli(const std::vector<std::string>& argumenty, bool zOknem, const TForma& forma = {},
                    TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);

@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "composer/strofa.h"
 #include "shell/interfejs.h"
 
 // The start-up steps that the window's creation runs: the version lines, the
 // first dictionary, and with two or more arguments the batch. `argumenty` are
 // the positional arguments after the program's name, in the system's encoding;
 // those after the third are ignored. Every message goes through `ui`, and a
-// file error ends the steps at once (BladPliku). The batch writes its poem in
-// `kodowanie`.
+// file error ends the steps at once (BladPliku). The batch writes its stanzas
+// in `forma` and its poem in `kodowanie`.
 TWynikStartu PrzebiegStartu(TInterfejs& ui, const std::vector<std::string>& argumenty,
-                            TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);
+                            const TForma& forma = {}, TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);

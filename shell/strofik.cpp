@@ -29,9 +29,9 @@ int main(int argc, char** argv) {
   if (opcje.Raport) {
     kod = RaportNaKonsoli(opcje.Argumenty);
   } else if (EkranJest() && ZaladujOkno()) {
-    kod = UruchomOknoGlowne(argc, argv, opcje.Argumenty, kodowanie);
+    kod = UruchomOknoGlowne(argc, argv, opcje.Argumenty, opcje.Forma, kodowanie);
   } else {
-    kod = StartNaKonsoli(opcje.Argumenty, OknoWKompilacji() && !EkranJest(), kodowanie);
+    kod = StartNaKonsoli(opcje.Argumenty, OknoWKompilacji() && !EkranJest(), opcje.Forma, kodowanie);
   }
   ZwolnijSlownik();
   return kod;

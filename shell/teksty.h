@@ -66,6 +66,11 @@ inline constexpr std::string_view kPomoc =
     "Opcje (przed argumentami; \"--\" kończy opcje):\n"
     "  --seed N    ziarno losowania, liczba całkowita brana modulo 2^32 (bez tej opcji\n"
     "              ziarno daje zegar); to samo ziarno daje ten sam wiersz\n"
+    "  --rhyme UKŁAD\n"
+    "              strofy wiersza do pliku rymują się układem ABAB, AABB albo ABBA\n"
+    "              (wielkość liter dowolna)\n"
+    "  --syllables N, --syllables N-M\n"
+    "              każdy wers wiersza do pliku ma N sylab albo od N do M (1 ≤ N ≤ M ≤ 30)\n"
     "  --utf8      plik wyjścia w UTF-8 z końcami wierszy LF (także podpis)\n"
     "  --report    wypisuje raport o słowniku (default.slk albo podanym SŁOWNIKU) i kończy\n"
     "  --help      wypisuje ten opis\n"
@@ -94,6 +99,18 @@ inline constexpr std::string_view kBrakModuluOkna = "Nie można wczytać modułu
 inline constexpr std::string_view kNieznanaOpcja = "Nieznana opcja: ";
 inline constexpr std::string_view kZiarnoBezWartosci = "Opcja --seed wymaga liczby.";
 inline constexpr std::string_view kZleZiarno = "Ziarno musi być liczbą całkowitą: ";
+inline constexpr std::string_view kRymyBezWartosci = "Opcja --rhyme wymaga układu rymów: ABAB, AABB albo ABBA.";
+inline constexpr std::string_view kZleRymy = "Układ rymów musi być jednym z ABAB, AABB, ABBA: ";
+inline constexpr std::string_view kSylabyBezWartosci = "Opcja --syllables wymaga liczby sylab.";
+inline constexpr std::string_view kZleSylaby =
+    "Liczba sylab musi być liczbą od 1 do 30 albo zakresem N-M, gdzie 1 ≤ N ≤ M ≤ 30: ";
 inline constexpr std::string_view kRaportZaDuzoSlownikow =
     "Opcja --report przyjmuje najwyżej jeden plik słownika; więcej: strofik --help\n";
 inline constexpr std::string_view kWiecejPomocy = "\nWięcej: strofik --help\n";
+
+// After a batch in a form, when some stanzas reached the cap of attempts:
+// the pieces go around the number of such stanzas and the batch's count.
+inline constexpr std::string_view kNiespelnionePrzed = "Strofy, które nie spełniły formy: ";
+inline constexpr std::string_view kNiespelnioneSrodek = " z ";
+inline constexpr std::string_view kNiespelnionePo =
+    " (ich wers po wyczerpaniu prób jest najbliższym formie z wylosowanych).\n";

@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <cassert>
+#include <array>
 #include <cerrno>
+#include <cstdio>
 
+#include "composer/strofa.h"
 #include "composer/wers.h"
 #include "shell/teksty.h"
 #include "shell/wybor_slownika.h"
@@ -113,20 +116,20 @@ void TWyjscieWsadu::Zamknij() {
   if (::close(deskryptor) != 0) ZglosBlad(errno, nazwa_);
 }
 
-void PiszStrofy(TWyjscieWsadu& wyjscie, uint32_t strofy) {
-  std::string linia;
+uint32_t PiszStrofy(TWyjscieWsadu& wyjscie, uint32_t strofy, const TForma& forma) {
+  std::array<std::string, 4> wersy;
+  uint32_t niespelnione = 0;
   for (uint32_t i = 0; i < strofy; ++i) {
-    for (const uint8_t flagi : {1, 1, 1, 0}) {
-      PiszWers(flagi, linia);
-      wyjscie.PiszLinie(linia);
-    }
+    niespelnione += !PiszStrofe(forma, wersy);
+    for (const std::string& wers : wersy) wyjscie.PiszLinie(wers);
     wyjscie.PiszLinie("");
   }
   wyjscie.PiszLinie(kPodpis);
+  return niespelnione;
 }
 
 TWynikStartu UruchomWsad(TInterfejs& ui, const std::vector<std::string>& argumenty,
-                         TKodowanieWiersza kodowanie) {
+                         const TForma& forma, TKodowanieWiersza kodowanie) {
   assert(argumenty.size() >= 2);
   const bool zSlownikiem = argumenty.size() >= 3;
   const std::string& slownik = argumenty[0];
@@ -148,8 +151,14 @@ TWynikStartu UruchomWsad(TInterfejs& ui, const std::vector<std::string>& argumen
   if (zSlownikiem && !ZaladujIZglos(ui, slownik)) return TWynikStartu::BladPliku;
   try {
     wyjscie.Oproznij();
-    PiszStrofy(wyjscie, strofy);
+    const uint32_t niespelnione = PiszStrofy(wyjscie, strofy, forma);
     wyjscie.Zamknij();
+    if (niespelnione > 0) {
+      const std::string uwaga = std::string(kNiespelnionePrzed) + std::to_string(niespelnione) +
+                                std::string(kNiespelnioneSrodek) + std::to_string(strofy) +
+                                std::string(kNiespelnionePo);
+      std::fputs(uwaga.c_str(), stderr);
+    }
   } catch (const TBladPliku& blad) {
     ui.PokazBlad(blad);
     return TWynikStartu::BladPliku;

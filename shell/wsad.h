@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "composer/strofa.h"
 #include "loading/BladPliku.h"
 #include "shell/interfejs.h"
 
@@ -61,8 +62,10 @@ class TWyjscieWsadu {
 };
 
 // Writes `strofy` stanzas (three lines of PiszWers with flags 1, one with
-// flags 0, an empty line) and the signature line: 5 x strofy + 1 lines.
-void PiszStrofy(TWyjscieWsadu& wyjscie, uint32_t strofy);
+// flags 0, an empty line; or in `forma`, PiszStrofe's four lines) and the
+// signature line: 5 x strofy + 1 lines. Returns the number of stanzas that
+// did not meet the form (always 0 for the free form).
+uint32_t PiszStrofy(TWyjscieWsadu& wyjscie, uint32_t strofy, const TForma& forma = {});
 
 // The batch forms of the command line: with two arguments the count and the
 // output name (the dictionary is the one already loaded), with three or more
@@ -70,6 +73,7 @@ void PiszStrofy(TWyjscieWsadu& wyjscie, uint32_t strofy);
 // count and the output file, and refuses with one message that lists every
 // fault; an output file that existed is then left untouched. Otherwise loads
 // the dictionary of the three-argument form, empties the output and writes
-// the stanzas in `kodowanie`. REQUIRES: argumenty.size() >= 2.
+// the stanzas in `forma` and the poem in `kodowanie`; stanzas that missed the
+// form are then counted on standard error. REQUIRES: argumenty.size() >= 2.
 TWynikStartu UruchomWsad(TInterfejs& ui, const std::vector<std::string>& argumenty,
-                         TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);
+                         const TForma& forma = {}, TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);

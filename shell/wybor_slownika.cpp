@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "composer/strofa.h"
 #include "grammar/slownik.h"
 #include "shell/katalogi_danych.h"
 #include "shell/teksty.h"
@@ -13,6 +14,7 @@ std::string NazwaSlownika;
 
 TWynikWczytania ZaladujSlownik(const std::string& nazwa) {
   ZerujSlownik();
+  ZapomnijWersy();
   NazwaSlownika = nazwa;
   return WczytajSlownik(nazwa);
 }

@@ -15,7 +15,8 @@
 // that failed; empty until the first call.
 extern std::string NazwaSlownika;
 
-// Resets the stores to their built-in words, remembers `nazwa` in
+// Resets the stores to their built-in words, drops the rhymed lines waiting
+// for later stanzas (ZapomnijWersy), remembers `nazwa` in
 // NazwaSlownika and loads the file. Throws TBladPliku from the loader
 // (naming the file, with the system's text) when it cannot be opened or read;
 // the stores then hold the entries read before the error.

@@ -135,6 +135,40 @@ TEST_F(Frazy, OkolicznikMiedzyBuildsTwoPhrasesFromOneDraw) {
   EXPECT_EQ(Czasowniki[kRoboczy].Rekcja, 6);
 }
 
+TEST_F(Frazy, OkolicznikPrepositionTakesItsFormFromThePhrase) {
+  const uint16_t wrzos = DopiszRzeczownik("wrzos", 3, 1, 1, 9);
+  const uint16_t flota = DopiszRzeczownik("flota", 3, 3, 1, 204);
+  const uint16_t woda = DopiszRzeczownik("woda", 3, 3, 1, 204);
+  const uint16_t wspanialy = DopiszPrzymiotnik("wspaniały", 1);
+  const uint32_t n = IleRzeczownikow, a = IlePrzymiotnikow;
+  struct {
+    uint32_t r;
+    std::vector<TLos> fraza;  // the draws of the noun phrase
+    const char* tekst;
+  } const przypadki[] = {
+      {6, {{n, kJa}, {8, 0}}, "przede mną "},
+      {7, {{n, kNiepisaneJa}, {8, 0}}, "przede mną "},
+      {6, {{n, kot}, {8, 0}}, "przed kotem "},
+      {2, {{n, kJa}, {8, 0}}, "we mnie "},
+      {3, {{n, wrzos}, {8, 0}}, "we wrzosie "},
+      {2, {{n, flota}, {8, 0}}, "we flocie "},
+      {2, {{n, dom}, {8, 1}, {4, 1}, {a, wspanialy}, {8, 1}}, "we wspaniałym domu "},
+      {2, {{n, woda}, {8, 0}}, "w wodzie "},
+      {4, {{n, wrzos}, {8, 0}}, "po wrzosie "},
+      {0, {{n, kJa}, {8, 0}}, "na mnie "},
+      {8, {{n, kJa}, {8, 0}, {n, kJa}, {8, 0}}, "między mną a mną "},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.tekst);
+    std::vector<TLos> losy = {{3, 1}, {3, 0}, {9, p.r}};
+    losy.insert(losy.end(), p.fraza.begin(), p.fraza.end());
+    SkryptLosowania skrypt(losy);
+    std::string adv = "x ";
+    EXPECT_EQ(PiszOkolicznik(adv), -1);
+    EXPECT_EQ(Utf8(adv), std::string("x ") + p.tekst);
+  }
+}
+
 TEST_F(Frazy, PodmiotPlainNounAndOptions) {
   struct {
     const char* opis;
@@ -175,7 +209,7 @@ TEST_F(Frazy, PodmiotAdjectiveAlone) {
       {"possessive type is skipped", {{15, 0}, {5, 2}, {A, moj}, {A, moj}, {A, czarny}}, 6,
        "czarna"},
       {"pełn takes a genitive", {{15, 0}, {5, 3}, {A, kPelny}, {N, kot}}, 9, "pełni kota"},
-      {"pełn may take any noun", {{15, 0}, {5, 0}, {A, kPelny}, {N, kOn}}, 5, "pełny niego"},
+      {"pełn may take any noun", {{15, 0}, {5, 0}, {A, kPelny}, {N, kOn}}, 5, "pełny jego"},
       {"an empty genitive keeps its space", {{15, 0}, {5, 2}, {A, kPelny}, {N, bezform}}, 6,
        "pełna "},
   };
@@ -331,6 +365,13 @@ TEST_F(Frazy, DopelnienieCasePrepositionAndNegation) {
        "z snem "},
       {"o", {"x", 5, 2, 4}, false, {{N, dom}, {8, 0}}, 12, "o domu "},
       {"no form, no phrase", {"x", 4, 0, 4}, false, {{N, bezform}}, 16, ""},
+      // Third-person pronouns: the bare form, or the n-form after a preposition.
+      {"pronoun without a preposition", {"x", 4, 0, 4}, false, {{N, kOna}, {8, 0}}, kOna, "ją "},
+      {"pronoun after a preposition", {"x", 4, 1, 4}, false, {{N, kOna}, {8, 0}}, kOna, "na nią "},
+      {"pronoun in the genitive of negation", {"x", 4, 0, 4}, true, {{N, kOn}, {8, 0}}, kOn,
+       "jego "},
+      {"pronoun after a verb's pronoun", {"x", 3, 20, 4}, false, {{N, kOn}, {8, 0}}, kOn, "jemu "},
+      {"pronoun after z", {"x", 2, 4, 4}, false, {{N, kOni}, {8, 1}}, kOni, "z nich "},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
@@ -398,6 +439,21 @@ TEST_F(Frazy, OrzeczenieNegationIsWrittenOnce) {
       {"nigdy and object nikt", dom,
        {{3, 2}, {3, 2}, {P, kNigdy}, {V, czytam}, {N, kNikt}, {8, 0}, {3, 0}},
        "nigdy nie czyta ", "nikogo "},
+      // "nikt" in a prepositional adverbial negates the verb like a "nikt"
+      // subject, with the genitive of negation, and draws nothing more.
+      {"nikt in an adverbial phrase", kot,
+       {{3, 1}, {3, 0}, {9, 6}, {N, kNikt}, {8, 0}, {V, czytam}, {N, dom}, {8, 0}, {3, 1}},
+       "nie czyta przed nikim ", "domu "},
+      {"nikt after między", kot,
+       {{3, 1}, {3, 0}, {9, 8}, {N, dom}, {8, 0}, {N, kNikt}, {8, 0}, {V, spie}, {N, dom},
+        {3, 0}},
+       "między domem a nikim nie śpi ", ""},
+      {"nikt in the adverbial and as the object", kot,
+       {{3, 1}, {3, 0}, {9, 0}, {N, kNikt}, {8, 0}, {V, czytam}, {N, kNikt}, {8, 0}, {3, 1}},
+       "nie czyta na nikim ", "nikogo "},
+      {"nikt subject with nikt in the adverbial", kNikt,
+       {{3, 1}, {3, 0}, {9, 2}, {N, kNikt}, {8, 0}, {V, spie}, {N, dom}, {3, 0}},
+       "w nikim nie śpi ", ""},
       {"adverb after the verb", roza, {{3, 1}, {3, 1}, {P, cicho}, {V, spie}, {N, dom}, {3, 2}},
        "śpi cicho ", ""},
       {"adverb before the verb", roza, {{3, 1}, {3, 1}, {P, cicho}, {V, spie}, {N, dom}, {3, 0}},
@@ -419,6 +475,7 @@ TEST_F(Frazy, OrzeczeniePastTenseTakesTheSubjectsGender) {
   const uint16_t bezrodzaju = DopiszRzeczownik("coś", 3, 0, 1, 3);
   const uint16_t bezrodzajuMn = DopiszRzeczownik("cosie", 6, 0, 1, 152);
   const uint16_t okna = DopiszRzeczownik("okna", 6, 2, 1, 250);
+  const uint16_t dziele = DopiszCzasownik("dzielę", 0, 0, 3);
   const uint32_t v = IleCzasownikow, n = IleRzeczownikow;
   struct {
     uint32_t podmiot;
@@ -438,6 +495,10 @@ TEST_F(Frazy, OrzeczeniePastTenseTakesTheSubjectsGender) {
       {roza, zapomnialemSie, "zapomniał się "},
       {roze, zapomnialemSie, "zapomnieli się "},
       {kMy, zapomnialem, "zapomnieliśmy "},
+      // A present tense in -ieli belongs to one subject and keeps its ending.
+      {okno, dziele, "dzieli "},
+      {roza, dziele, "dzieli "},
+      {bezrodzaju, dziele, "dzieli "},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(Utf8(Rzeczowniki[p.podmiot].Slowo.view()) + " " + std::to_string(p.czasownik));

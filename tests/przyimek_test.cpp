@@ -27,12 +27,18 @@ TEST(Przyimek, DobierzPrzyimek) {
       {4, kNiepisaneJa, "mną ", "ze "},
       {4, kJa, "mną ", "ze "},
       {14, kJa, "mną ", "ze "},
-      // ... and, for exactly 4, before s, z or ś followed by a consonant.
+      // ... and, for exactly 4, before s, z, ś, ź or ż followed by a consonant.
       {4, kSlownikowy, "sznurem ", "ze "},
       {4, kSlownikowy, "złotem ", "ze "},
       {4, kSlownikowy, "śliwką ", "ze "},
       {4, kSlownikowy, "ściną ", "ze "},
       {4, kSlownikowy, "snem ", "ze "},
+      {4, kSlownikowy, "źródłem ", "ze "},
+      {4, kSlownikowy, "żmiją ", "ze "},
+      {4, kSlownikowy, "źdźbłem ", "ze "},
+      {4, kSlownikowy, "żabą ", "z "},
+      {4, kSlownikowy, "źrebięciem ", "ze "},
+      {14, kSlownikowy, "żmiją ", "z "},
       {4, kSlownikowy, "sercem ", "z "},
       {4, kSlownikowy, "synem ", "z "},
       {4, kSlownikowy, "zorzą ", "z "},
@@ -72,6 +78,52 @@ TEST(Przyimek, DobierzPrzyimek) {
     EXPECT_EQ(DobierzPrzyimek(c, p.rzeczownik, fraza).view(), p.przyimek)
         << "PrzyimekZaimek " << int(p.przyimek_zaimek) << " noun " << p.rzeczownik << " '"
         << p.fraza << "'";
+  }
+}
+
+TEST(Przyimek, PrzyimekPrzedFraza) {
+  const struct {
+    const char* przyimek;
+    const char* fraza;
+    const char* wynik;
+  } kPrzypadki[] = {
+      // "we" before "mnie" and before w or f and a consonant.
+      {"w", "mnie ", "we"},
+      {"w", "mnie", "we"},
+      {"w", "wrzosie ", "we"},
+      {"w", "władzy ", "we"},
+      {"w", "flocie ", "we"},
+      {"w", "wspaniałym domu ", "we"},
+      {"w", "wodzie ", "w"},
+      {"w", "fali ", "w"},
+      {"w", "mniejszym domu ", "w"},
+      {"w", "mną ", "w"},
+      {"w", "w", "w"},
+      {"w", "", "w"},
+      // "przede" before "mną" only.
+      {"przed", "mną ", "przede"},
+      {"przed", "mnie ", "przed"},
+      {"przed", "mostem ", "przed"},
+      {"przed", "wrzosem ", "przed"},
+      // The others never change.
+      {"na", "mnie ", "na"},
+      {"po", "wrzosie ", "po"},
+      {"między", "mną ", "między"},
+  };
+  for (const auto& p : kPrzypadki) {
+    const std::string przyimek = Utf8NaCp1250(p.przyimek);
+    const std::string fraza = Utf8NaCp1250(p.fraza);
+    EXPECT_EQ(Cp1250NaUtf8(PrzyimekPrzedFraza(przyimek, fraza)), p.wynik)
+        << "'" << p.przyimek << "' before '" << p.fraza << "'";
+  }
+}
+
+// A verb has a preposition exactly when DobierzPrzyimek writes one.
+TEST(Przyimek, MaPrzyimekAgreesWithDobierzPrzyimek) {
+  for (unsigned pz = 0; pz <= 255; ++pz) {
+    TCzasownik c;
+    c.PrzyimekZaimek = static_cast<uint8_t>(pz);
+    EXPECT_EQ(MaPrzyimek(c), !DobierzPrzyimek(c, kSlownikowy, "kot ").empty()) << "PrzyimekZaimek " << pz;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -20,12 +21,14 @@ TRzeczownik Wpis(std::string_view utf8, uint8_t osoba, uint8_t rodzaj, uint8_t z
   return r;
 }
 
-// Cases 1 to 6 as one UTF-8 text, "-" standing for an empty form.
-std::string SzescPrzypadkow(const TRzeczownik& r) {
+// Cases 1 to 6 as one UTF-8 text, "-" standing for an empty form; with a
+// position, the forms as they stand in a sentence.
+std::string SzescPrzypadkow(const TRzeczownik& r, std::optional<TPozycja> pozycja = {}) {
   std::string wynik;
   for (uint8_t przypadek = 1; przypadek <= 6; ++przypadek) {
     CStr forma("x");
-    OdmienRzeczownik(r, przypadek, forma);
+    if (pozycja) OdmienRzeczownikWZdaniu(r, przypadek, *pozycja, forma);
+    else OdmienRzeczownik(r, przypadek, forma);
     if (przypadek > 1) wynik += ", ";
     wynik += forma.empty() ? "-" : Cp1250NaUtf8(forma.view());
   }
@@ -193,6 +196,46 @@ TEST(Rzeczownik, Pronouns) {
   for (const auto& p : kPrzypadki) {
     EXPECT_EQ(SzescPrzypadkow(Wpis(p.slowo, p.osoba, p.rodzaj, 0, p.deklinacja)), p.formy)
         << "'" << p.slowo << "' Osoba " << int(p.osoba) << " Rodzaj " << int(p.rodzaj);
+  }
+}
+
+// Cases 1 to 6 as they stand in a sentence, without and after a preposition.
+TEST(Rzeczownik, FormsInASentence) {
+  const struct {
+    const char* slowo;
+    uint8_t osoba, rodzaj, deklinacja;
+    const char* bez_przyimka;
+    const char* po_przyimku;
+  } kPrzypadki[] = {
+      {"on", 3, 1, 1, "on, jego, jemu, jego, nim, nim", "on, niego, niemu, niego, nim, nim"},
+      {"ono", 3, 2, 1, "ono, jego, jemu, je, nim, nim", "ono, niego, niemu, nie, nim, nim"},
+      {"ona", 3, 3, 1, "ona, jej, jej, ją, niej, nią", "ona, niej, niej, nią, niej, nią"},
+      {"oni", 6, 1, 1, "oni, ich, im, ich, nich, nimi", "oni, nich, nim, nich, nich, nimi"},
+      {"one", 6, 3, 1, "one, ich, im, je, nich, nimi", "one, nich, nim, nie, nich, nimi"},
+      {"one", 6, 2, 1, "one, ich, im, je, nich, nimi", "one, nich, nim, nie, nich, nimi"},
+      {"one", 6, 0, 1, "one, ich, im, ich, nich, nimi", "one, nich, nim, nich, nich, nimi"},
+      // Every other entry has one form per case, its table's.
+      {"ono", 3, 0, 1, "-, -, -, -, -, -", "-, -, -, -, -, -"},
+      {"", 1, 0, 1, "-, mnie, mi, mnie, mnie, mną", "-, mnie, mi, mnie, mnie, mną"},
+      {"my", 4, 0, 1, "my, nas, nam, nas, nas, nami", "my, nas, nam, nas, nas, nami"},
+      {"nikt", 3, 1, 2, "nikt, nikogo, nikomu, nikogo, nikim, nikim",
+       "nikt, nikogo, nikomu, nikogo, nikim, nikim"},
+      {"dom", 3, 1, 3, "dom, domu, domowi, dom, domu, domem",
+       "dom, domu, domowi, dom, domu, domem"},
+      {"on", 3, 1, 0, "-, -, -, -, -, -", "-, -, -, -, -, -"},
+  };
+  for (const auto& p : kPrzypadki) {
+    const TRzeczownik r = Wpis(p.slowo, p.osoba, p.rodzaj, 0, p.deklinacja);
+    EXPECT_EQ(SzescPrzypadkow(r, TPozycja::BezPrzyimka), p.bez_przyimka)
+        << "'" << p.slowo << "' Osoba " << int(p.osoba) << " Rodzaj " << int(p.rodzaj);
+    EXPECT_EQ(SzescPrzypadkow(r, TPozycja::PoPrzyimku), p.po_przyimku)
+        << "'" << p.slowo << "' Osoba " << int(p.osoba) << " Rodzaj " << int(p.rodzaj);
+  }
+  // Outside cases 1-6 a pronoun has no form in either position.
+  for (const uint8_t przypadek : {0, 7, 255}) {
+    CStr forma("x");
+    OdmienRzeczownikWZdaniu(Wpis("on", 3, 1, 0, 1), przypadek, TPozycja::BezPrzyimka, forma);
+    EXPECT_TRUE(forma.empty()) << int(przypadek);
   }
 }
 

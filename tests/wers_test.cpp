@@ -116,6 +116,18 @@ TEST_F(Wers, NieMaSetsTheCaseOfTheWorkingVerb) {
   EXPECT_EQ(Czasowniki[kRoboczy].Rekcja, 2);
 }
 
+TEST_F(Wers, NieMaTakesThePronounFormWithoutAPreposition) {
+  const struct {
+    uint32_t rzeczownik;
+    const char* linia;
+  } przypadki[] = {{kOn, "Nie ma jego"}, {kOni, "Nie ma ich"}, {kJa, "Nie ma mnie"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.linia);
+    SkryptLosowania skrypt({{100, 97}, {N, p.rzeczownik}, {8, 0}, {15, 0}, {20, 3}});
+    EXPECT_EQ(Wiersz(1), p.linia);
+  }
+}
+
 TEST_F(Wers, EmptySubjectsLeaveNoSpace) {
   struct {
     const char* opis;
@@ -153,7 +165,8 @@ TEST_F(Wers, GenitiveAttributeWithFewDictionaryNouns) {
     uint32_t j;
     const char* linia;
   } const przypadki[] = {
-      {kot, "Kot kota czyta"}, {kJa, "Kot mnie czyta"}, {kNiepisaneMy, "Kot nas czyta"}};
+      {kot, "Kot kota czyta"}, {kJa, "Kot mnie czyta"}, {kNiepisaneMy, "Kot nas czyta"},
+      {kOn, "Kot jego czyta"}, {kOna, "Kot jej czyta"}};
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.j);
     SkryptLosowania skrypt({{100, 49}, {15, 1}, {N, kot}, {N, p.j},

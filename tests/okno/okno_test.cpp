@@ -2,21 +2,23 @@
 // with the dialogs and message boxes answered by the test.
 #include <sys/resource.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLocale>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QUrl>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTest>
+#include <array>
 #include <csignal>
 #include <cstdint>
 #include <deque>
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "composer/losowanie.h"
+#include "composer/strofa.h"
 #include "composer/wers.h"
 #include "grammar/slownik.h"
 #include "shell/glowne.h"
@@ -107,6 +110,12 @@ class OknoTest : public QObject {
   void SkrotyPrzyciskow_data();
   void SkrotyPrzyciskow();
   void KolejnoscTabulatora();
+  void WyboryFormy_data();
+  void WyboryFormy();
+  void SkrotyWyborow_data();
+  void SkrotyWyborow();
+  void StrofaWWybranejFormie_data();
+  void StrofaWWybranejFormie();
   void PrzyciskiMajaObrazki();
   void KartkaTylkoDoOdczytu();
   void RaportPodwojnymKliknieciem();
@@ -379,16 +388,103 @@ void OknoTest::SkrotyPrzyciskow() {
   QTRY_COMPARE(dialogi_, dialogi);
 }
 
-// InfoBox and Kartka are no tab stops: Tab goes round the four buttons.
+// InfoBox and Kartka are no tab stops: Tab goes round the four buttons,
+// then the two choices of the stanza's form.
 void OknoTest::KolejnoscTabulatora() {
   PokazIAktywuj();
   QCOMPARE(QApplication::focusWidget(), Kontrolka<QPushButton>("PiszBtn"));
   QStringList kolejnosc;
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 6; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     kolejnosc.append(QApplication::focusWidget()->objectName());
   }
-  QCOMPARE(kolejnosc, (QStringList{"WyczyscBtn", "ZapiszBtn", "SlownikBtn", "PiszBtn"}));
+  QCOMPARE(kolejnosc,
+           (QStringList{"WyczyscBtn", "ZapiszBtn", "SlownikBtn", "RymyBox", "SylabyBox", "PiszBtn"}));
+}
+
+// The two choices of the stanza's form: on the panel between the buttons
+// and InfoBox, each under its label, with hints, entries and start values.
+void OknoTest::WyboryFormy_data() {
+  QTest::addColumn<QString>("etykieta");
+  QTest::addColumn<QString>("napis");
+  QTest::addColumn<QString>("podpowiedz");
+  QTest::addColumn<QStringList>("pozycje");
+  QStringList sylaby{"dowolnie"};
+  for (int n = 4; n <= 16; ++n) sylaby.append(QString::number(n));
+  QTest::newRow("RymyBox") << "RymyLabel" << "&Rymy" << QString::fromUtf8("Układ rymów strofy")
+                           << QStringList{QString::fromUtf8("bez rymów"), "ABAB", "AABB", "ABBA"};
+  QTest::newRow("SylabyBox") << "SylabyLabel" << "S&ylaby"
+                             << QString::fromUtf8("Liczba sylab w każdym wersie strofy") << sylaby;
+}
+
+void OknoTest::WyboryFormy() {
+  QFETCH(QString, etykieta);
+  QFETCH(QString, napis);
+  QFETCH(QString, podpowiedz);
+  QFETCH(QStringList, pozycje);
+  PokazIAktywuj();
+  auto* lista = Kontrolka<QComboBox>(QTest::currentDataTag());
+  auto* podpis = Kontrolka<QLabel>(qPrintable(etykieta));
+  auto* panel = Kontrolka<QWidget>("Panel1");
+  QCOMPARE(lista->parentWidget(), panel);
+  QCOMPARE(podpis->parentWidget(), panel);
+  QCOMPARE(podpis->text(), napis);
+  QCOMPARE(podpis->buddy(), lista);
+  QCOMPARE(podpis->toolTip(), podpowiedz);
+  QCOMPARE(lista->toolTip(), podpowiedz);
+  QStringList wpisy;
+  for (int i = 0; i < lista->count(); ++i) wpisy.append(lista->itemText(i));
+  QCOMPARE(wpisy, pozycje);
+  QCOMPARE(lista->currentIndex(), 0);
+  QVERIFY(podpis->geometry().bottom() < lista->geometry().top());
+  QVERIFY(podpis->geometry().top() > Kontrolka<QPushButton>("ZapiszBtn")->geometry().bottom());
+  QVERIFY(lista->geometry().bottom() < Kontrolka<QPlainTextEdit>("InfoBox")->geometry().top());
+  QVERIFY(lista->focusPolicy() & Qt::TabFocus);
+}
+
+// Alt and the label's underlined letter puts the focus on its list.
+void OknoTest::SkrotyWyborow_data() {
+  QTest::addColumn<int>("klawisz");
+  QTest::addColumn<QString>("lista");
+  QTest::newRow("Alt+R") << int(Qt::Key_R) << "RymyBox";
+  QTest::newRow("Alt+Y") << int(Qt::Key_Y) << "SylabyBox";
+}
+
+void OknoTest::SkrotyWyborow() {
+  QFETCH(int, klawisz);
+  QFETCH(QString, lista);
+  PokazIAktywuj();
+  QTest::keyClick(okno_.get(), Qt::Key(klawisz), Qt::AltModifier);
+  QTRY_COMPARE(QApplication::focusWidget()->objectName(), lista);
+  QCOMPARE(Kartka()->IleLinii(), 0);
+}
+
+// PiszBtn writes the stanza in the form the two lists choose, as the
+// composer writes it from the same seed.
+void OknoTest::StrofaWWybranejFormie_data() {
+  QTest::addColumn<int>("rymy");
+  QTest::addColumn<int>("sylaby");
+  QTest::newRow("ABAB") << 1 << 0;
+  QTest::newRow("AABB, 8") << 2 << 8;
+  QTest::newRow("ABBA, 13") << 3 << 13;
+  QTest::newRow("16") << 0 << 16;
+}
+
+void OknoTest::StrofaWWybranejFormie() {
+  QFETCH(int, rymy);
+  QFETCH(int, sylaby);
+  ZaladujSlownik(STROFIK_DANE_OKNA "/../../../default.slk");
+  Kontrolka<QComboBox>("RymyBox")->setCurrentIndex(rymy);
+  Kontrolka<QComboBox>("SylabyBox")->setCurrentIndex(sylaby == 0 ? 0 : sylaby - 3);
+  const TForma forma{static_cast<TSchemat>(rymy), static_cast<uint8_t>(sylaby),
+                     static_cast<uint8_t>(sylaby)};
+  ZasiejLosowanie(kZiarno);
+  Kliknij("PiszBtn");
+  ZapomnijWersy();
+  ZasiejLosowanie(kZiarno);
+  std::array<std::string, 4> wersy;
+  QVERIFY(PiszStrofe(forma, wersy));
+  QCOMPARE(Kartka()->Linie(), NaQt({"", wersy[0], wersy[1], wersy[2], wersy[3]}));
 }
 
 // The pictures come from the program's resources, which a static build

@@ -78,4 +78,25 @@ TEST(CzytajOpcje, EveryRefusalNamesItsFault) {
   }
 }
 
+TEST(CzytajOpcje, RhymeAndSyllablesSetTheForm) {
+  const struct {
+    std::vector<std::string_view> Argumenty;
+    TSchemat Schemat;
+    uint8_t Od, Do;
+  } kPrzypadki[] = {
+      {{}, TSchemat::Brak, 0, 0},
+      {{"--rhyme", "ABAB"}, TSchemat::ABAB, 0, 0},
+      {{"--rhyme=aabb", "--syllables", "13"}, TSchemat::AABB, 13, 13},
+      {{"--syllables=4-16", "--rhyme", "AbBa"}, TSchemat::ABBA, 4, 16},
+      {{"--syllables", "1-30", "--syllables", "8"}, TSchemat::Brak, 8, 8},
+  };
+  for (const auto& p : kPrzypadki) {
+    TOpcje opcje;
+    ASSERT_FALSE(CzytajOpcje(p.Argumenty, opcje));
+    EXPECT_EQ(opcje.Forma.Schemat, p.Schemat);
+    EXPECT_EQ(opcje.Forma.SylabyOd, p.Od);
+    EXPECT_EQ(opcje.Forma.SylabyDo, p.Do);
+  }
+}
+
 }  // namespace

@@ -33,11 +33,13 @@ sprawdz() {
 }
 
 sprawdz "--utf8" strofik --u
-sprawdz "--seed" strofik --report --s
+sprawdz "--seed --syllables" strofik --report --s
 sprawdz "--help" strofik --h
 sprawdz "AABB ABAB ABBA" strofik --rhyme ""
 sprawdz "ABAB ABBA" strofik --rhyme AB
 sprawdz "" strofik --seed ""
+sprawdz "" strofik --syllables ""
+sprawdz "B.SLK a.slk folder" strofik --syllables 8 --rhyme abab ""
 # The first argument may be a dictionary: folders and *.slk files only.
 sprawdz "B.SLK a.slk folder" strofik ""
 sprawdz "B.SLK a.slk folder" strofik --seed 5 --utf8 ""

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The grammar of stanzas in a form against the free ones: 2,000 stanzas of
+# default.slk (seed 1) in each mode, judged by ../shared/tools/plcheck with
+# --any-split (rhymed lines move their split point); STROFIK_TOOLS names another
+# folder of the tools. Prints plcheck's shares of
+# verse lines with no flagged grammar error and with no flagged error at all.
+# Usage: bench/rymy_plcheck.sh [path to strofik]   (default: build/test/shell/strofik)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+strofik=$(realpath "${1:-$root/build/test/shell/strofik}")
+plcheck="${STROFIK_TOOLS:-$root/../shared/tools}/plcheck"
+[ -x "$plcheck" ] || { echo "rymy_plcheck: no $plcheck" >&2; exit 2; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$root/default.slk" "$work/"
+cd "$work"
+"$strofik" --report >report.txt
+while read -r nazwa opcje; do
+  # shellcheck disable=SC2086  # the options are words on purpose
+  "$strofik" --seed 1 $opcje 2000 "$nazwa.txt"
+  printf '%-22s' "$nazwa"
+  "$plcheck" --dict default.slk --report report.txt --any-split "$nazwa.txt" |
+    awk '/no flagged grammar error/ {g = $NF} /no flagged error of any class/ {a = $NF}
+         END {printf "grammar-clean %s  clean of any class %s\n", g, a}'
+done <<'TRYBY'
+wolne
+ABAB --rhyme ABAB
+AABB --rhyme AABB
+ABBA --rhyme ABBA
+ABAB-8 --rhyme ABAB --syllables 8
+sylaby-8 --syllables 8
+TRYBY

@@ -1,0 +1,106 @@
+// Stanzas per second in each form, the share of them that meets the form
+// (counter "meets_form") and the number that does not ("misses"), with the shipped default.slk and
+// with a smaller dictionary cut from it (about 100 nouns, 50 verbs and 50 adjectives).
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "composer/losowanie.h"
+#include "composer/strofa.h"
+#include "composer/wers.h"
+#include "grammar/slownik.h"
+#include "loading/Wczytywanie.h"
+
+namespace {
+
+const std::string kDomyslny = STROFIK_KATALOG "/default.slk";
+
+std::string Tekst(const std::string& nazwa) {
+  std::ifstream plik(nazwa, std::ios::binary);
+  std::ostringstream s;
+  s << plik.rdbuf();
+  return s.str();
+}
+
+bool Wpis(std::string_view linia) {
+  return !linia.empty() && linia[0] != '[' && !linia.starts_with("//") &&
+         linia.find_first_not_of(" \t\r") != std::string_view::npos;
+}
+
+// default.slk with every n-th entry of the noun, verb and adjective sections,
+// n chosen to leave about the given numbers of them.
+std::string Przerzedzony(std::size_t rzeczowniki, std::size_t czasowniki,
+                         std::size_t przymiotniki) {
+  const std::string pelny = Tekst(kDomyslny);
+  // Sections 4, 5 and 6 are the verbs, nouns and adjectives.
+  const std::size_t cele[] = {0, 0, 0, 0, czasowniki, rzeczowniki, przymiotniki};
+  for (int przebieg = 0; przebieg < 2; ++przebieg) {
+    static std::size_t wpisy[7];
+    std::string wynik;
+    std::size_t sekcja = 0, licznik[7] = {};
+    std::istringstream s(pelny);
+    for (std::string linia; std::getline(s, linia);) {
+      if (linia.starts_with('[')) {
+        const std::size_t n = ZnajdzSekcje(linia.substr(1, linia.find(']') - 1));
+        sekcja = n >= 4 ? n : 0;
+      }
+      if (sekcja != 0 && Wpis(linia)) {
+        const std::size_t k = licznik[sekcja]++;
+        if (przebieg == 0) continue;
+        const std::size_t co = std::max<std::size_t>(1, wpisy[sekcja] / cele[sekcja]);
+        if (k % co != 0 || k / co >= cele[sekcja]) continue;
+      }
+      wynik += linia;
+      wynik += '\n';
+    }
+    if (przebieg == 0) std::copy(std::begin(licznik), std::end(licznik), wpisy);
+    else return wynik;
+  }
+  return {};
+}
+
+void Strofy(benchmark::State& state, const TForma& forma) {
+  ZasiejLosowanie(1);
+  Przeniesienie.clear();
+  ZapomnijWersy();
+  std::array<std::string, 4> wersy;
+  int64_t strofy = 0, zgodne = 0;
+  for (auto _ : state) {
+    zgodne += PiszStrofe(forma, wersy);
+    ++strofy;
+    benchmark::DoNotOptimize(wersy.data());
+  }
+  state.SetItemsProcessed(strofy);
+  state.counters["meets_form"] = static_cast<double>(zgodne) / static_cast<double>(strofy);
+  state.counters["misses"] = static_cast<double>(strofy - zgodne);
+}
+
+void BM_Domyslny(benchmark::State& state, TSchemat schemat, uint8_t od, uint8_t doo) {
+  WczytajSlownik(kDomyslny);
+  Strofy(state, {schemat, od, doo});
+}
+
+void BM_Maly(benchmark::State& state, TSchemat schemat) {
+  WczytajTekstSlownika(Przerzedzony(100, 50, 50));
+  state.counters["nouns"] = IleRzeczownikow - WbudowaneRzeczowniki;
+  state.counters["verbs"] = IleCzasownikow - 2;
+  state.counters["adjectives"] = IlePrzymiotnikow - 1;
+  Strofy(state, {schemat, 0, 0});
+}
+
+BENCHMARK_CAPTURE(BM_Domyslny, free, TSchemat::Brak, 0, 0);
+BENCHMARK_CAPTURE(BM_Domyslny, abab, TSchemat::ABAB, 0, 0);
+BENCHMARK_CAPTURE(BM_Domyslny, aabb, TSchemat::AABB, 0, 0);
+BENCHMARK_CAPTURE(BM_Domyslny, abba, TSchemat::ABBA, 0, 0);
+BENCHMARK_CAPTURE(BM_Domyslny, abab_syllables_8, TSchemat::ABAB, 8, 8);
+BENCHMARK_CAPTURE(BM_Domyslny, abab_syllables_13, TSchemat::ABAB, 13, 13);
+BENCHMARK_CAPTURE(BM_Domyslny, syllables_8, TSchemat::Brak, 8, 8);
+BENCHMARK_CAPTURE(BM_Maly, abab_small_dictionary, TSchemat::ABAB);
+
+}  // namespace

@@ -1,0 +1,45 @@
+#include "composer/podzial.h"
+
+#include <algorithm>
+#include <cassert>
+#include <iterator>
+
+#include "text/kodowanie.h"
+#include "text/narzedzia.h"
+
+namespace {
+
+// Words that lean on the word after them: the prepositions, the negation and
+// the openings of a comparison or a naming.
+constexpr std::string_view kPrzedNastepnym[] = {
+    "na",  "w",    "we",    "po", "przed", "przede", "między"_cp, "o",   "od",
+    "ode", "z",    "ze",    "do", "dla",   "bez",    "nad",       "pod", "za",
+    "u",   "przy", "przez", "ku", "nie",   "jak",    "niczym",    "a",   "to",
+};
+
+// Words that lean on the word before them.
+constexpr std::string_view kPoPoprzednim[] = {"się"_cp, "sobie", "mi"};
+
+bool TakieSame(std::string_view slowo, std::string_view wzor) {
+  return std::equal(slowo.begin(), slowo.end(), wzor.begin(), wzor.end(), [](char a, char b) {
+    return Wielka(static_cast<uint8_t>(a)) == Wielka(static_cast<uint8_t>(b));
+  });
+}
+
+template <std::size_t N>
+bool Wsrod(std::string_view slowo, const std::string_view (&lista)[N]) {
+  return std::any_of(std::begin(lista), std::end(lista),
+                     [&](std::string_view wzor) { return TakieSame(slowo, wzor); });
+}
+
+}  // namespace
+
+bool MoznaDzielicPrzy(std::string_view linia, std::size_t spacja) {
+  assert(spacja < linia.size() && linia[spacja] == ' ');
+  std::string_view przed = linia.substr(0, spacja);
+  przed = przed.substr(przed.rfind(' ') + 1);  // the whole text when it has no space
+  std::string_view po = linia.substr(spacja + 1);
+  po = po.substr(0, po.find(' '));
+  while (!po.empty() && RodzajGloski(static_cast<uint8_t>(po.back())) == 255) po.remove_suffix(1);
+  return !Wsrod(przed, kPrzedNastepnym) && !Wsrod(po, kPoPoprzednim);
+}
