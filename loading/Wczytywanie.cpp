@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <span>
@@ -19,6 +20,9 @@ namespace {
 constexpr std::size_t kRozmiarBloku = 64 * 1024;
 constexpr std::size_t kDlugoscKolumny = 10;
 constexpr char kKoniecPliku = 26;  // Ctrl+Z
+// The reason given for a dictionary that is a device or the like (UTF-8, as
+// the system's reasons are).
+constexpr const char* kNieZwyklyPlik = "to nie jest zwykły plik ani potok";
 
 // The strings reused from one line to the next, so that entries cost no
 // allocation once they have grown to the longest line.
@@ -63,6 +67,7 @@ TWynikWczytania Wczytaj(TPlikSlownika& plik) {
     if (ObslugaSekcji[sekcja - 1](r.slowo, r.kolumny) == TDodanie::PelnyMagazyn)
       ++wynik.PominietePelne;
   }
+  wynik.UcieteLinie = plik.UcieteLinie();
   return wynik;
 }
 
@@ -72,9 +77,6 @@ TWynikWczytania Wczytaj(TPlikSlownika& plik) {
 // system's error number when reading fails.
 int RozpoznajPlik(int deskryptor, char* bufor, bool& utf8) {
   utf8 = false;
-  struct stat opis {};
-  if (::fstat(deskryptor, &opis) != 0) return errno;
-  if (!S_ISREG(opis.st_mode)) return 0;
   TRozpoznanieKodowania rozpoznanie;
   off_t miejsce = 0;
   while (!rozpoznanie.Gotowe()) {
@@ -109,10 +111,22 @@ TPlikSlownika TPlikSlownika::Otworz(const std::string& nazwa) {
   auto bufor = std::make_unique_for_overwrite<char[]>(kRozmiarBloku);
   const int deskryptor = ::open(nazwa.c_str(), O_RDONLY | O_CLOEXEC);
   if (deskryptor < 0) throw TBladPliku(errno, nazwa);
-  bool utf8 = false;
-  if (const int blad = RozpoznajPlik(deskryptor, bufor.get(), utf8); blad != 0) {
+  // A device such as /dev/zero would be read for ever. A folder passes: its
+  // first read fails with the system's reason.
+  struct stat opis {};
+  const bool opisany = ::fstat(deskryptor, &opis) == 0;
+  const int blad = errno;
+  if (!opisany || (!S_ISREG(opis.st_mode) && !S_ISFIFO(opis.st_mode) && !S_ISDIR(opis.st_mode))) {
     ::close(deskryptor);
-    throw TBladPliku(blad, nazwa);
+    if (!opisany) throw TBladPliku(blad, nazwa);
+    throw TBladPliku(nazwa, kNieZwyklyPlik);
+  }
+  bool utf8 = false;
+  if (S_ISREG(opis.st_mode)) {
+    if (const int bladOdczytu = RozpoznajPlik(deskryptor, bufor.get(), utf8); bladOdczytu != 0) {
+      ::close(deskryptor);
+      throw TBladPliku(bladOdczytu, nazwa);
+    }
   }
   return TPlikSlownika(deskryptor, std::move(kopia), std::move(bufor), utf8);
 }
@@ -141,18 +155,28 @@ bool CzytajLinie(TPlikSlownika& plik, std::string& linia) {
       plik.koniec_ = true;
       return !linia.empty();  // a last line without a line feed
     }
-    // Takes the bytes up to the next LF, CR or Ctrl+Z into the line.
+    // Takes the bytes up to the next LF, CR or Ctrl+Z into the line, as far
+    // as kNajdluzszaLinia allows.
     const char* const poczatek = plik.reszta_.data();
     const char* const koniec = poczatek + plik.reszta_.size();
     const char* p = poczatek;
     while (p != koniec && *p != '\n' && *p != '\r' && *p != kKoniecPliku) ++p;
-    linia.append(poczatek, p);
+    if (!plik.pomijanie_) {
+      const std::size_t dlugosc = static_cast<std::size_t>(p - poczatek);
+      const std::size_t miejsce = kNajdluzszaLinia - linia.size();
+      linia.append(poczatek, std::min(dlugosc, miejsce));
+      if (dlugosc > miejsce) {
+        plik.pomijanie_ = true;
+        ++plik.uciete_;
+      }
+    }
     if (p == koniec) {
       plik.reszta_ = {};  // the line goes on in the next block
       continue;
     }
     plik.reszta_.remove_prefix(static_cast<std::size_t>(p - poczatek) + 1);
     if (*p == '\r') continue;  // dropped
+    plik.pomijanie_ = false;   // the line ends here
     if (*p == kKoniecPliku) {
       plik.reszta_ = {};
       plik.koniec_ = true;

@@ -3,6 +3,7 @@
 // Keeps no state between loads; single-threaded like the stores it fills.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,9 +14,16 @@
 // What a load did beyond the entries it stored.
 struct TWynikWczytania {
   uint64_t PominietePelne = 0;  // entries skipped because their store was full
+  uint64_t UcieteLinie = 0;     // lines longer than kNajdluzszaLinia, cut there
   uint64_t ZnakiBezBajtu = 0;   // characters of a UTF-8 file that Windows-1250
                                 // lacks, each read as "?"
 };
+
+// The longest line the loader keeps, in bytes (carriage returns not counted).
+// A longer line is cut there and the rest of it, up to its line feed, is
+// skipped, so a file of any size is read in bounded memory. No real entry
+// comes anywhere near it.
+inline constexpr std::size_t kNajdluzszaLinia = 1 << 20;
 
 // The dictionary file, as the loader reads it:
 //   [Name]                a header: "[" first, then the name read as a word
@@ -31,8 +39,10 @@ struct TWynikWczytania {
 
 // Resets the stores to their built-in words and loads the file `nazwa` (a
 // path in the system's encoding). Throws TBladPliku when the file cannot be
-// opened (the stores are then untouched) or read (the entries accepted before
-// the error stay in the stores). The file is closed on every path.
+// opened or is no regular file, pipe or folder, such as a device that never
+// ends (the stores are then untouched), or when it cannot be read (the
+// entries accepted before the error stay in the stores). The file is closed
+// on every path.
 TWynikWczytania WczytajSlownik(const std::string& nazwa);
 
 // The same for a dictionary already in memory (tests, fuzzing); no file
@@ -46,10 +56,13 @@ uint8_t ZnajdzSekcje(std::string_view nazwa);
 // A dictionary's text being cut into lines: a file read through a buffer, or
 // text in memory. A line ends at a line feed; carriage returns are dropped
 // wherever they stand; a byte 26 ends the text (what stands before it on its
-// line is the last line); a last line without a line feed is a line.
+// line is the last line); a last line without a line feed is a line. A line
+// keeps at most kNajdluzszaLinia bytes.
 class TPlikSlownika {
  public:
-  // Opens the file `nazwa`. Throws TBladPliku when it cannot be opened.
+  // Opens the file `nazwa`. Throws TBladPliku when it cannot be opened, or
+  // when it is a device or anything else that is no regular file, pipe or
+  // folder.
   static TPlikSlownika Otworz(const std::string& nazwa);
   // Reads text in memory; `tekst` must outlive the reader.
   static TPlikSlownika ZTekstu(std::string_view tekst);
@@ -58,9 +71,11 @@ class TPlikSlownika {
   TPlikSlownika(const TPlikSlownika&) = delete;
   TPlikSlownika& operator=(const TPlikSlownika&) = delete;
 
+  // How many lines so far were longer than kNajdluzszaLinia.
+  uint64_t UcieteLinie() const { return uciete_; }
   // True when the text is UTF-8; its lines, as CzytajLinie gives them, are
   // then UTF-8 too, and a byte-order mark at its start is already skipped.
-  // Only a regular file is examined; a device or a pipe counts as Windows-1250.
+  // Only a regular file is examined; a pipe counts as Windows-1250.
   bool Utf8() const { return utf8_; }
 
  private:
@@ -74,6 +89,8 @@ class TPlikSlownika {
   std::unique_ptr<char[]> bufor_;  // one block of the file
   std::string_view reszta_;        // what is not yet cut into lines
   bool koniec_ = false;            // byte 26 met, or the whole text read
+  bool pomijanie_ = false;         // the line is cut; its rest is skipped
+  uint64_t uciete_ = 0;
   bool utf8_ = false;
 };
 

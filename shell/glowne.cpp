@@ -23,6 +23,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <new>
 
 #include "composer/strofa.h"
 #include "composer/wers.h"
@@ -130,6 +131,21 @@ std::vector<std::string> Strofa(const TForma& forma) {
   std::vector<std::string> linie(1);
   linie.insert(linie.end(), wersy.begin(), wersy.end());
   return linie;
+}
+
+// Runs one command of the window. Memory that does not suffice ends it with
+// a message, and the sheet keeps what it holds; nothing escapes into Qt.
+template <typename F>
+void Polecenie(TInterfejs& ui, F&& polecenie) {
+  try {
+    polecenie();
+  } catch (const std::bad_alloc&) {
+    try {
+      ui.PokazKomunikat(kBrakPamieci);
+    } catch (const std::bad_alloc&) {
+      // Not even the message fits; the window goes on without it.
+    }
+  }
 }
 
 }  // namespace
@@ -382,31 +398,40 @@ bool TOknoGlowne::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
   return QWidget::eventFilter(obiekt, zdarzenie);
 }
 
-void TOknoGlowne::PiszStrofe() { Kartka->DopiszLinie(ZCp1250(Strofa(FormaStrofy()))); }
+void TOknoGlowne::PiszStrofe() {
+  Polecenie(*this, [this] { Kartka->DopiszLinie(ZCp1250(Strofa(FormaStrofy()))); });
+}
 
 void TOknoGlowne::Wyczysc() { Kartka->Wyczysc(); }
 
 void TOknoGlowne::SlownikBtnClick() {
-  const QString nazwa = PokazDialog(*OpenDialog1);
-  if (nazwa.isEmpty()) return;
-  ZaladujIZglos(*this, QFile::encodeName(nazwa).toStdString());
+  Polecenie(*this, [this] {
+    const QString nazwa = PokazDialog(*OpenDialog1);
+    if (nazwa.isEmpty()) return;
+    ZaladujIZglos(*this, QFile::encodeName(nazwa).toStdString());
+  });
 }
 
 void TOknoGlowne::Zapisz() {
-  const QString nazwa = PokazDialog(*SaveDialog1);
-  if (nazwa.isEmpty()) return;
-  try {
-    const bool utf8 = SaveDialog1->selectedNameFilter() == kFiltrUtf8;
-    ZapiszPlik(nazwa, TrescZapisu(Kartka->Linie(), utf8 ? TKodowanieWiersza::Utf8 : TKodowanieWiersza::Cp1250));
-  } catch (const TBladPliku& blad) {
-    PokazBlad(blad);
-  }
+  Polecenie(*this, [this] {
+    const QString nazwa = PokazDialog(*SaveDialog1);
+    if (nazwa.isEmpty()) return;
+    try {
+      const bool utf8 = SaveDialog1->selectedNameFilter() == kFiltrUtf8;
+      ZapiszPlik(nazwa,
+                 TrescZapisu(Kartka->Linie(), utf8 ? TKodowanieWiersza::Utf8 : TKodowanieWiersza::Cp1250));
+    } catch (const TBladPliku& blad) {
+      PokazBlad(blad);
+    }
+  });
 }
 
 void TOknoGlowne::PokazRaport() {
-  std::vector<std::string> linie;
-  TestujGramatyke(linie);
-  Kartka->DopiszLinie(ZCp1250(linie));
+  Polecenie(*this, [this] {
+    std::vector<std::string> linie;
+    TestujGramatyke(linie);
+    Kartka->DopiszLinie(ZCp1250(linie));
+  });
 }
 
 void TOknoGlowne::FormClose() { ZwolnijSlownik(); }

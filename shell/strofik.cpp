@@ -1,16 +1,20 @@
 // The program's main routine: reads the options, seeds the generator and runs
 // the start-up either in the main window (when a display is there and the
 // window's module opens) or on the console, which needs no display at all.
+#include <new>
 #include <string_view>
 #include <vector>
 
 #include "composer/losowanie.h"
 #include "grammar/slownik.h"
+#include "shell/deskryptory.h"
 #include "shell/okno.h"
 #include "shell/opcje.h"
 #include "shell/polecenia.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Przebieg(int argc, char** argv) {
   std::vector<std::string_view> argumenty;
   for (int i = 1; i < argc; ++i) argumenty.emplace_back(argv[i]);
   TOpcje opcje;
@@ -35,4 +39,17 @@ int main(int argc, char** argv) {
   }
   ZwolnijSlownik();
   return kod;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Before anything opens a file: a closed standard descriptor would make the
+  // program's messages land in the first file opened.
+  if (!ZapelnijStandardoweDeskryptory()) return kKodBladPliku;
+  try {
+    return Przebieg(argc, argv);
+  } catch (const std::bad_alloc&) {
+    return BrakPamieci();
+  }
 }

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <new>
 #include <utility>
 
 #include "composer/strofa.h"
@@ -38,6 +39,10 @@ bool ZaladujIZglos(TInterfejs& ui, const std::string& nazwa) {
   } catch (const TBladPliku& blad) {
     ui.PokazBlad(blad);
     return false;
+  } catch (const std::bad_alloc&) {
+    // What the load took before it failed is given back by the next reset.
+    ui.PokazBlad(TBladPliku(nazwa, std::string(kPowodBrakPamieci)));
+    return false;
   }
   if (wynik.PominietePelne > 0) {
     std::string tekst(kPelnyMagazynPrzed);
@@ -45,6 +50,16 @@ bool ZaladujIZglos(TInterfejs& ui, const std::string& nazwa) {
     tekst += kPelnyMagazynSrodek;
     tekst += std::to_string(wynik.PominietePelne);
     tekst += kPelnyMagazynPo;
+    ui.PokazKomunikat(tekst);
+  }
+  if (wynik.UcieteLinie > 0) {
+    std::string tekst(kUcieteLiniePrzed);
+    tekst += Utf8NaCp1250(nazwa);
+    tekst += kUcieteLinieSrodek;
+    tekst += std::to_string(kNajdluzszaLinia);
+    tekst += kUcieteLinieIle;
+    tekst += std::to_string(wynik.UcieteLinie);
+    tekst += kUcieteLiniePo;
     ui.PokazKomunikat(tekst);
   }
   if (wynik.ZnakiBezBajtu > 0) {

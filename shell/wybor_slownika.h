@@ -28,9 +28,11 @@ TWynikWczytania ZaladujSlownik(const std::string& nazwa);
 bool PlikIstnieje(const std::string& nazwa);
 
 // ZaladujSlownik with its outcome told to `ui`: entries skipped because their
-// store was full, and characters of a UTF-8 file that Windows-1250 lacks, each
-// in one message through PokazKomunikat (the load still counts as done), a
-// file error through PokazBlad. Returns false after a file error.
+// store was full, lines cut because they were too long, and characters of a
+// UTF-8 file that Windows-1250 lacks, each in one message through
+// PokazKomunikat (the load still counts as done); a file error, or memory
+// that did not suffice, through PokazBlad naming the file. Returns false
+// after such an error.
 bool ZaladujIZglos(TInterfejs& ui, const std::string& nazwa);
 
 // The installed default dictionary: the full name of "strofik/default.slk"
