@@ -387,7 +387,7 @@ void TOknoGlowne::dropEvent(QDropEvent* zdarzenie) {
   const QString nazwa = UpuszczonySlownik(zdarzenie->mimeData());
   if (nazwa.isEmpty()) return;
   zdarzenie->acceptProposedAction();
-  ZaladujIZglos(*this, QFile::encodeName(nazwa).toStdString());
+  Polecenie(*this, [this, &nazwa] { ZaladujIZglos(*this, QFile::encodeName(nazwa).toStdString()); });
 }
 
 bool TOknoGlowne::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
