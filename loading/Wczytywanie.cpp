@@ -49,7 +49,7 @@ void RozbierzWpis(TRobocze& r, std::size_t ile) {
   }
 }
 
-TWynikWczytania Wczytaj(TPlikSlownika& plik) {
+TWynikWczytania Wczytaj(TPlikSlownika& plik, const TZapisanyWpis& zapisany) {
   ZerujSlownik();
   TWynikWczytania wynik;
   TRobocze r;
@@ -64,8 +64,9 @@ TWynikWczytania Wczytaj(TPlikSlownika& plik) {
     }
     if (sekcja == 0 || r.linia.starts_with("//")) continue;
     RozbierzWpis(r, KolumnySekcji[sekcja - 1]);
-    if (ObslugaSekcji[sekcja - 1](r.slowo, r.kolumny) == TDodanie::PelnyMagazyn)
-      ++wynik.PominietePelne;
+    const TDodanie dodanie = ObslugaSekcji[sekcja - 1](r.slowo, r.kolumny);
+    if (dodanie == TDodanie::PelnyMagazyn) ++wynik.PominietePelne;
+    if (dodanie == TDodanie::Dodane && zapisany) zapisany(sekcja, NumerLinii(plik));
   }
   wynik.UcieteLinie = plik.UcieteLinie();
   return wynik;
@@ -153,6 +154,7 @@ bool CzytajLinie(TPlikSlownika& plik, std::string& linia) {
   for (;;) {
     if (plik.reszta_.empty() && (plik.koniec_ || !plik.Dolej())) {
       plik.koniec_ = true;
+      plik.numer_ = plik.konceLinii_ + 1;
       return !linia.empty();  // a last line without a line feed
     }
     // Takes the bytes up to the next LF, CR or Ctrl+Z into the line, as far
@@ -180,8 +182,10 @@ bool CzytajLinie(TPlikSlownika& plik, std::string& linia) {
     if (*p == kKoniecPliku) {
       plik.reszta_ = {};
       plik.koniec_ = true;
+      plik.numer_ = plik.konceLinii_ + 1;
       return !linia.empty();
     }
+    plik.numer_ = ++plik.konceLinii_;
     if (!linia.empty()) return true;  // an empty line is skipped
   }
 }
@@ -198,12 +202,20 @@ uint8_t ZnajdzSekcje(std::string_view nazwa) {
   return 0;
 }
 
-TWynikWczytania WczytajSlownik(const std::string& nazwa) {
+std::size_t NumerLinii(const TPlikSlownika& plik) { return plik.numer_; }
+
+TWynikWczytania WczytajSlownik(const std::string& nazwa) { return WczytajSlownik(nazwa, {}); }
+
+TWynikWczytania WczytajSlownik(const std::string& nazwa, const TZapisanyWpis& zapisany) {
   TPlikSlownika plik = TPlikSlownika::Otworz(nazwa);
-  return Wczytaj(plik);
+  return Wczytaj(plik, zapisany);
 }
 
 TWynikWczytania WczytajTekstSlownika(std::string_view tekst) {
+  return WczytajTekstSlownika(tekst, {});
+}
+
+TWynikWczytania WczytajTekstSlownika(std::string_view tekst, const TZapisanyWpis& zapisany) {
   TPlikSlownika plik = TPlikSlownika::ZTekstu(tekst);
-  return Wczytaj(plik);
+  return Wczytaj(plik, zapisany);
 }

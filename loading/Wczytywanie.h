@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,6 +50,15 @@ TWynikWczytania WczytajSlownik(const std::string& nazwa);
 // error can arise.
 TWynikWczytania WczytajTekstSlownika(std::string_view tekst);
 
+// Told of each entry that its handler stored: the section (1-6) and the
+// number of the entry's line in the file (the first line is 1; each line feed
+// ends a line, empty lines included).
+using TZapisanyWpis = std::function<void(uint8_t sekcja, std::size_t linia)>;
+
+// The loads above that also tell `zapisany` of every stored entry, in order.
+TWynikWczytania WczytajSlownik(const std::string& nazwa, const TZapisanyWpis& zapisany);
+TWynikWczytania WczytajTekstSlownika(std::string_view tekst, const TZapisanyWpis& zapisany);
+
 // The section number 1-6 of a header name, compared without regard to case
 // (both sides through WielkieLitery); 0 when it is none of the six.
 uint8_t ZnajdzSekcje(std::string_view nazwa);
@@ -82,6 +92,7 @@ class TPlikSlownika {
   TPlikSlownika(int deskryptor, std::string nazwa, std::unique_ptr<char[]> bufor, bool utf8) noexcept;
   explicit TPlikSlownika(std::string_view tekst);
   friend bool CzytajLinie(TPlikSlownika& plik, std::string& linia);
+  friend std::size_t NumerLinii(const TPlikSlownika& plik);
   bool Dolej();  // the next block of the file into reszta_; false at its end
 
   std::string nazwa_;
@@ -91,6 +102,8 @@ class TPlikSlownika {
   bool koniec_ = false;            // byte 26 met, or the whole text read
   bool pomijanie_ = false;         // the line is cut; its rest is skipped
   uint64_t uciete_ = 0;
+  std::size_t konceLinii_ = 0;     // line feeds taken so far
+  std::size_t numer_ = 0;          // the number of the line returned last
   bool utf8_ = false;
 };
 
@@ -98,3 +111,7 @@ class TPlikSlownika {
 // returns true; returns false at the end of the text. Throws TBladPliku when
 // the file cannot be read.
 bool CzytajLinie(TPlikSlownika& plik, std::string& linia);
+
+// The number of the line that CzytajLinie returned last (from 1), counting
+// the empty lines it skipped; 0 before the first line.
+std::size_t NumerLinii(const TPlikSlownika& plik);

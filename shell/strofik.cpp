@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "checker/polecenie.h"
 #include "composer/losowanie.h"
 #include "grammar/slownik.h"
 #include "shell/deskryptory.h"
@@ -30,7 +31,9 @@ int Przebieg(int argc, char** argv) {
 
   const TKodowanieWiersza kodowanie = opcje.Utf8 ? TKodowanieWiersza::Utf8 : TKodowanieWiersza::Cp1250;
   int kod;
-  if (opcje.Raport) {
+  if (opcje.Sprawdzenie) {
+    kod = SprawdzNaKonsoli(opcje.Argumenty);
+  } else if (opcje.Raport) {
     kod = RaportNaKonsoli(opcje.Argumenty);
   } else if (EkranJest() && ZaladujOkno()) {
     kod = UruchomOknoGlowne(argc, argv, opcje.Argumenty, opcje.Forma, kodowanie);

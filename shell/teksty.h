@@ -92,6 +92,10 @@ inline constexpr std::string_view kPomoc =
     "              każdy wers wiersza do pliku ma N sylab albo od N do M (1 ≤ N ≤ M ≤ 30)\n"
     "  --utf8      plik wyjścia w UTF-8 z końcami wierszy LF (także podpis)\n"
     "  --report    wypisuje raport o słowniku (default.slk albo podanym SŁOWNIKU) i kończy\n"
+    "  --check     sprawdza w słowniku pisowni (hunspell-pl) każdą formę, jaką program\n"
+    "              pisze ze słów słownika (default.slk albo podanego SŁOWNIKA); wypisuje\n"
+    "              wpisy z nieznanymi formami i pasujące wzory; kod 0 - wszystko znane,\n"
+    "              1 - coś nieznane; STROFIK_HUNSPELL wskazuje inny folder pl_PL.aff i .dic\n"
     "  --help      wypisuje ten opis\n"
     "  --version   wypisuje numery wersji\n"
     "\n"
@@ -128,6 +132,8 @@ inline constexpr std::string_view kZleSylaby =
     "Liczba sylab musi być liczbą od 1 do 30 albo zakresem N-M, gdzie 1 ≤ N ≤ M ≤ 30: ";
 inline constexpr std::string_view kRaportZaDuzoSlownikow =
     "Opcja --report przyjmuje najwyżej jeden plik słownika; więcej: strofik --help\n";
+inline constexpr std::string_view kSprawdzenieZaDuzoSlownikow =
+    "Opcja --check przyjmuje najwyżej jeden plik słownika; więcej: strofik --help\n";
 inline constexpr std::string_view kWiecejPomocy = "\nWięcej: strofik --help\n";
 
 // After a batch in a form, when some stanzas reached the cap of attempts:

@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <new>
-#include <utility>
 
 #include "composer/strofa.h"
 #include "grammar/slownik.h"
@@ -82,12 +81,15 @@ std::string ZainstalowanySlownik() {
   return {};
 }
 
+std::string DomyslnySlownik() {
+  std::string nazwa(kDomyslnySlownik);
+  if (PlikIstnieje(nazwa)) return nazwa;
+  std::string zainstalowany = ZainstalowanySlownik();
+  return zainstalowany.empty() ? nazwa : zainstalowany;
+}
+
 bool PierwszySlownik(TInterfejs& ui, const std::vector<std::string>& argumenty) {
-  std::string nazwa = argumenty.size() == 1 ? argumenty[0] : std::string(kDomyslnySlownik);
-  if (argumenty.size() != 1 && !PlikIstnieje(nazwa)) {
-    if (std::string zainstalowany = ZainstalowanySlownik(); !zainstalowany.empty())
-      nazwa = std::move(zainstalowany);
-  }
+  const std::string nazwa = argumenty.size() == 1 ? argumenty[0] : DomyslnySlownik();
   if (!PlikIstnieje(nazwa)) {
     ui.PokazKomunikat(KomunikatBrakuSlownika(nazwa));
     return true;

@@ -39,6 +39,10 @@ bool ZaladujIZglos(TInterfejs& ui, const std::string& nazwa);
 // in the first data folder (KatalogiDanych) that holds it; empty when none does.
 std::string ZainstalowanySlownik();
 
+// The default dictionary: "default.slk" when the working folder has it, else
+// the installed one when there is one, else "default.slk" all the same.
+std::string DomyslnySlownik();
+
 // The first dictionary of a run: the only argument when there is exactly one;
 // otherwise "default.slk" in the working folder, or when it is not there the
 // installed one under its full name. Loads it when it exists, else shows the

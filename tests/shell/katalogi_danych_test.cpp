@@ -1,7 +1,9 @@
 // The data folders and the installed default dictionary found in them.
 #include "shell/katalogi_danych.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "uruchom.h"
@@ -84,6 +86,15 @@ TEST_F(ZainstalowanySlownik, IsLoadedWhenTheWorkingFolderHasNoDefaultAndTheRepor
   Kopiuj("maly.slk", "default.slk");
   EXPECT_EQ(PierwszaLiniaRaportu({"--report"}), "Plik słownika:  default.slk");
   EXPECT_EQ(Uruchom({"--seed", "7", "2", "-"}).Wyjscie, zDanych);
+}
+
+// --check without a dictionary checks the installed one under its full name.
+TEST_F(ZainstalowanySlownik, IsWhatCheckChecksWithoutAnArgument) {
+  EXPECT_EQ(Uruchom({"--check"}).Bledy, std::string("default.slk: ") + std::strerror(ENOENT) + "\n");
+  Zainstaluj(DaneSystemu());
+  const TPrzebieg p = Uruchom({"--check"});
+  EXPECT_EQ(p.Bledy, "");
+  EXPECT_NE(p.Wyjscie.find("Sprawdzone wpisy: "), std::string::npos) << p.Wyjscie;
 }
 
 TEST_F(ZainstalowanySlownik, IsNotTriedForANamedDictionary) {
