@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -28,6 +29,7 @@
 #include "composer/strofa.h"
 #include "composer/wers.h"
 #include "grammar/slownik.h"
+#include "shell/okno_dane.h"
 #include "shell/okno_kartka.h"
 #include "shell/okno_tekst.h"
 #include "shell/okno_zapis.h"
@@ -292,6 +294,8 @@ void TOknoGlowne::UtworzDialogi() {
   OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
   OpenDialog1->setFileMode(QFileDialog::ExistingFile);
   OpenDialog1->setNameFilter(QStringLiteral("pliki słownika (*.slk)"));
+  if (const QString dane = FolderDanych(QCoreApplication::applicationDirPath()); !dane.isEmpty())
+    OpenDialog1->setSidebarUrls(OpenDialog1->sidebarUrls() << QUrl::fromLocalFile(dane));
 }
 
 void TOknoGlowne::UstawKolejnoscTab() {

@@ -16,9 +16,14 @@ add_library(strofik_okno OBJECT
   okno_tekst.cpp
   okno_tlumaczenia.cpp
   okno_zapis.cpp
+  okno_dane.cpp
   zasoby/zasoby.qrc)
 set_target_properties(strofik_okno PROPERTIES AUTOMOC ON AUTORCC ON POSITION_INDEPENDENT_CODE ON)
 target_link_libraries(strofik_okno PUBLIC strofik_shell Qt6::Widgets)
+# The dictionary dialog looks for the installed data folder beside the program.
+file(RELATIVE_PATH kDaneWzglednie ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/strofik)
+set_source_files_properties(okno_dane.cpp PROPERTIES
+  COMPILE_DEFINITIONS STROFIK_DANE_WZGLEDNIE="${kDaneWzglednie}")
 
 add_library(strofik_okno_modul MODULE okno_uruchom.cpp $<TARGET_OBJECTS:strofik_okno>)
 set_target_properties(strofik_okno_modul PROPERTIES
