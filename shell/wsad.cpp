@@ -76,8 +76,9 @@ TWyjscieWsadu::~TWyjscieWsadu() {
   if (deskryptor_ >= 0 && !standardowe_) ::close(deskryptor_);
 }
 
-bool TWyjscieWsadu::Otworz(const std::string& nazwa) {
+bool TWyjscieWsadu::Otworz(const std::string& nazwa, TKodowanieWiersza kodowanie) {
   assert(deskryptor_ < 0);
+  utf8_ = kodowanie == TKodowanieWiersza::Utf8;
   if (nazwa == kStandardoweWyjscie) {
     nazwa_ = kNazwaStandardowegoWyjscia;
     deskryptor_ = STDOUT_FILENO;
@@ -155,12 +156,12 @@ void TWyjscieWsadu::Oproznij() {
 
 void TWyjscieWsadu::PiszLinie(std::string_view linia) {
   assert(deskryptor_ >= 0);
-  if (standardowe_) {
+  if (standardowe_ || utf8_) {
     bufor_ += Cp1250NaUtf8(linia);
   } else {
     bufor_ += linia;
   }
-  bufor_ += kKoniecLinii;
+  bufor_ += utf8_ ? kKoniecLiniiUtf8 : kKoniecLinii;
   if (bufor_.size() >= kRozmiarBufora) Wypisz();
 }
 
@@ -191,7 +192,7 @@ uint32_t PiszStrofy(TWyjscieWsadu& wyjscie, uint32_t strofy, const TForma& forma
 }
 
 TWynikStartu UruchomWsad(TInterfejs& ui, const std::vector<std::string>& argumenty,
-                         const TForma& forma) {
+                         const TForma& forma, TKodowanieWiersza kodowanie) {
   assert(argumenty.size() >= 2);
   const bool zSlownikiem = argumenty.size() >= 3;
   const std::string& slownik = argumenty[0];
@@ -201,7 +202,7 @@ TWynikStartu UruchomWsad(TInterfejs& ui, const std::vector<std::string>& argumen
   // The output is created before anything is judged: an output named like
   // the dictionary makes the dictionary exist.
   TWyjscieWsadu wyjscie;
-  const bool wyjscieJest = wyjscie.Otworz(nazwaWyjscia);
+  const bool wyjscieJest = wyjscie.Otworz(nazwaWyjscia, kodowanie);
   const bool slownikJest = !zSlownikiem || PlikIstnieje(slownik);
   const uint32_t strofy = LiczbaStrof(liczba);
   // The poem must not replace the dictionary it is written from: in the

@@ -1,7 +1,4 @@
 // The batch forms of the command line, run as a user runs them.
-#include <sys/socket.h>
-#include <sys/un.h>
-
 #include <cerrno>
 #include <cstring>
 
@@ -210,16 +207,7 @@ TEST_F(Wsad, AFailedWriteIsAFileError) {
 }
 
 TEST_F(Wsad, ADictionaryThatCannotBeOpenedEndsTheRunAndSparesTheOutput) {
-  // A socket exists as a name but cannot be opened as a file, even by root.
-  const fs::path gniazdo = Plik("gniazdo.slk");
-  const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  ASSERT_GE(s, 0);
-  sockaddr_un adres{};
-  adres.sun_family = AF_UNIX;
-  ASSERT_LT(gniazdo.string().size(), sizeof(adres.sun_path));
-  std::strcpy(adres.sun_path, gniazdo.c_str());
-  ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&adres), sizeof(adres)), 0);
-  ::close(s);
+  Gniazdo("gniazdo.slk");
   Kopiuj("maly.slk", "default.slk");
   ZapiszPlik(Plik("w.txt"), "stary");
 
