@@ -24,11 +24,13 @@ constexpr std::string_view kStandardoweWyjscie = "-";
 [[noreturn]] void ZglosBlad(int blad, const std::string& nazwa) { throw TBladPliku(blad, nazwa); }
 
 // The refusal's message: its first line, then one line for each failed check
-// in the order dictionary, count, output file. `zleWyjscie` is an output that
-// could not be opened, `slownikWyjscia` a dictionary that the output is.
+// in the order dictionary, count, output file, and last the system's reason
+// for an output that could not be opened. `zleWyjscie` is such an output
+// (`bladWyjscia` its error number), `slownikWyjscia` a dictionary that the
+// output is.
 std::string Odmowa(const std::string* brakujacySlownik, bool zlaLiczba,
-                   const std::string* zleWyjscie, const std::string* slownikWyjscia,
-                   const std::string& wyjscie) {
+                   const std::string* zleWyjscie, int bladWyjscia,
+                   const std::string* slownikWyjscia, const std::string& wyjscie) {
   std::string tekst(kOdmowaNaglowek);
   tekst += kKoniecLinii;
   if (brakujacySlownik != nullptr) {
@@ -49,6 +51,10 @@ std::string Odmowa(const std::string* brakujacySlownik, bool zlaLiczba,
     tekst += Utf8NaCp1250(wyjscie);
     tekst += kOdmowaWyjscieWSlownik;
     tekst += Utf8NaCp1250(*slownikWyjscia);
+    tekst += kKoniecLinii;
+  }
+  if (zleWyjscie != nullptr) {  // the system's reason why the output could not be made
+    tekst += Utf8NaCp1250(OpisBledu(TBladPliku(bladWyjscia, *zleWyjscie)));
     tekst += kKoniecLinii;
   }
   return tekst;
@@ -203,6 +209,7 @@ TWynikStartu UruchomWsad(TInterfejs& ui, const std::vector<std::string>& argumen
   // the dictionary makes the dictionary exist.
   TWyjscieWsadu wyjscie;
   const bool wyjscieJest = wyjscie.Otworz(nazwaWyjscia, kodowanie);
+  const int bladWyjscia = wyjscieJest ? 0 : errno;
   const bool slownikJest = !zSlownikiem || PlikIstnieje(slownik);
   const uint32_t strofy = LiczbaStrof(liczba);
   // The poem must not replace the dictionary it is written from: in the
@@ -212,7 +219,7 @@ TWynikStartu UruchomWsad(TInterfejs& ui, const std::vector<std::string>& argumen
       wyjscieJest && slownikJest && !slownikWsadu.empty() && wyjscie.TenSamCo(slownikWsadu);
   if (!slownikJest || strofy == 0 || !wyjscieJest || wSlownik) {
     ui.PokazKomunikat(Odmowa(slownikJest ? nullptr : &slownik, strofy == 0,
-                             wyjscieJest ? nullptr : &nazwaWyjscia,
+                             wyjscieJest ? nullptr : &nazwaWyjscia, bladWyjscia,
                              wSlownik ? &slownikWsadu : nullptr, wyjscie.Nazwa()));
     return TWynikStartu::WsadOdrzucony;
   }
