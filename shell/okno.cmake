@@ -14,6 +14,7 @@ add_library(strofik_okno OBJECT
   glowne.cpp
   okno_kartka.cpp
   okno_tekst.cpp
+  okno_tlumaczenia.cpp
   okno_zapis.cpp
   okno_dane.cpp
   zasoby/zasoby.qrc)
@@ -46,7 +47,4 @@ add_dependencies(strofik strofik_okno_modul)
 add_executable(strofik_zrzut okno_zrzut.cpp)
 target_link_libraries(strofik_zrzut PRIVATE strofik_okno)
 
-install(TARGETS strofik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS strofik_okno_modul LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/strofik)
-install(FILES zasoby/strofik.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES zasoby/strofik.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)

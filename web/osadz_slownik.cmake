@@ -1,5 +1,5 @@
-# Writes the bytes of WEJSCIE as a C++ source defining DomyslnySlownik().
-# Run as: cmake -DWEJSCIE=default.slk -DWYJSCIE=domyslny_slownik.cpp -P osadz_slownik.cmake
+# Writes the bytes of WEJSCIE as a C++ source defining WbudowanySlownik().
+# Run as: cmake -DWEJSCIE=default.slk -DWYJSCIE=wbudowany_slownik.cpp -P osadz_slownik.cmake
 file(READ "${WEJSCIE}" bajty HEX)
 string(LENGTH "${bajty}" cyfry)
 math(EXPR dlugosc "${cyfry} / 2")
@@ -7,6 +7,6 @@ string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bajty "${bajty}")
 string(REGEX REPLACE "((('\\\\x[0-9a-f][0-9a-f]',)){16})" "\\1\n" bajty "${bajty}")
 file(WRITE "${WYJSCIE}"
   "// Made by web/osadz_slownik.cmake from default.slk; do not edit.\n"
-  "#include \"web/domyslny_slownik.h\"\n\n"
+  "#include \"web/wbudowany_slownik.h\"\n\n"
   "namespace {\nconstexpr char kBajty[] = {\n${bajty}'\\0'};\n}  // namespace\n\n"
-  "std::string_view DomyslnySlownik() { return {kBajty, ${dlugosc}}; }\n")
+  "std::string_view WbudowanySlownik() { return {kBajty, ${dlugosc}}; }\n")

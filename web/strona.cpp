@@ -20,8 +20,7 @@
 #include "shell/wybor_slownika.h"
 #include "shell/zapis.h"
 #include "text/kodowanie.h"
-#include "web/domyslny_slownik.h"
-#include "web/kodowanie_pliku.h"
+#include "web/wbudowany_slownik.h"
 
 namespace {
 
@@ -105,7 +104,7 @@ const char* StronaStart(uint32_t ziarno) {
   ::mkdir(kFolderSlownikow, 0755);
   ::chdir(kFolderSlownikow);
   const std::string domyslny(kDomyslnySlownik);
-  ZapiszDoMagazynu(domyslny, DomyslnySlownik());
+  ZapiszDoMagazynu(domyslny, WbudowanySlownik());
   PrzebiegStartu(gStrona, {});
   ::unlink(domyslny.c_str());
   return Zwroc(gStrona.Info);
@@ -140,7 +139,7 @@ int StronaSlownik(const char* nazwa, const uint8_t* bajty, std::size_t dlugosc, 
     gStrona.PokazKomunikat(KomunikatBrakuSlownika(plik));
     return 0;
   }
-  ZapiszDoMagazynu(plik, TekstSlownikaCp1250({reinterpret_cast<const char*>(bajty), dlugosc}));
+  ZapiszDoMagazynu(plik, {reinterpret_cast<const char*>(bajty), dlugosc});
   if (odczyt == kOdmowaOdczytu) ::chmod(plik.c_str(), 0);
   ZaladujIZglos(gStrona, plik);
   ::unlink(plik.c_str());

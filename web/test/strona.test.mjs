@@ -290,16 +290,18 @@ test('Słownik loads a Windows-1250 or UTF-8 file, by click or Alt+S', async () 
   }
 });
 
-test('a dictionary that is gone, unreadable or too big shows the program message', async () => {
+test('a dictionary that is gone, unreadable, too big or beyond the code page shows the program message', async () => {
   const folder = tymczasowy();
   writeFileSync(join(folder, 'maly.slk'), readFileSync(maly));
   const duzy = '[Rzeczowniki]\n' + 'dom 3 1 1 3\n'.repeat(65530);
   writeFileSync(join(folder, 'duzy.slk'), duzy);
+  writeFileSync(join(folder, 'znaki.slk'), '[Rzeczowniki]\nżal 3 1 1 3\nĉapelo 3 1 1 3\n');  // UTF-8
   const przypadki = [
     { plik: 'maly.slk', odczyt: 'NotFoundError',
       tekst: 'Wczytywany plik słownika maly.slk nie istnieje.', raport: raportCli('default.slk', korzen) },
     { plik: 'maly.slk', odczyt: 'NotReadableError', tekst: 'maly.slk: Permission denied' },
     { plik: 'duzy.slk', odczyt: null, tekst: strofik(['--report', 'duzy.slk'], folder).bledy.trimEnd() },
+    { plik: 'znaki.slk', odczyt: null, tekst: strofik(['--report', 'znaki.slk'], folder).bledy.trimEnd() },
   ];
   for (const { plik, odczyt, tekst, raport } of przypadki) {
     const karta = await otworz('#seed=3');

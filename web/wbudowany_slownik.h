@@ -5,4 +5,4 @@
 #include <string_view>
 
 // The whole file, exactly as it stands in the repository.
-std::string_view DomyslnySlownik();
+std::string_view WbudowanySlownik();
