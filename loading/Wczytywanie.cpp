@@ -12,6 +12,7 @@
 
 #include "grammar/sekcje.h"
 #include "grammar/slownik.h"
+#include "loading/KodowanieSlownika.h"
 #include "text/narzedzia.h"
 
 namespace {
@@ -48,12 +49,13 @@ void RozbierzWpis(TRobocze& r, std::size_t ile) {
   }
 }
 
-TWynikWczytania Wczytaj(TPlikSlownika& plik) {
+TWynikWczytania Wczytaj(TPlikSlownika& plik, const TZapisanyWpis& zapisany) {
   ZerujSlownik();
   TWynikWczytania wynik;
   TRobocze r;
   uint8_t sekcja = 0;  // 0 outside any section
   while (CzytajLinie(plik, r.linia)) {
+    if (plik.Utf8()) wynik.ZnakiBezBajtu += Utf8NaCp1250WMiejscu(r.linia);
     if (r.linia.front() == '[') {
       std::size_t pozycja = 2;
       CzytajSlowo(r.linia, pozycja, r.slowo);
@@ -62,20 +64,47 @@ TWynikWczytania Wczytaj(TPlikSlownika& plik) {
     }
     if (sekcja == 0 || r.linia.starts_with("//")) continue;
     RozbierzWpis(r, KolumnySekcji[sekcja - 1]);
-    if (ObslugaSekcji[sekcja - 1](r.slowo, r.kolumny) == TDodanie::PelnyMagazyn)
-      ++wynik.PominietePelne;
+    const TDodanie dodanie = ObslugaSekcji[sekcja - 1](r.slowo, r.kolumny);
+    if (dodanie == TDodanie::PelnyMagazyn) ++wynik.PominietePelne;
+    if (dodanie == TDodanie::Dodane && zapisany) zapisany(sekcja, NumerLinii(plik));
   }
   wynik.UcieteLinie = plik.UcieteLinie();
   return wynik;
 }
 
+// Reads a regular file through `bufor` from its start, without moving its
+// offset, until its encoding is known, and sets `utf8`; a file in UTF-8 with a
+// byte-order mark is left positioned after the mark. Returns 0, or the
+// system's error number when reading fails.
+int RozpoznajPlik(int deskryptor, char* bufor, bool& utf8) {
+  utf8 = false;
+  TRozpoznanieKodowania rozpoznanie;
+  off_t miejsce = 0;
+  while (!rozpoznanie.Gotowe()) {
+    const ssize_t n = ::pread(deskryptor, bufor, kRozmiarBloku, miejsce);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) break;
+    rozpoznanie.Dodaj(std::string_view(bufor, static_cast<std::size_t>(n)));
+    miejsce += n;
+  }
+  if (rozpoznanie.Bom() && ::lseek(deskryptor, static_cast<off_t>(kBomUtf8.size()), SEEK_SET) < 0)
+    return errno;
+  utf8 = rozpoznanie.Utf8();
+  return 0;
+}
+
 }  // namespace
 
-TPlikSlownika::TPlikSlownika(int deskryptor, std::string nazwa,
-                             std::unique_ptr<char[]> bufor) noexcept
-    : nazwa_(std::move(nazwa)), deskryptor_(deskryptor), bufor_(std::move(bufor)) {}
+TPlikSlownika::TPlikSlownika(int deskryptor, std::string nazwa, std::unique_ptr<char[]> bufor,
+                             bool utf8) noexcept
+    : nazwa_(std::move(nazwa)), deskryptor_(deskryptor), bufor_(std::move(bufor)), utf8_(utf8) {}
 
-TPlikSlownika::TPlikSlownika(std::string_view tekst) : reszta_(tekst) {}
+TPlikSlownika::TPlikSlownika(std::string_view tekst) : reszta_(tekst) {
+  const TRozpoznanieKodowania rozpoznanie = RozpoznajKodowanie(tekst);
+  utf8_ = rozpoznanie.Utf8();
+  if (rozpoznanie.Bom()) reszta_.remove_prefix(kBomUtf8.size());
+}
 
 TPlikSlownika TPlikSlownika::Otworz(const std::string& nazwa) {
   // Everything that may throw comes before the open, so the descriptor never leaks.
@@ -93,7 +122,14 @@ TPlikSlownika TPlikSlownika::Otworz(const std::string& nazwa) {
     if (!opisany) throw TBladPliku(blad, nazwa);
     throw TBladPliku(nazwa, kNieZwyklyPlik);
   }
-  return TPlikSlownika(deskryptor, std::move(kopia), std::move(bufor));
+  bool utf8 = false;
+  if (S_ISREG(opis.st_mode)) {
+    if (const int bladOdczytu = RozpoznajPlik(deskryptor, bufor.get(), utf8); bladOdczytu != 0) {
+      ::close(deskryptor);
+      throw TBladPliku(bladOdczytu, nazwa);
+    }
+  }
+  return TPlikSlownika(deskryptor, std::move(kopia), std::move(bufor), utf8);
 }
 
 TPlikSlownika TPlikSlownika::ZTekstu(std::string_view tekst) { return TPlikSlownika(tekst); }
@@ -118,6 +154,7 @@ bool CzytajLinie(TPlikSlownika& plik, std::string& linia) {
   for (;;) {
     if (plik.reszta_.empty() && (plik.koniec_ || !plik.Dolej())) {
       plik.koniec_ = true;
+      plik.numer_ = plik.konceLinii_ + 1;
       return !linia.empty();  // a last line without a line feed
     }
     // Takes the bytes up to the next LF, CR or Ctrl+Z into the line, as far
@@ -145,8 +182,10 @@ bool CzytajLinie(TPlikSlownika& plik, std::string& linia) {
     if (*p == kKoniecPliku) {
       plik.reszta_ = {};
       plik.koniec_ = true;
+      plik.numer_ = plik.konceLinii_ + 1;
       return !linia.empty();
     }
+    plik.numer_ = ++plik.konceLinii_;
     if (!linia.empty()) return true;  // an empty line is skipped
   }
 }
@@ -163,12 +202,20 @@ uint8_t ZnajdzSekcje(std::string_view nazwa) {
   return 0;
 }
 
-TWynikWczytania WczytajSlownik(const std::string& nazwa) {
+std::size_t NumerLinii(const TPlikSlownika& plik) { return plik.numer_; }
+
+TWynikWczytania WczytajSlownik(const std::string& nazwa) { return WczytajSlownik(nazwa, {}); }
+
+TWynikWczytania WczytajSlownik(const std::string& nazwa, const TZapisanyWpis& zapisany) {
   TPlikSlownika plik = TPlikSlownika::Otworz(nazwa);
-  return Wczytaj(plik);
+  return Wczytaj(plik, zapisany);
 }
 
 TWynikWczytania WczytajTekstSlownika(std::string_view tekst) {
+  return WczytajTekstSlownika(tekst, {});
+}
+
+TWynikWczytania WczytajTekstSlownika(std::string_view tekst, const TZapisanyWpis& zapisany) {
   TPlikSlownika plik = TPlikSlownika::ZTekstu(tekst);
-  return Wczytaj(plik);
+  return Wczytaj(plik, zapisany);
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@
 struct TWynikWczytania {
   uint64_t PominietePelne = 0;  // entries skipped because their store was full
   uint64_t UcieteLinie = 0;     // lines longer than kNajdluzszaLinia, cut there
+  uint64_t ZnakiBezBajtu = 0;   // characters of a UTF-8 file that Windows-1250
+                                // lacks, each read as "?"
 };
 
 // The longest line the loader keeps, in bytes (carriage returns not counted).
@@ -32,6 +35,8 @@ inline constexpr std::size_t kNajdluzszaLinia = 1 << 20;
 //                         letters or a quoted text), four numeric columns cut
 //                         to 10 bytes; the section's handler takes it or not
 // Empty lines are skipped; a line of blanks is an entry with an empty word.
+// A file written in UTF-8 (KodowanieSlownika.h) has each line turned into
+// Windows-1250 as it is read; every other file is read byte for byte.
 
 // Resets the stores to their built-in words and loads the file `nazwa` (a
 // path in the system's encoding). Throws TBladPliku when the file cannot be
@@ -44,6 +49,15 @@ TWynikWczytania WczytajSlownik(const std::string& nazwa);
 // The same for a dictionary already in memory (tests, fuzzing); no file
 // error can arise.
 TWynikWczytania WczytajTekstSlownika(std::string_view tekst);
+
+// Told of each entry that its handler stored: the section (1-6) and the
+// number of the entry's line in the file (the first line is 1; each line feed
+// ends a line, empty lines included).
+using TZapisanyWpis = std::function<void(uint8_t sekcja, std::size_t linia)>;
+
+// The loads above that also tell `zapisany` of every stored entry, in order.
+TWynikWczytania WczytajSlownik(const std::string& nazwa, const TZapisanyWpis& zapisany);
+TWynikWczytania WczytajTekstSlownika(std::string_view tekst, const TZapisanyWpis& zapisany);
 
 // The section number 1-6 of a header name, compared without regard to case
 // (both sides through WielkieLitery); 0 when it is none of the six.
@@ -69,11 +83,16 @@ class TPlikSlownika {
 
   // How many lines so far were longer than kNajdluzszaLinia.
   uint64_t UcieteLinie() const { return uciete_; }
+  // True when the text is UTF-8; its lines, as CzytajLinie gives them, are
+  // then UTF-8 too, and a byte-order mark at its start is already skipped.
+  // Only a regular file is examined; a pipe counts as Windows-1250.
+  bool Utf8() const { return utf8_; }
 
  private:
-  TPlikSlownika(int deskryptor, std::string nazwa, std::unique_ptr<char[]> bufor) noexcept;
+  TPlikSlownika(int deskryptor, std::string nazwa, std::unique_ptr<char[]> bufor, bool utf8) noexcept;
   explicit TPlikSlownika(std::string_view tekst);
   friend bool CzytajLinie(TPlikSlownika& plik, std::string& linia);
+  friend std::size_t NumerLinii(const TPlikSlownika& plik);
   bool Dolej();  // the next block of the file into reszta_; false at its end
 
   std::string nazwa_;
@@ -83,9 +102,16 @@ class TPlikSlownika {
   bool koniec_ = false;            // byte 26 met, or the whole text read
   bool pomijanie_ = false;         // the line is cut; its rest is skipped
   uint64_t uciete_ = 0;
+  std::size_t konceLinii_ = 0;     // line feeds taken so far
+  std::size_t numer_ = 0;          // the number of the line returned last
+  bool utf8_ = false;
 };
 
 // Puts the next non-empty line into `linia` (its capacity is reused) and
 // returns true; returns false at the end of the text. Throws TBladPliku when
 // the file cannot be read.
 bool CzytajLinie(TPlikSlownika& plik, std::string& linia);
+
+// The number of the line that CzytajLinie returned last (from 1), counting
+// the empty lines it skipped; 0 before the first line.
+std::size_t NumerLinii(const TPlikSlownika& plik);

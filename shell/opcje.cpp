@@ -47,8 +47,10 @@ constexpr TOpcja kOpcje[] = {
     {"--rhyme", UstawRymy, kRymyBezWartosci},
     {"--syllables", UstawSylaby, kSylabyBezWartosci},
     {"--report", Wlacz<&TOpcje::Raport>, {}},
+    {"--check", Wlacz<&TOpcje::Sprawdzenie>, {}},
     {"--help", Wlacz<&TOpcje::Pomoc>, {}},
     {"--version", Wlacz<&TOpcje::Wersja>, {}},
+    {"--utf8", Wlacz<&TOpcje::Utf8>, {}},
 };
 
 constexpr bool ZWartoscia(const TOpcja& opcja) { return !opcja.BrakWartosci.empty(); }

@@ -16,9 +16,11 @@
 struct TOpcje {
   std::optional<uint32_t> Ziarno;      // --seed N; none: the clock seeds the generator
   bool Raport = false;                 // --report
+  bool Sprawdzenie = false;            // --check
   bool Pomoc = false;                  // --help
   bool Wersja = false;                 // --version
   TForma Forma;                        // --rhyme SCHEME, --syllables N or N-M; free by default
+  bool Utf8 = false;                   // --utf8: the batch's poem in UTF-8 with LF
   std::vector<std::string> Argumenty;  // the positional ones, in the system's encoding
 };
 

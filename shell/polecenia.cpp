@@ -69,21 +69,30 @@ int WypiszWersje() {
   return WypiszLinie(std::vector<std::string>(std::begin(kWersje), std::end(kWersje)));
 }
 
+bool SlownikPolecenia(TInterfejs& ui, const std::vector<std::string>& argumenty) {
+  if (argumenty.size() == 1 && !PlikIstnieje(argumenty[0])) {
+    ui.PokazKomunikat(KomunikatBrakuSlownika(argumenty[0]));
+    return false;
+  }
+  return PierwszySlownik(ui, argumenty);
+}
+
 int RaportNaKonsoli(const std::vector<std::string>& argumenty) {
   if (argumenty.size() > 1) {
     PiszNaBledy(kRaportZaDuzoSlownikow);
     return kKodOdmowa;
   }
   TKonsola ui;
-  if (!PierwszySlownik(ui, argumenty)) return kKodBladPliku;
+  if (!SlownikPolecenia(ui, argumenty)) return kKodBladPliku;
   std::vector<std::string> linie;
   TestujGramatyke(linie);
   return WypiszLinie(linie);
 }
 
-int StartNaKonsoli(const std::vector<std::string>& argumenty, bool zOknem, const TForma& forma) {
+int StartNaKonsoli(const std::vector<std::string>& argumenty, bool zOknem, const TForma& forma,
+                   TKodowanieWiersza kodowanie) {
   TKonsola ui;
-  switch (PrzebiegStartu(ui, argumenty, forma)) {
+  switch (PrzebiegStartu(ui, argumenty, forma, kodowanie)) {
     case TWynikStartu::WsadGotowy:
       return kKodGotowe;
     case TWynikStartu::BladPliku:
