@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "composer/losowanie.h"
+#include "composer/pamiec_odmian.h"
 #include "grammar/czasownik.h"
 #include "grammar/przyimek.h"
 #include "grammar/przymiotnik.h"
@@ -46,7 +47,7 @@ uint16_t PrzymiotnikOrzekajacy() {
 // Appends the genitive of the given noun, any noun, with no space after it.
 void DopiszDopelniaczRzeczownika(uint16_t rzeczownik, std::string& s) {
   CStr forma;
-  OdmienRzeczownikWZdaniu(Rzeczowniki[rzeczownik], Dopelniacz, TPozycja::BezPrzyimka, forma);
+  FormaRzeczownika(rzeczownik, Dopelniacz, TPozycja::BezPrzyimka, forma);
   s += forma.view();
 }
 
@@ -59,7 +60,7 @@ int32_t PiszFrazeRzeczownikowa(uint16_t unikaj, uint16_t czasownik, bool zaprzec
   if (zaprzeczone && przypadek == Biernik && cz.PrzyimekZaimek == 0) przypadek = Dopelniacz;
 
   CStr forma;
-  OdmienRzeczownikWZdaniu(Rzeczowniki[n], przypadek, pozycja, forma);
+  FormaRzeczownika(n, przypadek, pozycja, forma);
   if (forma.empty()) return n;
 
   // The phrase is written in place; its preposition goes in front of it.
@@ -139,7 +140,7 @@ int32_t PiszPodmiot(std::string& s, uint8_t opcje) {
   const TRzeczownik& rz = Rzeczowniki[i];
   CStr forma;
   if (!samPrzymiotnik) {
-    OdmienRzeczownik(rz, Mianownik, forma);
+    FormaRzeczownika(i, Mianownik, TPozycja::BezPrzyimka, forma);
     s += forma.view();
     return i;
   }
@@ -209,7 +210,7 @@ void PiszOrzeczenie(uint16_t podmiot, std::string& linia, std::string& dopelnien
   CStr forma;
   do {
     v = LosowyCzasownik();
-    OdmienCzasownik(Czasowniki[v], rz.Osoba, forma);
+    FormaCzasownika(v, rz.Osoba, forma);
   } while (forma.empty());
   linia += forma.view();
 

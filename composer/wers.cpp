@@ -4,6 +4,7 @@
 
 #include "composer/frazy.h"
 #include "composer/losowanie.h"
+#include "composer/pamiec_odmian.h"
 #include "composer/podzial.h"
 #include "grammar/czasownik.h"
 #include "grammar/rzeczownik.h"
@@ -63,7 +64,7 @@ void DopiszDopelniaczSlownikowyProczPodmiotu(uint16_t podmiot, std::string& lini
   uint16_t j;
   do {
     j = static_cast<uint16_t>(LosowaPonizej(IleRzeczownikow));
-    OdmienRzeczownikWZdaniu(Rzeczowniki[j], Dopelniacz, TPozycja::BezPrzyimka, forma);
+    FormaRzeczownika(j, Dopelniacz, TPozycja::BezPrzyimka, forma);
   } while ((j < WbudowaneRzeczowniki || j == podmiot) &&
            IleRzeczownikow > WbudowaneRzeczowniki + 1);
   if (!forma.empty()) {
@@ -147,7 +148,7 @@ void Zbuduj(TWzor wzor, std::string& L) {
       break;
     case TWzor::E: {
       CStr forma;
-      do OdmienCzasownik(Czasowniki[LosowaPonizej(IleCzasownikow)], 1, forma);
+      do FormaCzasownika(static_cast<uint16_t>(LosowaPonizej(IleCzasownikow)), 1, forma);
       while (forma.empty());
       L += forma.view();
       break;
