@@ -1,6 +1,5 @@
 #include "composer/frazy.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "composer/losowanie.h"
@@ -230,7 +229,9 @@ void PiszOrzeczenie(uint16_t podmiot, std::string& linia, std::string& dopelnien
 
   if (v == kJestem) PiszPrzydawke(podmiot, kOrzecznik + Mianownik, linia);
 
-  if (!Losuj(3))
-    std::rotate(linia.begin() + static_cast<std::ptrdiff_t>(poczatek),
-                linia.begin() + static_cast<std::ptrdiff_t>(orzeczenie), linia.end());
+  // Moved as a block: a copy behind the predicate, then the front cut away.
+  if (!Losuj(3) && orzeczenie > poczatek) {
+    linia.append(linia, poczatek, orzeczenie - poczatek);
+    linia.erase(poczatek, orzeczenie - poczatek);
+  }
 }

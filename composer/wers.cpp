@@ -1,5 +1,6 @@
 #include "composer/wers.h"
 
+#include <array>
 #include <string_view>
 
 #include "composer/frazy.h"
@@ -40,11 +41,18 @@ constexpr std::size_t kNajdluzszyCaly = 35;
 std::string gPodmiot;
 std::string gDruga;
 
-TWzor WzorDla(uint32_t r) {
-  for (const TZakres& z : kWzory)
-    if (r <= z.DoR) return z.Wzor;
-  return TWzor::E;
-}
+// The pattern of every r from 0 to 100, made from the ranges above.
+constexpr std::array<TWzor, 101> kWzorDla = [] {
+  std::array<TWzor, 101> t{};
+  std::size_t z = 0;
+  for (uint32_t r = 0; r <= 100; ++r) {
+    while (r > kWzory[z].DoR) ++z;
+    t[r] = kWzory[z].Wzor;
+  }
+  return t;
+}();
+
+TWzor WzorDla(uint32_t r) { return kWzorDla[r]; }
 
 uint8_t SzansaPodzialu(std::size_t dlugosc) {
   for (const TPodzial& p : kPodzialy)
