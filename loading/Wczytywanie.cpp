@@ -1,8 +1,11 @@
 #include "loading/Wczytywanie.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstddef>
 #include <span>
@@ -14,9 +17,18 @@
 
 namespace {
 
-constexpr std::size_t kRozmiarBloku = 64 * 1024;
+constexpr std::size_t kRozmiarBloku = 256 * 1024;
+// The shortest entry line: one byte and its line feed.
+constexpr std::size_t kNajkrotszyWpis = 2;
 constexpr std::size_t kDlugoscKolumny = 10;
 constexpr char kKoniecPliku = 26;  // Ctrl+Z
+
+// The bytes at which a run of a line's text stops: LF, CR and Ctrl+Z.
+constexpr std::array<bool, 256> kKoniecTekstu = [] {
+  std::array<bool, 256> t{};
+  for (const char c : {'\n', '\r', kKoniecPliku}) t[static_cast<unsigned char>(c)] = true;
+  return t;
+}();
 
 // The strings reused from one line to the next, so that entries cost no
 // allocation once they have grown to the longest line.
@@ -43,8 +55,24 @@ void RozbierzWpis(TRobocze& r, std::size_t ile) {
   }
 }
 
+// Room in every store for as many entries as `rozmiar` bytes can hold, at
+// most a full store, so that no store grows by copying itself while loading.
+// Memory reserved and not filled is never touched, so it costs no resident
+// memory.
+void ZarezerwujMagazyny(uint64_t rozmiar) {
+  const auto wpisy = static_cast<std::size_t>(
+      std::min<uint64_t>(PojemnoscMagazynu, rozmiar / kNajkrotszyWpis));
+  Rzeczowniki.reserve(wpisy);
+  Czasowniki.reserve(wpisy);
+  Przymiotniki.reserve(wpisy);
+  Przyslowki.reserve(wpisy);
+  Retoryczne.reserve(wpisy);
+  Inne.reserve(wpisy);
+}
+
 TWynikWczytania Wczytaj(TPlikSlownika& plik) {
   ZerujSlownik();
+  ZarezerwujMagazyny(plik.Rozmiar());
   TWynikWczytania wynik;
   TRobocze r;
   uint8_t sekcja = 0;  // 0 outside any section
@@ -65,11 +93,14 @@ TWynikWczytania Wczytaj(TPlikSlownika& plik) {
 
 }  // namespace
 
-TPlikSlownika::TPlikSlownika(int deskryptor, std::string nazwa,
-                             std::unique_ptr<char[]> bufor) noexcept
-    : nazwa_(std::move(nazwa)), deskryptor_(deskryptor), bufor_(std::move(bufor)) {}
+TPlikSlownika::TPlikSlownika(int deskryptor, std::string nazwa, std::unique_ptr<char[]> bufor,
+                             uint64_t rozmiar) noexcept
+    : nazwa_(std::move(nazwa)),
+      deskryptor_(deskryptor),
+      bufor_(std::move(bufor)),
+      rozmiar_(rozmiar) {}
 
-TPlikSlownika::TPlikSlownika(std::string_view tekst) : reszta_(tekst) {}
+TPlikSlownika::TPlikSlownika(std::string_view tekst) : reszta_(tekst), rozmiar_(tekst.size()) {}
 
 TPlikSlownika TPlikSlownika::Otworz(const std::string& nazwa) {
   // Everything that may throw comes before the open, so the descriptor never leaks.
@@ -77,7 +108,12 @@ TPlikSlownika TPlikSlownika::Otworz(const std::string& nazwa) {
   auto bufor = std::make_unique_for_overwrite<char[]>(kRozmiarBloku);
   const int deskryptor = ::open(nazwa.c_str(), O_RDONLY | O_CLOEXEC);
   if (deskryptor < 0) throw TBladPliku(errno, nazwa);
-  return TPlikSlownika(deskryptor, std::move(kopia), std::move(bufor));
+  // Only a regular file's size says how much text is coming.
+  struct stat opis {};
+  const uint64_t rozmiar = ::fstat(deskryptor, &opis) == 0 && S_ISREG(opis.st_mode)
+                               ? static_cast<uint64_t>(opis.st_size)
+                               : 0;
+  return TPlikSlownika(deskryptor, std::move(kopia), std::move(bufor), rozmiar);
 }
 
 TPlikSlownika TPlikSlownika::ZTekstu(std::string_view tekst) { return TPlikSlownika(tekst); }
@@ -108,7 +144,7 @@ bool CzytajLinie(TPlikSlownika& plik, std::string& linia) {
     const char* const poczatek = plik.reszta_.data();
     const char* const koniec = poczatek + plik.reszta_.size();
     const char* p = poczatek;
-    while (p != koniec && *p != '\n' && *p != '\r' && *p != kKoniecPliku) ++p;
+    while (p != koniec && !kKoniecTekstu[static_cast<unsigned char>(*p)]) ++p;
     linia.append(poczatek, p);
     if (p == koniec) {
       plik.reszta_ = {};  // the line goes on in the next block

@@ -54,8 +54,12 @@ class TPlikSlownika {
   TPlikSlownika(const TPlikSlownika&) = delete;
   TPlikSlownika& operator=(const TPlikSlownika&) = delete;
 
+  // The size of the text: of a regular file when it was opened, else 0.
+  uint64_t Rozmiar() const { return rozmiar_; }
+
  private:
-  TPlikSlownika(int deskryptor, std::string nazwa, std::unique_ptr<char[]> bufor) noexcept;
+  TPlikSlownika(int deskryptor, std::string nazwa, std::unique_ptr<char[]> bufor,
+                uint64_t rozmiar) noexcept;
   explicit TPlikSlownika(std::string_view tekst);
   friend bool CzytajLinie(TPlikSlownika& plik, std::string& linia);
   bool Dolej();  // the next block of the file into reszta_; false at its end
@@ -65,6 +69,7 @@ class TPlikSlownika {
   std::unique_ptr<char[]> bufor_;  // one block of the file
   std::string_view reszta_;        // what is not yet cut into lines
   bool koniec_ = false;            // byte 26 met, or the whole text read
+  uint64_t rozmiar_ = 0;
 };
 
 // Puts the next non-empty line into `linia` (its capacity is reused) and

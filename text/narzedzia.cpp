@@ -110,7 +110,9 @@ uint8_t RodzajGloski(uint8_t c) {
 void PominOdstepy(std::string_view linia, std::size_t& pozycja) {
   assert(pozycja >= 1);
   // Stops on the last byte whatever its class; the length is tested first.
-  while (pozycja < linia.size() && KlasaNa(linia, pozycja) == ZnakOdstep) ++pozycja;
+  while (pozycja < linia.size() &&
+         kRodzajZnaku[static_cast<uint8_t>(linia[pozycja - 1])] == ZnakOdstep)
+    ++pozycja;
 }
 
 void CzytajSlowo(std::string_view linia, std::size_t& pozycja, std::string& slowo) {
@@ -122,10 +124,14 @@ void CzytajSlowo(std::string_view linia, std::size_t& pozycja, std::string& slow
     pozycja = koniec;  // the closing quote, or length + 1 when there is none
     return;
   }
-  std::size_t koniec = pozycja;
-  while (JestZnakiemSlowa(KlasaNa(linia, koniec))) ++koniec;
-  slowo.assign(Wycinek(linia, pozycja, koniec));
-  pozycja = koniec - 1;
+  // 0-based from here: the word is linia[od, do_).
+  const std::size_t od = pozycja - 1;
+  std::size_t do_ = od;
+  while (do_ < linia.size() && JestZnakiemSlowa(kRodzajZnaku[static_cast<uint8_t>(linia[do_])]))
+    ++do_;
+  if (do_ > od) slowo.assign(linia.data() + od, do_ - od);
+  else slowo.clear();
+  pozycja = do_;
 }
 
 void CzytajLiczbe(std::string_view linia, std::size_t& pozycja, std::string& liczba) {
