@@ -80,9 +80,10 @@ std::string_view Wycinek(std::string_view linia, std::size_t od, std::size_t do_
   return linia.substr(od - 1, do_ - od);
 }
 
-// The first position from `pozycja` on that holds no digit.
+// The first position from `pozycja` (1 or more) on that holds no digit.
 std::size_t KoniecCyfr(std::string_view linia, std::size_t pozycja) {
-  while (KlasaNa(linia, pozycja) == ZnakCyfra) ++pozycja;
+  while (pozycja <= linia.size() && static_cast<unsigned char>(linia[pozycja - 1] - '0') <= 9)
+    ++pozycja;
   return pozycja;
 }
 
