@@ -128,7 +128,6 @@ TOknoGlowne::TOknoGlowne(QWidget* rodzic)
   UtworzWybory();
   UtworzInfoBox();
   UtworzKartke();
-  UtworzDialogi();
   UstawKolejnoscTab();
   PolaczPrzyciski();
 }
@@ -240,7 +239,10 @@ void TOknoGlowne::UtworzKartke() {
   uklad->addWidget(Kartka);
 }
 
-void TOknoGlowne::UtworzDialogi() {
+// Each dialog is made the first time it is shown: building one costs about
+// half of the window's start.
+QFileDialog& TOknoGlowne::DialogZapisu() {
+  if (SaveDialog1 != nullptr) return *SaveDialog1;
   SaveDialog1 = new QFileDialog(this);
   SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
   SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
@@ -248,12 +250,17 @@ void TOknoGlowne::UtworzDialogi() {
   SaveDialog1->setDefaultSuffix(QStringLiteral("txt"));
   SaveDialog1->setNameFilters({QStringLiteral("wszystkie pliki (*)"), QStringLiteral("pliki tekstowe (*.txt)")});
   SaveDialog1->selectNameFilter(QStringLiteral("pliki tekstowe (*.txt)"));
+  return *SaveDialog1;
+}
 
+QFileDialog& TOknoGlowne::DialogOtwarcia() {
+  if (OpenDialog1 != nullptr) return *OpenDialog1;
   OpenDialog1 = new QFileDialog(this);
   OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
   OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
   OpenDialog1->setFileMode(QFileDialog::ExistingFile);
   OpenDialog1->setNameFilter(QStringLiteral("pliki słownika (*.slk)"));
+  return *OpenDialog1;
 }
 
 void TOknoGlowne::UstawKolejnoscTab() {
@@ -322,13 +329,13 @@ void TOknoGlowne::PiszStrofe() { Kartka->DopiszLinie(ZCp1250(Strofa(FormaStrofy(
 void TOknoGlowne::Wyczysc() { Kartka->Wyczysc(); }
 
 void TOknoGlowne::SlownikBtnClick() {
-  const QString nazwa = PokazDialog(*OpenDialog1);
+  const QString nazwa = PokazDialog(DialogOtwarcia());
   if (nazwa.isEmpty()) return;
   ZaladujIZglos(*this, QFile::encodeName(nazwa).toStdString());
 }
 
 void TOknoGlowne::Zapisz() {
-  const QString nazwa = PokazDialog(*SaveDialog1);
+  const QString nazwa = PokazDialog(DialogZapisu());
   if (nazwa.isEmpty()) return;
   try {
     ZapiszPlik(nazwa, TrescZapisu(Kartka->Linie()));

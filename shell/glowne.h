@@ -69,7 +69,6 @@ class TOknoGlowne : public QWidget, public TInterfejs {
   void UtworzWybory();
   void UtworzInfoBox();
   void UtworzKartke();
-  void UtworzDialogi();
   void UstawKolejnoscTab();
   void PolaczPrzyciski();
 
@@ -77,6 +76,10 @@ class TOknoGlowne : public QWidget, public TInterfejs {
 
   // The form that RymyBox and SylabyBox choose; free at their start values.
   TForma FormaStrofy() const;
+
+  // SaveDialog1 and OpenDialog1, each made the first time it is shown.
+  QFileDialog& DialogZapisu();
+  QFileDialog& DialogOtwarcia();
 
   QFrame* Panel1;
   QPushButton* PiszBtn;
@@ -87,6 +90,6 @@ class TOknoGlowne : public QWidget, public TInterfejs {
   QComboBox* SylabyBox;  // dowolnie, 4 to 16
   QPlainTextEdit* InfoBox;
   TKartka* Kartka;
-  QFileDialog* SaveDialog1;
-  QFileDialog* OpenDialog1;
+  QFileDialog* SaveDialog1 = nullptr;
+  QFileDialog* OpenDialog1 = nullptr;
 };

@@ -243,7 +243,16 @@ void OknoTest::UkladOkna() {
   QCOMPARE(kartka->font().pointSize(), 8);
 }
 
+// The dialogs are made when first shown, once each; shown here and cancelled.
 void OknoTest::Dialogi() {
+  QVERIFY(okno_->findChildren<QFileDialog*>().isEmpty());
+  odpowiedzi_ = {QString(), QString(), QString(), QString()};
+  for (int raz = 0; raz < 2; ++raz) {
+    Kliknij("ZapiszBtn");
+    Kliknij("SlownikBtn");
+  }
+  QCOMPARE(dialogi_, (QStringList{"SaveDialog1", "OpenDialog1", "SaveDialog1", "OpenDialog1"}));
+  QCOMPARE(okno_->findChildren<QFileDialog*>().size(), 2);
   auto* zapis = Kontrolka<QFileDialog>("SaveDialog1");
   QCOMPARE(zapis->acceptMode(), QFileDialog::AcceptSave);
   QCOMPARE(zapis->defaultSuffix(), QString("txt"));
