@@ -22,6 +22,9 @@ constexpr std::size_t kRozmiarBloku = 256 * 1024;
 constexpr std::size_t kNajkrotszyWpis = 2;
 constexpr std::size_t kDlugoscKolumny = 10;
 constexpr char kKoniecPliku = 26;  // Ctrl+Z
+// The reason given for a dictionary that is a device or the like (UTF-8, as
+// the system's reasons are).
+constexpr const char* kNieZwyklyPlik = "to nie jest zwykły plik ani potok";
 
 // The bytes at which a run of a line's text stops: LF, CR and Ctrl+Z.
 constexpr std::array<bool, 256> kKoniecTekstu = [] {
@@ -70,7 +73,7 @@ void ZarezerwujMagazyny(uint64_t rozmiar) {
   Inne.reserve(wpisy);
 }
 
-TWynikWczytania Wczytaj(TPlikSlownika& plik) {
+TWynikWczytania Wczytaj(TPlikSlownika& plik, const TZapisanyWpis& zapisany) {
   ZerujSlownik();
   ZarezerwujMagazyny(plik.Rozmiar());
   TWynikWczytania wynik;
@@ -85,9 +88,11 @@ TWynikWczytania Wczytaj(TPlikSlownika& plik) {
     }
     if (sekcja == 0 || r.linia.starts_with("//")) continue;
     RozbierzWpis(r, KolumnySekcji[sekcja - 1]);
-    if (ObslugaSekcji[sekcja - 1](r.slowo, r.kolumny) == TDodanie::PelnyMagazyn)
-      ++wynik.PominietePelne;
+    const TDodanie dodanie = ObslugaSekcji[sekcja - 1](r.slowo, r.kolumny);
+    if (dodanie == TDodanie::PelnyMagazyn) ++wynik.PominietePelne;
+    if (dodanie == TDodanie::Dodane && zapisany) zapisany(sekcja, NumerLinii(plik));
   }
+  wynik.UcieteLinie = plik.UcieteLinie();
   return wynik;
 }
 
@@ -108,11 +113,18 @@ TPlikSlownika TPlikSlownika::Otworz(const std::string& nazwa) {
   auto bufor = std::make_unique_for_overwrite<char[]>(kRozmiarBloku);
   const int deskryptor = ::open(nazwa.c_str(), O_RDONLY | O_CLOEXEC);
   if (deskryptor < 0) throw TBladPliku(errno, nazwa);
-  // Only a regular file's size says how much text is coming.
+  // A device such as /dev/zero would be read for ever. A folder passes: its
+  // first read fails with the system's reason.
   struct stat opis {};
-  const uint64_t rozmiar = ::fstat(deskryptor, &opis) == 0 && S_ISREG(opis.st_mode)
-                               ? static_cast<uint64_t>(opis.st_size)
-                               : 0;
+  const bool opisany = ::fstat(deskryptor, &opis) == 0;
+  const int blad = errno;
+  if (!opisany || (!S_ISREG(opis.st_mode) && !S_ISFIFO(opis.st_mode) && !S_ISDIR(opis.st_mode))) {
+    ::close(deskryptor);
+    if (!opisany) throw TBladPliku(blad, nazwa);
+    throw TBladPliku(nazwa, kNieZwyklyPlik);
+  }
+  // Only a regular file's size says how much text is coming.
+  const uint64_t rozmiar = S_ISREG(opis.st_mode) ? static_cast<uint64_t>(opis.st_size) : 0;
   return TPlikSlownika(deskryptor, std::move(kopia), std::move(bufor), rozmiar);
 }
 
@@ -138,25 +150,38 @@ bool CzytajLinie(TPlikSlownika& plik, std::string& linia) {
   for (;;) {
     if (plik.reszta_.empty() && (plik.koniec_ || !plik.Dolej())) {
       plik.koniec_ = true;
+      plik.numer_ = plik.konceLinii_ + 1;
       return !linia.empty();  // a last line without a line feed
     }
-    // Takes the bytes up to the next LF, CR or Ctrl+Z into the line.
+    // Takes the bytes up to the next LF, CR or Ctrl+Z into the line, as far
+    // as kNajdluzszaLinia allows.
     const char* const poczatek = plik.reszta_.data();
     const char* const koniec = poczatek + plik.reszta_.size();
     const char* p = poczatek;
     while (p != koniec && !kKoniecTekstu[static_cast<unsigned char>(*p)]) ++p;
-    linia.append(poczatek, p);
+    if (!plik.pomijanie_) {
+      const std::size_t dlugosc = static_cast<std::size_t>(p - poczatek);
+      const std::size_t miejsce = kNajdluzszaLinia - linia.size();
+      linia.append(poczatek, std::min(dlugosc, miejsce));
+      if (dlugosc > miejsce) {
+        plik.pomijanie_ = true;
+        ++plik.uciete_;
+      }
+    }
     if (p == koniec) {
       plik.reszta_ = {};  // the line goes on in the next block
       continue;
     }
     plik.reszta_.remove_prefix(static_cast<std::size_t>(p - poczatek) + 1);
     if (*p == '\r') continue;  // dropped
+    plik.pomijanie_ = false;   // the line ends here
     if (*p == kKoniecPliku) {
       plik.reszta_ = {};
       plik.koniec_ = true;
+      plik.numer_ = plik.konceLinii_ + 1;
       return !linia.empty();
     }
+    plik.numer_ = ++plik.konceLinii_;
     if (!linia.empty()) return true;  // an empty line is skipped
   }
 }
@@ -173,12 +198,20 @@ uint8_t ZnajdzSekcje(std::string_view nazwa) {
   return 0;
 }
 
-TWynikWczytania WczytajSlownik(const std::string& nazwa) {
+std::size_t NumerLinii(const TPlikSlownika& plik) { return plik.numer_; }
+
+TWynikWczytania WczytajSlownik(const std::string& nazwa) { return WczytajSlownik(nazwa, {}); }
+
+TWynikWczytania WczytajSlownik(const std::string& nazwa, const TZapisanyWpis& zapisany) {
   TPlikSlownika plik = TPlikSlownika::Otworz(nazwa);
-  return Wczytaj(plik);
+  return Wczytaj(plik, zapisany);
 }
 
 TWynikWczytania WczytajTekstSlownika(std::string_view tekst) {
+  return WczytajTekstSlownika(tekst, {});
+}
+
+TWynikWczytania WczytajTekstSlownika(std::string_view tekst, const TZapisanyWpis& zapisany) {
   TPlikSlownika plik = TPlikSlownika::ZTekstu(tekst);
-  return Wczytaj(plik);
+  return Wczytaj(plik, zapisany);
 }

@@ -3,7 +3,9 @@
 // Keeps no state between loads; single-threaded like the stores it fills.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,7 +15,14 @@
 // What a load did beyond the entries it stored.
 struct TWynikWczytania {
   uint64_t PominietePelne = 0;  // entries skipped because their store was full
+  uint64_t UcieteLinie = 0;     // lines longer than kNajdluzszaLinia, cut there
 };
+
+// The longest line the loader keeps, in bytes (carriage returns not counted).
+// A longer line is cut there and the rest of it, up to its line feed, is
+// skipped, so a file of any size is read in bounded memory. No real entry
+// comes anywhere near it.
+inline constexpr std::size_t kNajdluzszaLinia = 1 << 20;
 
 // The dictionary file, as the loader reads it:
 //   [Name]                a header: "[" first, then the name read as a word
@@ -27,13 +36,24 @@ struct TWynikWczytania {
 
 // Resets the stores to their built-in words and loads the file `nazwa` (a
 // path in the system's encoding). Throws TBladPliku when the file cannot be
-// opened (the stores are then untouched) or read (the entries accepted before
-// the error stay in the stores). The file is closed on every path.
+// opened or is no regular file, pipe or folder, such as a device that never
+// ends (the stores are then untouched), or when it cannot be read (the
+// entries accepted before the error stay in the stores). The file is closed
+// on every path.
 TWynikWczytania WczytajSlownik(const std::string& nazwa);
 
 // The same for a dictionary already in memory (tests, fuzzing); no file
 // error can arise.
 TWynikWczytania WczytajTekstSlownika(std::string_view tekst);
+
+// Told of each entry that its handler stored: the section (1-6) and the
+// number of the entry's line in the file (the first line is 1; each line feed
+// ends a line, empty lines included).
+using TZapisanyWpis = std::function<void(uint8_t sekcja, std::size_t linia)>;
+
+// The loads above that also tell `zapisany` of every stored entry, in order.
+TWynikWczytania WczytajSlownik(const std::string& nazwa, const TZapisanyWpis& zapisany);
+TWynikWczytania WczytajTekstSlownika(std::string_view tekst, const TZapisanyWpis& zapisany);
 
 // The section number 1-6 of a header name, compared without regard to case
 // (both sides through WielkieLitery); 0 when it is none of the six.
@@ -42,10 +62,13 @@ uint8_t ZnajdzSekcje(std::string_view nazwa);
 // A dictionary's text being cut into lines: a file read through a buffer, or
 // text in memory. A line ends at a line feed; carriage returns are dropped
 // wherever they stand; a byte 26 ends the text (what stands before it on its
-// line is the last line); a last line without a line feed is a line.
+// line is the last line); a last line without a line feed is a line. A line
+// keeps at most kNajdluzszaLinia bytes.
 class TPlikSlownika {
  public:
-  // Opens the file `nazwa`. Throws TBladPliku when it cannot be opened.
+  // Opens the file `nazwa`. Throws TBladPliku when it cannot be opened, or
+  // when it is a device or anything else that is no regular file, pipe or
+  // folder.
   static TPlikSlownika Otworz(const std::string& nazwa);
   // Reads text in memory; `tekst` must outlive the reader.
   static TPlikSlownika ZTekstu(std::string_view tekst);
@@ -56,12 +79,15 @@ class TPlikSlownika {
 
   // The size of the text: of a regular file when it was opened, else 0.
   uint64_t Rozmiar() const { return rozmiar_; }
+  // How many lines so far were longer than kNajdluzszaLinia.
+  uint64_t UcieteLinie() const { return uciete_; }
 
  private:
   TPlikSlownika(int deskryptor, std::string nazwa, std::unique_ptr<char[]> bufor,
                 uint64_t rozmiar) noexcept;
   explicit TPlikSlownika(std::string_view tekst);
   friend bool CzytajLinie(TPlikSlownika& plik, std::string& linia);
+  friend std::size_t NumerLinii(const TPlikSlownika& plik);
   bool Dolej();  // the next block of the file into reszta_; false at its end
 
   std::string nazwa_;
@@ -70,9 +96,17 @@ class TPlikSlownika {
   std::string_view reszta_;        // what is not yet cut into lines
   bool koniec_ = false;            // byte 26 met, or the whole text read
   uint64_t rozmiar_ = 0;
+  bool pomijanie_ = false;         // the line is cut; its rest is skipped
+  uint64_t uciete_ = 0;
+  std::size_t konceLinii_ = 0;     // line feeds taken so far
+  std::size_t numer_ = 0;          // the number of the line returned last
 };
 
 // Puts the next non-empty line into `linia` (its capacity is reused) and
 // returns true; returns false at the end of the text. Throws TBladPliku when
 // the file cannot be read.
 bool CzytajLinie(TPlikSlownika& plik, std::string& linia);
+
+// The number of the line that CzytajLinie returned last (from 1), counting
+// the empty lines it skipped; 0 before the first line.
+std::size_t NumerLinii(const TPlikSlownika& plik);

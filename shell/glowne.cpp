@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <array>
 #include <cstdint>
+#include <new>
 
 #include "composer/strofa.h"
 #include "composer/wers.h"
@@ -111,6 +112,21 @@ std::vector<std::string> Strofa(const TForma& forma) {
   std::vector<std::string> linie(1);
   linie.insert(linie.end(), wersy.begin(), wersy.end());
   return linie;
+}
+
+// Runs one command of the window. Memory that does not suffice ends it with
+// a message, and the sheet keeps what it holds; nothing escapes into Qt.
+template <typename F>
+void Polecenie(TInterfejs& ui, F&& polecenie) {
+  try {
+    polecenie();
+  } catch (const std::bad_alloc&) {
+    try {
+      ui.PokazKomunikat(kBrakPamieci);
+    } catch (const std::bad_alloc&) {
+      // Not even the message fits; the window goes on without it.
+    }
+  }
 }
 
 }  // namespace
@@ -324,30 +340,38 @@ bool TOknoGlowne::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
   return QWidget::eventFilter(obiekt, zdarzenie);
 }
 
-void TOknoGlowne::PiszStrofe() { Kartka->DopiszLinie(ZCp1250(Strofa(FormaStrofy()))); }
+void TOknoGlowne::PiszStrofe() {
+  Polecenie(*this, [this] { Kartka->DopiszLinie(ZCp1250(Strofa(FormaStrofy()))); });
+}
 
 void TOknoGlowne::Wyczysc() { Kartka->Wyczysc(); }
 
 void TOknoGlowne::SlownikBtnClick() {
-  const QString nazwa = PokazDialog(DialogOtwarcia());
-  if (nazwa.isEmpty()) return;
-  ZaladujIZglos(*this, QFile::encodeName(nazwa).toStdString());
+  Polecenie(*this, [this] {
+    const QString nazwa = PokazDialog(DialogOtwarcia());
+    if (nazwa.isEmpty()) return;
+    ZaladujIZglos(*this, QFile::encodeName(nazwa).toStdString());
+  });
 }
 
 void TOknoGlowne::Zapisz() {
-  const QString nazwa = PokazDialog(DialogZapisu());
-  if (nazwa.isEmpty()) return;
-  try {
-    ZapiszPlik(nazwa, TrescZapisu(Kartka->Linie()));
-  } catch (const TBladPliku& blad) {
-    PokazBlad(blad);
-  }
+  Polecenie(*this, [this] {
+    const QString nazwa = PokazDialog(DialogZapisu());
+    if (nazwa.isEmpty()) return;
+    try {
+      ZapiszPlik(nazwa, TrescZapisu(Kartka->Linie()));
+    } catch (const TBladPliku& blad) {
+      PokazBlad(blad);
+    }
+  });
 }
 
 void TOknoGlowne::PokazRaport() {
-  std::vector<std::string> linie;
-  TestujGramatyke(linie);
-  Kartka->DopiszLinie(ZCp1250(linie));
+  Polecenie(*this, [this] {
+    std::vector<std::string> linie;
+    TestujGramatyke(linie);
+    Kartka->DopiszLinie(ZCp1250(linie));
+  });
 }
 
 void TOknoGlowne::FormClose() { ZwolnijSlownik(); }

@@ -1,5 +1,11 @@
 #include "shell/okno_zapis.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -30,9 +36,46 @@ std::string NazwaSystemowa(const QString& nazwa) {
   throw TBladPliku(NazwaSystemowa(nazwa), powod.toStdString());
 }
 
+// A descriptor open for writing when `nazwa` is something other than a
+// regular file, else -1 (a regular file, or no file at all).
+int OtworzSpecjalny(const QString& nazwa) {
+  const QByteArray sciezka = QFile::encodeName(nazwa);
+  struct stat opis {};
+  if (::stat(sciezka.constData(), &opis) != 0 || S_ISREG(opis.st_mode)) return -1;
+  // O_NONBLOCK: a pipe without a reader fails at once instead of freezing
+  // the window; writes block again once it is cleared.
+  const int deskryptor = ::open(sciezka.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+  if (deskryptor < 0 && errno == ENXIO && S_ISFIFO(opis.st_mode))
+    ZglosBlad(nazwa, QString::fromUtf8(kPotokBezCzytelnika.data(), kPotokBezCzytelnika.size()));
+  if (deskryptor < 0) throw TBladPliku(errno, NazwaSystemowa(nazwa));
+  const int flagi = ::fcntl(deskryptor, F_GETFL);
+  if (flagi < 0 || ::fcntl(deskryptor, F_SETFL, flagi & ~O_NONBLOCK) != 0 ||
+      ::fstat(deskryptor, &opis) != 0) {
+    const int blad = errno;
+    ::close(deskryptor);
+    throw TBladPliku(blad, NazwaSystemowa(nazwa));
+  }
+  if (S_ISREG(opis.st_mode)) {  // replaced by a regular file meanwhile
+    ::close(deskryptor);
+    return -1;
+  }
+  return deskryptor;
+}
+
+void ZapiszWprost(int deskryptor, const QString& nazwa, const QByteArray& tresc) {
+  int blad = ZapiszCalosc(
+      deskryptor, std::string_view(tresc.constData(), static_cast<std::size_t>(tresc.size())));
+  if (::close(deskryptor) != 0 && blad == 0) blad = errno;
+  if (blad != 0) throw TBladPliku(blad, NazwaSystemowa(nazwa));
+}
+
 }  // namespace
 
 void ZapiszPlik(const QString& nazwa, const QByteArray& tresc) {
+  if (const int deskryptor = OtworzSpecjalny(nazwa); deskryptor >= 0) {
+    ZapiszWprost(deskryptor, nazwa, tresc);
+    return;
+  }
   QSaveFile plik(nazwa);
   if (!plik.open(QIODevice::WriteOnly)) ZglosBlad(nazwa, plik.errorString());
   // The bytes go through the descriptor, not QSaveFile::write: Qt reports a

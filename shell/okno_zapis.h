@@ -1,6 +1,7 @@
 // Saving the sheet: the bytes of a saved poem and a save that replaces the
-// chosen file only once the whole poem is on disk. No state; GUI thread or
-// any other, as Qt's file classes allow.
+// chosen file only once the whole poem is on disk, or writes straight into a
+// pipe or a device. No state; GUI thread or any other, as Qt's file classes
+// allow.
 #pragma once
 
 #include <QByteArray>
@@ -13,8 +14,11 @@
 // kPodpis, in Windows-1250 with CR LF after each of them.
 QByteArray TrescZapisu(const QStringList& linie);
 
-// Writes `tresc` into a temporary file beside `nazwa` and renames it over
-// `nazwa` once everything is written and flushed. Throws TBladPliku, naming
-// the file in the system's form, when that fails; a file that stood at
-// `nazwa` is then left as it was, and no temporary file stays behind.
+// Writes `tresc` to `nazwa`. A regular file, or a new name, gets a temporary
+// file beside it that is renamed over it once everything is written and
+// flushed; a file that stood at `nazwa` is left as it was when that fails,
+// and no temporary file stays behind. Anything else (a named pipe, a device,
+// a link to one) stays what it is and is written into directly; a pipe that
+// nobody reads is refused rather than waited for. Throws TBladPliku, naming
+// the file in the system's form, on every failure.
 void ZapiszPlik(const QString& nazwa, const QByteArray& tresc);

@@ -44,6 +44,7 @@ constexpr TOpcja kOpcje[] = {
     {"--rhyme", UstawRymy, kRymyBezWartosci},
     {"--syllables", UstawSylaby, kSylabyBezWartosci},
     {"--report", Wlacz<&TOpcje::Raport>, {}},
+    {"--check", Wlacz<&TOpcje::Sprawdzenie>, {}},
     {"--help", Wlacz<&TOpcje::Pomoc>, {}},
     {"--version", Wlacz<&TOpcje::Wersja>, {}},
 };

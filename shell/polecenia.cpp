@@ -77,6 +77,11 @@ int OdmowaOpcji(std::string_view blad) {
   return kKodOdmowa;
 }
 
+int BrakPamieci() {
+  PiszNaBledy(kBrakPamieciNaKonsoli);
+  return kKodBladPliku;
+}
+
 int WypiszPomoc() { return PiszNaWyjscie(kPomoc) ? kKodGotowe : kKodBladPliku; }
 
 int WypiszWersje() {

@@ -23,6 +23,10 @@ bool EkranJest();
 // standard error. Returns kKodOdmowa.
 int OdmowaOpcji(std::string_view blad);
 
+// Tells on standard error that the memory did not suffice, with nothing
+// allocated on the way. Returns kKodBladPliku.
+int BrakPamieci();
+
 // The help text, or the version lines, to standard output.
 int WypiszPomoc();
 int WypiszWersje();

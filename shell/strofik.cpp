@@ -1,16 +1,21 @@
 // The program's main routine: reads the options, seeds the generator and runs
 // the start-up either in the main window (when a display is there and the
 // window's module opens) or on the console, which needs no display at all.
+#include <new>
 #include <string_view>
 #include <vector>
 
+#include "checker/polecenie.h"
 #include "composer/losowanie.h"
 #include "grammar/slownik.h"
+#include "shell/deskryptory.h"
 #include "shell/okno.h"
 #include "shell/opcje.h"
 #include "shell/polecenia.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Przebieg(int argc, char** argv) {
   std::vector<std::string_view> argumenty;
   for (int i = 1; i < argc; ++i) argumenty.emplace_back(argv[i]);
   TOpcje opcje;
@@ -25,7 +30,9 @@ int main(int argc, char** argv) {
   }
 
   int kod;
-  if (opcje.Raport) {
+  if (opcje.Sprawdzenie) {
+    kod = SprawdzNaKonsoli(opcje.Argumenty);
+  } else if (opcje.Raport) {
     kod = RaportNaKonsoli(opcje.Argumenty);
   } else if (EkranJest() && ZaladujOkno()) {
     kod = UruchomOknoGlowne(argc, argv, opcje.Argumenty, opcje.Forma);
@@ -34,4 +41,17 @@ int main(int argc, char** argv) {
   }
   ZwolnijSlownik();
   return kod;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Before anything opens a file: a closed standard descriptor would make the
+  // program's messages land in the first file opened.
+  if (!ZapelnijStandardoweDeskryptory()) return kKodBladPliku;
+  try {
+    return Przebieg(argc, argv);
+  } catch (const std::bad_alloc&) {
+    return BrakPamieci();
+  }
 }

@@ -21,6 +21,9 @@ inline constexpr std::string_view kOdmowaNaglowek = "Program uruchomiono z niepr
 inline constexpr std::string_view kOdmowaSlownik = " - plik słownika nie istnieje"_cp;
 inline constexpr std::string_view kOdmowaLiczba = "liczba strof musi być liczbą całkowitą dodatnią"_cp;
 inline constexpr std::string_view kOdmowaWyjscie = " - plik wyjścia nie istnieje"_cp;
+// Between the output's name and the dictionary's: the poem would replace the
+// dictionary that it is written from.
+inline constexpr std::string_view kOdmowaWyjscieWSlownik = " - plik wyjścia to ten sam plik co słownik "_cp;
 
 // A load that skipped entries because their store was full: the pieces go
 // around the file name and the number of skipped entries.
@@ -28,6 +31,18 @@ inline constexpr std::string_view kPelnyMagazynPrzed = "Słownik "_cp;
 inline constexpr std::string_view kPelnyMagazynSrodek =
     " ma za dużo słów jednego rodzaju; magazyn mieści 65535 słów, więc pominięto wpisów: "_cp;
 inline constexpr std::string_view kPelnyMagazynPo = ".";
+
+// A load that cut lines longer than the loader keeps: the pieces go around
+// the file name, the longest line in bytes and the number of cut lines.
+inline constexpr std::string_view kUcieteLiniePrzed = "Słownik "_cp;
+inline constexpr std::string_view kUcieteLinieSrodek = " ma linie dłuższe niż "_cp;
+inline constexpr std::string_view kUcieteLinieIle = " bajtów; ucięto linii: "_cp;
+inline constexpr std::string_view kUcieteLiniePo = ".";
+
+// A command, or the whole run, that the memory did not suffice for.
+inline constexpr std::string_view kBrakPamieci = "Za mało pamięci; polecenie przerwano."_cp;
+// The reason (UTF-8, like the system's) when a dictionary did not fit in memory.
+inline constexpr std::string_view kPowodBrakPamieci = "za mało pamięci";
 
 // The report's fixed lines.
 inline constexpr std::string_view kRaportPlik = "Plik słownika:  "_cp;
@@ -37,6 +52,10 @@ inline constexpr std::string_view kRaportCzasowniki = "Test odmiany czasowników
 inline constexpr std::string_view kKoniecLinii = "\r\n";
 
 // The command line's texts (UTF-8).
+
+// The reason (UTF-8, like the system's) shown when the window's save meets a
+// named pipe that nobody reads.
+inline constexpr std::string_view kPotokBezCzytelnika = "nikt nie czyta z tego potoku";
 
 // How file errors name standard output.
 inline constexpr std::string_view kNazwaStandardowegoWyjscia = "standardowe wyjście";
@@ -62,6 +81,10 @@ inline constexpr std::string_view kPomoc =
     "  --syllables N, --syllables N-M\n"
     "              każdy wers wiersza do pliku ma N sylab albo od N do M (1 ≤ N ≤ M ≤ 30)\n"
     "  --report    wypisuje raport o słowniku (default.slk albo podanym SŁOWNIKU) i kończy\n"
+    "  --check     sprawdza w słowniku pisowni (hunspell-pl) każdą formę, jaką program\n"
+    "              pisze ze słów słownika (default.slk albo podanego SŁOWNIKA); wypisuje\n"
+    "              wpisy z nieznanymi formami i pasujące wzory; kod 0 - wszystko znane,\n"
+    "              1 - coś nieznane; STROFIK_HUNSPELL wskazuje inny folder pl_PL.aff i .dic\n"
     "  --help      wypisuje ten opis\n"
     "  --version   wypisuje numery wersji\n"
     "\n"
@@ -70,6 +93,9 @@ inline constexpr std::string_view kPomoc =
     "\n"
     "Kody wyjścia bez okna: 0 - wiersz zapisany albo raport wypisany; 1 - błąd pliku\n"
     "(nie da się go odczytać albo zapisać); 2 - złe argumenty albo brak ekranu dla okna.\n";
+
+// The end of a run that the memory did not suffice for.
+inline constexpr std::string_view kBrakPamieciNaKonsoli = "Za mało pamięci; program kończy pracę.\n";
 
 // The interactive forms on the console: with a window that needs a display,
 // and in a build without one.
@@ -95,6 +121,8 @@ inline constexpr std::string_view kZleSylaby =
     "Liczba sylab musi być liczbą od 1 do 30 albo zakresem N-M, gdzie 1 ≤ N ≤ M ≤ 30: ";
 inline constexpr std::string_view kRaportZaDuzoSlownikow =
     "Opcja --report przyjmuje najwyżej jeden plik słownika; więcej: strofik --help\n";
+inline constexpr std::string_view kSprawdzenieZaDuzoSlownikow =
+    "Opcja --check przyjmuje najwyżej jeden plik słownika; więcej: strofik --help\n";
 inline constexpr std::string_view kWiecejPomocy = "\nWięcej: strofik --help\n";
 
 // After a batch in a form, when some stanzas reached the cap of attempts:

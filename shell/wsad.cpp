@@ -24,9 +24,11 @@ constexpr std::string_view kStandardoweWyjscie = "-";
 [[noreturn]] void ZglosBlad(int blad, const std::string& nazwa) { throw TBladPliku(blad, nazwa); }
 
 // The refusal's message: its first line, then one line for each failed check
-// in the order dictionary, count, output file.
+// in the order dictionary, count, output file. `zleWyjscie` is an output that
+// could not be opened, `slownikWyjscia` a dictionary that the output is.
 std::string Odmowa(const std::string* brakujacySlownik, bool zlaLiczba,
-                   const std::string* zleWyjscie) {
+                   const std::string* zleWyjscie, const std::string* slownikWyjscia,
+                   const std::string& wyjscie) {
   std::string tekst(kOdmowaNaglowek);
   tekst += kKoniecLinii;
   if (brakujacySlownik != nullptr) {
@@ -41,6 +43,12 @@ std::string Odmowa(const std::string* brakujacySlownik, bool zlaLiczba,
   if (zleWyjscie != nullptr) {
     tekst += Utf8NaCp1250(*zleWyjscie);
     tekst += kOdmowaWyjscie;
+    tekst += kKoniecLinii;
+  }
+  if (slownikWyjscia != nullptr) {
+    tekst += Utf8NaCp1250(wyjscie);
+    tekst += kOdmowaWyjscieWSlownik;
+    tekst += Utf8NaCp1250(*slownikWyjscia);
     tekst += kKoniecLinii;
   }
   return tekst;
@@ -77,8 +85,63 @@ bool TWyjscieWsadu::Otworz(const std::string& nazwa) {
     return true;
   }
   nazwa_ = nazwa;
-  deskryptor_ = ::open(nazwa.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-  return deskryptor_ >= 0;
+  // O_NONBLOCK keeps the open of a pipe from waiting for a reader; writes
+  // block again once it is cleared below.
+  constexpr int kTryb = O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+  deskryptor_ = ::open(nazwa.c_str(), kTryb);
+  if (deskryptor_ < 0 && errno == ENOENT) {
+    // O_EXCL tells a file made here from one that was there; a dangling
+    // link makes it fail, and the file is then made at the link's end.
+    deskryptor_ = ::open(nazwa.c_str(), kTryb | O_CREAT | O_EXCL, 0666);
+    if (deskryptor_ < 0 && errno == EEXIST)
+      deskryptor_ = ::open(nazwa.c_str(), kTryb | O_CREAT, 0666);
+    utworzony_ = deskryptor_ >= 0;
+  }
+  struct stat opis {};
+  if (deskryptor_ < 0) {
+    const int blad = errno;
+    if (blad != ENXIO || ::stat(nazwa.c_str(), &opis) != 0 || !S_ISFIFO(opis.st_mode)) {
+      errno = blad;
+      return false;
+    }
+    czekaNaCzytelnika_ = true;
+  } else {
+    const int flagi = ::fcntl(deskryptor_, F_GETFL);
+    if (flagi < 0 || ::fcntl(deskryptor_, F_SETFL, flagi & ~O_NONBLOCK) != 0 ||
+        ::fstat(deskryptor_, &opis) != 0) {
+      const int blad = errno;
+      ::close(deskryptor_);
+      deskryptor_ = -1;
+      errno = blad;
+      return false;
+    }
+  }
+  urzadzenie_ = opis.st_dev;
+  wezel_ = opis.st_ino;
+  return true;
+}
+
+bool TWyjscieWsadu::TenSamCo(const std::string& inny) const {
+  dev_t urzadzenie = urzadzenie_;
+  ino_t wezel = wezel_;
+  struct stat opis {};
+  if (standardowe_) {
+    if (::fstat(deskryptor_, &opis) != 0 || !S_ISREG(opis.st_mode)) return false;
+    urzadzenie = opis.st_dev;
+    wezel = opis.st_ino;
+  } else if (utworzony_) {
+    return false;
+  }
+  return ::stat(inny.c_str(), &opis) == 0 && opis.st_dev == urzadzenie && opis.st_ino == wezel;
+}
+
+void TWyjscieWsadu::Polacz() {
+  if (!czekaNaCzytelnika_) return;
+  do {
+    deskryptor_ = ::open(nazwa_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+  } while (deskryptor_ < 0 && errno == EINTR);
+  if (deskryptor_ < 0) ZglosBlad(errno, nazwa_);
+  czekaNaCzytelnika_ = false;
 }
 
 void TWyjscieWsadu::Oproznij() {
@@ -141,14 +204,21 @@ TWynikStartu UruchomWsad(TInterfejs& ui, const std::vector<std::string>& argumen
   const bool wyjscieJest = wyjscie.Otworz(nazwaWyjscia);
   const bool slownikJest = !zSlownikiem || PlikIstnieje(slownik);
   const uint32_t strofy = LiczbaStrof(liczba);
-  if (!slownikJest || strofy == 0 || !wyjscieJest) {
+  // The poem must not replace the dictionary it is written from: in the
+  // two-argument form the one loaded at start-up, if any.
+  const std::string& slownikWsadu = zSlownikiem ? slownik : NazwaSlownika;
+  const bool wSlownik =
+      wyjscieJest && slownikJest && !slownikWsadu.empty() && wyjscie.TenSamCo(slownikWsadu);
+  if (!slownikJest || strofy == 0 || !wyjscieJest || wSlownik) {
     ui.PokazKomunikat(Odmowa(slownikJest ? nullptr : &slownik, strofy == 0,
-                             wyjscieJest ? nullptr : &nazwaWyjscia));
+                             wyjscieJest ? nullptr : &nazwaWyjscia,
+                             wSlownik ? &slownikWsadu : nullptr, wyjscie.Nazwa()));
     return TWynikStartu::WsadOdrzucony;
   }
 
   if (zSlownikiem && !ZaladujIZglos(ui, slownik)) return TWynikStartu::BladPliku;
   try {
+    wyjscie.Polacz();
     wyjscie.Oproznij();
     const uint32_t niespelnione = PiszStrofy(wyjscie, strofy, forma);
     wyjscie.Zamknij();

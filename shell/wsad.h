@@ -4,6 +4,8 @@
 // single-threaded.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -34,17 +36,33 @@ class TWyjscieWsadu {
   TWyjscieWsadu& operator=(const TWyjscieWsadu&) = delete;
 
   // Opens `nazwa` for writing, creating it when it is missing and keeping
-  // what it holds. Returns false, leaving errno set, when it can be neither
-  // created nor opened (a missing folder, a folder of that name, no right).
+  // what it holds, without ever waiting: a pipe that nobody reads yet is
+  // only noted, and Polacz opens it. Returns false, leaving errno set, when
+  // it can be neither created nor opened (a missing folder, a folder of that
+  // name, no right, a socket).
   bool Otworz(const std::string& nazwa);
 
-  // Empties the opened file; a device or a pipe has nothing to empty.
+  // True when the output is the file that `inny` names (the same device and
+  // inode, whatever the links on the way) and that file was there before
+  // Otworz. Standard output counts when it is a regular file.
   // REQUIRES: Otworz succeeded.
+  bool TenSamCo(const std::string& inny) const;
+
+  // Opens a pipe that had no reader at Otworz, waiting for one as writing
+  // into a pipe does; does nothing for every other output.
+  // REQUIRES: Otworz succeeded.
+  void Polacz();
+
+  // Empties the opened file; a device or a pipe has nothing to empty.
+  // REQUIRES: Otworz and Polacz succeeded.
   void Oproznij();
 
   // Appends `linia` (Windows-1250, no line end) and CR LF.
-  // REQUIRES: Otworz succeeded.
+  // REQUIRES: Otworz and Polacz succeeded.
   void PiszLinie(std::string_view linia);
+
+  // The output's name in messages: as given, or the name of standard output.
+  const std::string& Nazwa() const { return nazwa_; }
 
   // Writes out the buffer and closes the file (standard output is flushed
   // and left open). Throws when a write or the close fails.
@@ -55,7 +73,11 @@ class TWyjscieWsadu {
 
   std::string nazwa_;
   int deskryptor_ = -1;
-  bool standardowe_ = false;  // standard output: UTF-8, never closed
+  bool standardowe_ = false;        // standard output: UTF-8, never closed
+  bool czekaNaCzytelnika_ = false;  // a pipe without a reader, not yet opened
+  bool utworzony_ = false;          // Otworz created the file
+  dev_t urzadzenie_ = 0;            // the output's identity, when it existed
+  ino_t wezel_ = 0;
   std::string bufor_;
 };
 
@@ -68,8 +90,9 @@ uint32_t PiszStrofy(TWyjscieWsadu& wyjscie, uint32_t strofy, const TForma& forma
 // The batch forms of the command line: with two arguments the count and the
 // output name (the dictionary is the one already loaded), with three or more
 // the dictionary, the count and the output name. Checks the dictionary, the
-// count and the output file, and refuses with one message that lists every
-// fault; an output file that existed is then left untouched. Otherwise loads
+// count and the output file (which must not be the batch's dictionary), and
+// refuses with one message that lists every fault; an output file that
+// existed is then left untouched, and a refusal never waits for a pipe. Otherwise loads
 // the dictionary of the three-argument form, empties the output and writes
 // the stanzas in `forma`; stanzas that missed the form are then counted on
 // standard error. REQUIRES: argumenty.size() >= 2.

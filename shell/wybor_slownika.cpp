@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <new>
+
 #include "composer/strofa.h"
 #include "grammar/slownik.h"
 #include "shell/teksty.h"
@@ -35,6 +37,10 @@ bool ZaladujIZglos(TInterfejs& ui, const std::string& nazwa) {
   } catch (const TBladPliku& blad) {
     ui.PokazBlad(blad);
     return false;
+  } catch (const std::bad_alloc&) {
+    // What the load took before it failed is given back by the next reset.
+    ui.PokazBlad(TBladPliku(nazwa, std::string(kPowodBrakPamieci)));
+    return false;
   }
   if (wynik.PominietePelne > 0) {
     std::string tekst(kPelnyMagazynPrzed);
@@ -42,6 +48,16 @@ bool ZaladujIZglos(TInterfejs& ui, const std::string& nazwa) {
     tekst += kPelnyMagazynSrodek;
     tekst += std::to_string(wynik.PominietePelne);
     tekst += kPelnyMagazynPo;
+    ui.PokazKomunikat(tekst);
+  }
+  if (wynik.UcieteLinie > 0) {
+    std::string tekst(kUcieteLiniePrzed);
+    tekst += Utf8NaCp1250(nazwa);
+    tekst += kUcieteLinieSrodek;
+    tekst += std::to_string(kNajdluzszaLinia);
+    tekst += kUcieteLinieIle;
+    tekst += std::to_string(wynik.UcieteLinie);
+    tekst += kUcieteLiniePo;
     ui.PokazKomunikat(tekst);
   }
   return true;

@@ -28,8 +28,10 @@ TWynikWczytania ZaladujSlownik(const std::string& nazwa);
 bool PlikIstnieje(const std::string& nazwa);
 
 // ZaladujSlownik with its outcome told to `ui`: entries skipped because their
-// store was full through PokazKomunikat (the load still counts as done), a
-// file error through PokazBlad. Returns false after a file error.
+// store was full, and lines cut because they were too long, through
+// PokazKomunikat (the load still counts as done); a file error, or memory
+// that did not suffice, through PokazBlad naming the file. Returns false
+// after such an error.
 bool ZaladujIZglos(TInterfejs& ui, const std::string& nazwa);
 
 // The first dictionary of a run: "default.slk", or the only argument when

@@ -1,6 +1,6 @@
-// The shipped dictionary default.slk: it loads, holds enough words of every
-// kind, and every entry is one the grammar engine can inflect the way the
-// dictionary means it.
+// The shipped dictionaries, default.slk and every themed one in slowniki/:
+// each loads, holds enough words of every kind, and every entry is one the
+// grammar engine can inflect the way the dictionary means it.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "grammar/NewGramW.h"
 #include "loading/Wczytywanie.h"
@@ -18,8 +19,42 @@
 
 namespace {
 
-std::string SciezkaSlownika() {
-  return (std::filesystem::path(__FILE__).parent_path().parent_path() / "default.slk").string();
+const std::filesystem::path kKorzen = std::filesystem::path(__FILE__).parent_path().parent_path();
+
+std::string SciezkaSlownika() { return (kKorzen / "default.slk").string(); }
+
+// How many entries of each kind a shipped dictionary holds at least, its
+// built-in words not counted.
+struct TMinimum {
+  int rzeczowniki, czasowniki, przymiotniki, przyslowki, retoryczne, inne;
+};
+
+struct TSlownikWysylany {
+  std::string sciezka;
+  TMinimum minimum;
+};
+
+// default.slk and slowniki/*.slk, the themed ones in name order.
+std::vector<TSlownikWysylany> SlownikiWysylane() {
+  std::vector<TSlownikWysylany> wynik{{SciezkaSlownika(), {1200, 500, 500, 200, 80, 80}}};
+  std::vector<std::string> tematyczne;
+  std::error_code blad;
+  for (const auto& plik : std::filesystem::directory_iterator(kKorzen / "slowniki", blad))
+    if (plik.path().extension() == ".slk") tematyczne.push_back(plik.path().string());
+  std::sort(tematyczne.begin(), tematyczne.end());
+  for (auto& sciezka : tematyczne) wynik.push_back({std::move(sciezka), {250, 100, 100, 40, 20, 20}});
+  return wynik;
+}
+
+// Loads each shipped dictionary in turn and runs `sprawdz` on it, with the
+// file's name on every failure.
+template <typename F>
+void DlaKazdegoSlownika(F sprawdz) {
+  for (const TSlownikWysylany& slownik : SlownikiWysylane()) {
+    SCOPED_TRACE(std::filesystem::path(slownik.sciezka).filename().string());
+    WczytajSlownik(slownik.sciezka);
+    sprawdz(slownik.minimum);
+  }
 }
 
 std::string Utf8(const CStr& s) { return Cp1250NaUtf8(s.view()); }
@@ -39,147 +74,176 @@ bool WzorMnogi(uint8_t deklinacja) {
   return deklinacja == 50 || (deklinacja >= 150 && deklinacja <= 152) || deklinacja == 250;
 }
 
+// The tests of default.slk alone; the others load the stores with other
+// dictionaries, so each test loads it again.
 class SlownikDomyslny : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { WczytajSlownik(SciezkaSlownika()); }
+  void SetUp() override { WczytajSlownik(SciezkaSlownika()); }
 };
 
-TEST_F(SlownikDomyslny, HoldsEnoughWordsOfEveryKind) {
-  EXPECT_GE(IleRzeczownikow - WbudowaneRzeczowniki, 400);
-  EXPECT_GE(IleCzasownikow - WbudowaneCzasowniki, 200);
-  EXPECT_GE(IlePrzymiotnikow - WbudowanePrzymiotniki, 200);
-  EXPECT_GE(IlePrzyslowkow - WbudowanePrzyslowki, 80);
-  EXPECT_GE(IleRetorycznych - WbudowaneRetoryczne, 40);
-  EXPECT_GE(IleInnych - WbudowaneInne, 40);
+TEST(SlownikiWysylane, HoldEnoughWordsOfEveryKind) {
+  DlaKazdegoSlownika([](const TMinimum& m) {
+    EXPECT_GE(IleRzeczownikow - WbudowaneRzeczowniki, m.rzeczowniki);
+    EXPECT_GE(IleCzasownikow - WbudowaneCzasowniki, m.czasowniki);
+    EXPECT_GE(IlePrzymiotnikow - WbudowanePrzymiotniki, m.przymiotniki);
+    EXPECT_GE(IlePrzyslowkow - WbudowanePrzyslowki, m.przyslowki);
+    EXPECT_GE(IleRetorycznych - WbudowaneRetoryczne, m.retoryczne);
+    EXPECT_GE(IleInnych - WbudowaneInne, m.inne);
+  });
 }
 
 // A word of 32 bytes is one the loader may have cut; an empty one in a list
 // section comes from a stray line of blanks and writes a lone space.
-TEST_F(SlownikDomyslny, NoWordIsEmptyOrCut) {
-  auto sprawdz = [](const CStr& slowo, const char* rodzaj, std::size_t i) {
-    EXPECT_FALSE(slowo.empty()) << rodzaj << " " << i;
-    EXPECT_LT(slowo.size(), CStr::Pojemnosc) << rodzaj << " " << Utf8(slowo);
-  };
-  for (std::size_t i = WbudowaneRzeczowniki; i < IleRzeczownikow; ++i) sprawdz(Rzeczowniki[i].Slowo, "noun", i);
-  for (std::size_t i = WbudowaneCzasowniki; i < IleCzasownikow; ++i) sprawdz(Czasowniki[i].Slowo, "verb", i);
-  for (std::size_t i = WbudowanePrzymiotniki; i < IlePrzymiotnikow; ++i) sprawdz(Przymiotniki[i].Slowo, "adjective", i);
-  for (std::size_t i = WbudowanePrzyslowki; i < IlePrzyslowkow; ++i) sprawdz(Przyslowki[i], "adverb", i);
-  for (std::size_t i = WbudowaneRetoryczne; i < IleRetorycznych; ++i) sprawdz(Retoryczne[i], "rhetorical", i);
-  for (std::size_t i = WbudowaneInne; i < IleInnych; ++i) sprawdz(Inne[i], "other", i);
+TEST(SlownikiWysylane, NoWordIsEmptyOrCut) {
+  DlaKazdegoSlownika([](const TMinimum&) {
+    auto sprawdz = [](const CStr& slowo, const char* rodzaj, std::size_t i) {
+      EXPECT_FALSE(slowo.empty()) << rodzaj << " " << i;
+      EXPECT_LT(slowo.size(), CStr::Pojemnosc) << rodzaj << " " << Utf8(slowo);
+    };
+    for (std::size_t i = WbudowaneRzeczowniki; i < IleRzeczownikow; ++i) sprawdz(Rzeczowniki[i].Slowo, "noun", i);
+    for (std::size_t i = WbudowaneCzasowniki; i < IleCzasownikow; ++i) sprawdz(Czasowniki[i].Slowo, "verb", i);
+    for (std::size_t i = WbudowanePrzymiotniki; i < IlePrzymiotnikow; ++i)
+      sprawdz(Przymiotniki[i].Slowo, "adjective", i);
+    for (std::size_t i = WbudowanePrzyslowki; i < IlePrzyslowkow; ++i) sprawdz(Przyslowki[i], "adverb", i);
+    for (std::size_t i = WbudowaneRetoryczne; i < IleRetorycznych; ++i) sprawdz(Retoryczne[i], "rhetorical", i);
+    for (std::size_t i = WbudowaneInne; i < IleInnych; ++i) sprawdz(Inne[i], "other", i);
+  });
 }
 
 // Words are Polish letters in Windows-1250; a file saved as UTF-8 would still
 // load, with every Polish letter turned into two foreign ones ("Ä…" for "ą").
-TEST_F(SlownikDomyslny, WordsArePolishLettersInWindows1250) {
-  static constexpr std::string_view kPolskie = "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ"_cp;
-  auto litery = [](const CStr& slowo, std::string_view inne) {
-    return std::all_of(slowo.view().begin(), slowo.view().end(), [inne](char z) {
-      return (z >= 'a' && z <= 'z') || (z >= 'A' && z <= 'Z') || kPolskie.find(z) != std::string_view::npos ||
-             inne.find(z) != std::string_view::npos;
-    });
-  };
-  for (std::size_t i = WbudowaneRzeczowniki; i < IleRzeczownikow; ++i)
-    EXPECT_TRUE(litery(Rzeczowniki[i].Slowo, "")) << Utf8(Rzeczowniki[i].Slowo);
-  for (std::size_t i = WbudowaneCzasowniki; i < IleCzasownikow; ++i)
-    EXPECT_TRUE(litery(Czasowniki[i].Slowo, "")) << Utf8(Czasowniki[i].Slowo);
-  for (std::size_t i = WbudowanePrzymiotniki; i < IlePrzymiotnikow; ++i)
-    EXPECT_TRUE(litery(Przymiotniki[i].Slowo, "")) << Utf8(Przymiotniki[i].Slowo);
-  for (std::size_t i = WbudowanePrzyslowki; i < IlePrzyslowkow; ++i)
-    EXPECT_TRUE(litery(Przyslowki[i], " ")) << Utf8(Przyslowki[i]);
-  for (std::size_t i = WbudowaneRetoryczne; i < IleRetorycznych; ++i)
-    EXPECT_TRUE(litery(Retoryczne[i], " ,")) << Utf8(Retoryczne[i]);
-  for (std::size_t i = WbudowaneInne; i < IleInnych; ++i) EXPECT_TRUE(litery(Inne[i], " ,")) << Utf8(Inne[i]);
+TEST(SlownikiWysylane, WordsArePolishLettersInWindows1250) {
+  DlaKazdegoSlownika([](const TMinimum&) {
+    static constexpr std::string_view kPolskie = "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ"_cp;
+    auto litery = [](const CStr& slowo, std::string_view inne) {
+      return std::all_of(slowo.view().begin(), slowo.view().end(), [inne](char z) {
+        return (z >= 'a' && z <= 'z') || (z >= 'A' && z <= 'Z') || kPolskie.find(z) != std::string_view::npos ||
+               inne.find(z) != std::string_view::npos;
+      });
+    };
+    for (std::size_t i = WbudowaneRzeczowniki; i < IleRzeczownikow; ++i)
+      EXPECT_TRUE(litery(Rzeczowniki[i].Slowo, "")) << Utf8(Rzeczowniki[i].Slowo);
+    for (std::size_t i = WbudowaneCzasowniki; i < IleCzasownikow; ++i)
+      EXPECT_TRUE(litery(Czasowniki[i].Slowo, "")) << Utf8(Czasowniki[i].Slowo);
+    for (std::size_t i = WbudowanePrzymiotniki; i < IlePrzymiotnikow; ++i)
+      EXPECT_TRUE(litery(Przymiotniki[i].Slowo, "")) << Utf8(Przymiotniki[i].Slowo);
+    for (std::size_t i = WbudowanePrzyslowki; i < IlePrzyslowkow; ++i)
+      EXPECT_TRUE(litery(Przyslowki[i], " ")) << Utf8(Przyslowki[i]);
+    for (std::size_t i = WbudowaneRetoryczne; i < IleRetorycznych; ++i)
+      EXPECT_TRUE(litery(Retoryczne[i], " ,")) << Utf8(Retoryczne[i]);
+    for (std::size_t i = WbudowaneInne; i < IleInnych; ++i) EXPECT_TRUE(litery(Inne[i], " ,")) << Utf8(Inne[i]);
+  });
 }
 
-TEST_F(SlownikDomyslny, EveryEntryHasItsBaseForm) {
-  for (std::size_t i = WbudowaneRzeczowniki; i < IleRzeczownikow; ++i) {
-    CStr forma;
-    OdmienRzeczownik(Rzeczowniki[i], 1, forma);
-    EXPECT_FALSE(forma.empty()) << "noun " << Utf8(Rzeczowniki[i].Slowo);
-  }
-  for (std::size_t i = WbudowaneCzasowniki; i < IleCzasownikow; ++i) {
-    CStr forma;
-    OdmienCzasownik(Czasowniki[i], 1, forma);
-    EXPECT_FALSE(forma.empty()) << "verb " << Utf8(Czasowniki[i].Slowo);
-  }
-  for (std::size_t i = WbudowanePrzymiotniki; i < IlePrzymiotnikow; ++i) {
-    CStr forma;
-    OdmienPrzymiotnik(Przymiotniki[i], 3, 1, 1, 1, forma);
-    EXPECT_FALSE(forma.empty()) << "adjective " << Utf8(Przymiotniki[i].Slowo);
-  }
+TEST(SlownikiWysylane, EveryEntryHasItsBaseForm) {
+  DlaKazdegoSlownika([](const TMinimum&) {
+    for (std::size_t i = WbudowaneRzeczowniki; i < IleRzeczownikow; ++i) {
+      CStr forma;
+      OdmienRzeczownik(Rzeczowniki[i], 1, forma);
+      EXPECT_FALSE(forma.empty()) << "noun " << Utf8(Rzeczowniki[i].Slowo);
+    }
+    for (std::size_t i = WbudowaneCzasowniki; i < IleCzasownikow; ++i) {
+      CStr forma;
+      OdmienCzasownik(Czasowniki[i], 1, forma);
+      EXPECT_FALSE(forma.empty()) << "verb " << Utf8(Czasowniki[i].Slowo);
+    }
+    for (std::size_t i = WbudowanePrzymiotniki; i < IlePrzymiotnikow; ++i) {
+      CStr forma;
+      OdmienPrzymiotnik(Przymiotniki[i], 3, 1, 1, 1, forma);
+      EXPECT_FALSE(forma.empty()) << "adjective " << Utf8(Przymiotniki[i].Slowo);
+    }
+  });
 }
 
 // The dictionary writes each verb in its first person singular, so the class
 // must give that very word back: a wrong class shows here (mówię of class 3
 // would come out as mówę).
-TEST_F(SlownikDomyslny, EveryVerbGivesBackItsFirstPerson) {
-  for (std::size_t i = WbudowaneCzasowniki; i < IleCzasownikow; ++i) {
-    const TCzasownik& c = Czasowniki[i];
-    std::string oczekiwana = Utf8(c.Slowo);
-    if (c.PrzyimekZaimek / 10 == 1) oczekiwana += " się";
-    if (c.PrzyimekZaimek / 10 == 2) oczekiwana += " sobie";
-    CStr forma;
-    OdmienCzasownik(c, 1, forma);
-    EXPECT_EQ(Utf8(forma), oczekiwana);
-  }
+TEST(SlownikiWysylane, EveryVerbGivesBackItsFirstPerson) {
+  DlaKazdegoSlownika([](const TMinimum&) {
+    for (std::size_t i = WbudowaneCzasowniki; i < IleCzasownikow; ++i) {
+      const TCzasownik& c = Czasowniki[i];
+      std::string oczekiwana = Utf8(c.Slowo);
+      if (c.PrzyimekZaimek / 10 == 1) oczekiwana += " się";
+      if (c.PrzyimekZaimek / 10 == 2) oczekiwana += " sobie";
+      CStr forma;
+      OdmienCzasownik(c, 1, forma);
+      EXPECT_EQ(Utf8(forma), oczekiwana);
+    }
+  });
 }
 
 // Attribute combinations that inflect without complaint but write wrong Polish.
-TEST_F(SlownikDomyslny, AttributesFitTogether) {
-  for (std::size_t i = WbudowaneRzeczowniki; i < IleRzeczownikow; ++i) {
-    const TRzeczownik& r = Rzeczowniki[i];
-    const std::string slowo = Utf8(r.Slowo);
-    // A plural pattern on a singular noun (or the reverse) breaks the verb's agreement.
-    EXPECT_EQ(r.Osoba, WzorMnogi(r.Deklinacja) ? 6 : 3) << slowo;
-    EXPECT_GE(r.Rodzaj, 1) << slowo << ": an adjective needs a gender";
-    EXPECT_LE(r.Rodzaj, 3) << slowo;
-    EXPECT_LE(r.Zywotnosc, 1) << slowo;
-    // Inanimate would make the accusative the nominative: "widzę kobieta".
-    if (r.Osoba == 3 && r.Rodzaj == 3 && r.Slowo.ends_with("a")) {
-      EXPECT_EQ(r.Zywotnosc, 0) << slowo;
+TEST(SlownikiWysylane, AttributesFitTogether) {
+  DlaKazdegoSlownika([](const TMinimum&) {
+    for (std::size_t i = WbudowaneRzeczowniki; i < IleRzeczownikow; ++i) {
+      const TRzeczownik& r = Rzeczowniki[i];
+      const std::string slowo = Utf8(r.Slowo);
+      // A plural pattern on a singular noun (or the reverse) breaks the verb's agreement.
+      EXPECT_EQ(r.Osoba, WzorMnogi(r.Deklinacja) ? 6 : 3) << slowo;
+      EXPECT_GE(r.Rodzaj, 1) << slowo << ": an adjective needs a gender";
+      EXPECT_LE(r.Rodzaj, 3) << slowo;
+      EXPECT_LE(r.Zywotnosc, 1) << slowo;
+      // Inanimate would make the accusative the nominative: "widzę kobieta".
+      if (r.Osoba == 3 && r.Rodzaj == 3 && r.Slowo.ends_with("a")) {
+        EXPECT_EQ(r.Zywotnosc, 0) << slowo;
+      }
     }
-  }
-  for (std::size_t i = WbudowaneCzasowniki; i < IleCzasownikow; ++i) {
-    const TCzasownik& c = Czasowniki[i];
-    const std::string slowo = Utf8(c.Slowo);
-    EXPECT_LE(c.Rekcja, 6) << slowo;
-    EXPECT_NE(c.Rekcja, 1) << slowo << ": an object is never in the nominative";
-    EXPECT_GE(c.Koniugacja, 1) << slowo;
-    EXPECT_LE(c.Koniugacja, 8) << slowo;
-    EXPECT_LE(c.PrzyimekZaimek / 10, 2) << slowo;
-    EXPECT_LE(c.PrzyimekZaimek % 10, 4) << slowo;
-    // Polish has no bare locative: it stands after "na" or "o".
-    if (c.Rekcja == 5) {
-      EXPECT_TRUE(c.PrzyimekZaimek % 10 == 1 || c.PrzyimekZaimek % 10 == 2) << slowo;
+    for (std::size_t i = WbudowaneCzasowniki; i < IleCzasownikow; ++i) {
+      const TCzasownik& c = Czasowniki[i];
+      const std::string slowo = Utf8(c.Slowo);
+      EXPECT_LE(c.Rekcja, 6) << slowo;
+      EXPECT_NE(c.Rekcja, 1) << slowo << ": an object is never in the nominative";
+      EXPECT_GE(c.Koniugacja, 1) << slowo;
+      EXPECT_LE(c.Koniugacja, 8) << slowo;
+      EXPECT_LE(c.PrzyimekZaimek / 10, 2) << slowo;
+      EXPECT_LE(c.PrzyimekZaimek % 10, 4) << slowo;
+      // Polish has no bare locative: it stands after "na" or "o".
+      if (c.Rekcja == 5) {
+        EXPECT_TRUE(c.PrzyimekZaimek % 10 == 1 || c.PrzyimekZaimek % 10 == 2) << slowo;
+      }
+      // A preposition with no object to stand before.
+      if (c.Rekcja == 0) {
+        EXPECT_EQ(c.PrzyimekZaimek % 10, 0) << slowo;
+      }
+      // Only a verb with neither preposition nor pronoun takes the genitive
+      // when negated; after a pronoun the accusative would stay: "nie nucę
+      // sobie piosenkę".
+      if (c.Rekcja == 4 && c.PrzyimekZaimek % 10 == 0) {
+        EXPECT_EQ(c.PrzyimekZaimek, 0) << slowo;
+      }
+      // After a pronoun "z" never becomes "ze": "śmieje się z snu".
+      if (c.PrzyimekZaimek % 10 == 4) {
+        EXPECT_EQ(c.PrzyimekZaimek, 4) << slowo;
+      }
     }
-    // A preposition with no object to stand before.
-    if (c.Rekcja == 0) {
-      EXPECT_EQ(c.PrzyimekZaimek % 10, 0) << slowo;
+    for (std::size_t i = WbudowanePrzymiotniki; i < IlePrzymiotnikow; ++i) {
+      const uint8_t o = Przymiotniki[i].Odmiana;
+      EXPECT_TRUE(o == 1 || o == 2 || o == 11 || o == 12) << Utf8(Przymiotniki[i].Slowo);
     }
-  }
-  for (std::size_t i = WbudowanePrzymiotniki; i < IlePrzymiotnikow; ++i) {
-    const uint8_t o = Przymiotniki[i].Odmiana;
-    EXPECT_TRUE(o == 1 || o == 2 || o == 11 || o == 12) << Utf8(Przymiotniki[i].Slowo);
-  }
+  });
 }
 
-TEST_F(SlownikDomyslny, NoEntryIsRepeated) {
-  std::set<std::tuple<std::string, int, int, int, int>> widziane;
-  for (std::size_t i = WbudowaneRzeczowniki; i < IleRzeczownikow; ++i) {
-    const TRzeczownik& r = Rzeczowniki[i];
-    EXPECT_TRUE(widziane.emplace("n" + std::string(r.Slowo.view()), r.Osoba, r.Rodzaj, r.Zywotnosc, r.Deklinacja).second)
-        << "noun " << Utf8(r.Slowo);
-  }
-  for (std::size_t i = WbudowaneCzasowniki; i < IleCzasownikow; ++i) {
-    const TCzasownik& c = Czasowniki[i];
-    EXPECT_TRUE(widziane.emplace("v" + std::string(c.Slowo.view()), c.Rekcja, c.PrzyimekZaimek, c.Koniugacja, 0).second)
-        << "verb " << Utf8(c.Slowo);
-  }
-  for (std::size_t i = WbudowanePrzymiotniki; i < IlePrzymiotnikow; ++i) {
-    const TPrzymiotnik& p = Przymiotniki[i];
-    EXPECT_TRUE(widziane.emplace("a" + std::string(p.Slowo.view()), 0, 0, 0, 0).second)
-        << "adjective " << Utf8(p.Slowo);
-  }
+TEST(SlownikiWysylane, NoEntryIsRepeated) {
+  DlaKazdegoSlownika([](const TMinimum&) {
+    std::set<std::tuple<std::string, int, int, int, int>> widziane;
+    for (std::size_t i = WbudowaneRzeczowniki; i < IleRzeczownikow; ++i) {
+      const TRzeczownik& r = Rzeczowniki[i];
+      EXPECT_TRUE(
+          widziane.emplace("n" + std::string(r.Slowo.view()), r.Osoba, r.Rodzaj, r.Zywotnosc, r.Deklinacja).second)
+          << "noun " << Utf8(r.Slowo);
+    }
+    for (std::size_t i = WbudowaneCzasowniki; i < IleCzasownikow; ++i) {
+      const TCzasownik& c = Czasowniki[i];
+      EXPECT_TRUE(
+          widziane.emplace("v" + std::string(c.Slowo.view()), c.Rekcja, c.PrzyimekZaimek, c.Koniugacja, 0).second)
+          << "verb " << Utf8(c.Slowo);
+    }
+    for (std::size_t i = WbudowanePrzymiotniki; i < IlePrzymiotnikow; ++i) {
+      const TPrzymiotnik& p = Przymiotniki[i];
+      EXPECT_TRUE(widziane.emplace("a" + std::string(p.Slowo.view()), 0, 0, 0, 0).second)
+          << "adjective " << Utf8(p.Slowo);
+    }
+  });
 }
 
 // The dictionary is meant to show off the whole grammar: every noun pattern,

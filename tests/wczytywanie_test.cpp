@@ -422,3 +422,23 @@ TEST(Sekcje, HandlersInSectionOrder) {
 }
 
 }  // namespace
+
+// Each stored entry is told with its section and the number of its line:
+// empty lines count, a lone CR ends no line, skipped entries are not told.
+TEST(WczytajSlownik, LinesOfStoredEntries) {
+  const std::pair<std::string, std::string> kTeksty[] = {
+      {"[Inne]\na\n\n\nb\n", "3:2 3:5"},
+      {"\n\n[Rzeczowniki]\r\n// uwaga\r\nkot 3 1 0 7\r\nkot 3 1\r\n\r\npies 3 1 0 7", "5:5 5:8"},
+      {"[Czasowniki]\nczytam 4 0 4\rjem 4 0 4\n[Inne]\n\n  \n", "4:2 3:5"},
+      {"[Przymiotniki]\n\ndobry 1\x1A\nzły 1\n", "6:3"},
+      {"poza sekcją\n[Nic]\nkot\n[Przysłówki]\ncicho\n", "2:5"},
+  };
+  for (const auto& [utf8, oczekiwane] : kTeksty) {
+    std::string zgloszone;
+    WczytajTekstSlownika(Utf8NaCp1250(utf8), [&zgloszone](uint8_t sekcja, std::size_t linia) {
+      if (!zgloszone.empty()) zgloszone += ' ';
+      zgloszone += std::to_string(sekcja) + ":" + std::to_string(linia);
+    });
+    EXPECT_EQ(zgloszone, oczekiwane) << testing::PrintToString(utf8);
+  }
+}

@@ -1,6 +1,10 @@
 // The main window driven as a user would: buttons, keys and double-clicks,
 // with the dialogs and message boxes answered by the test.
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <QComboBox>
 #include <QDir>
@@ -16,6 +20,7 @@
 #include <array>
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <string>
@@ -31,6 +36,18 @@
 #include "shell/raport.h"
 #include "shell/wybor_slownika.h"
 #include "text/kodowanie.h"
+
+// While not 0, every allocation through new of at least this many bytes
+// fails, as it does when the memory runs out.
+static std::size_t gBrakPamieciOd = 0;
+
+void* operator new(std::size_t rozmiar) {
+  if (gBrakPamieciOd != 0 && rozmiar >= gBrakPamieciOd) throw std::bad_alloc();
+  if (void* p = std::malloc(rozmiar == 0 ? 1 : rozmiar)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -115,12 +132,16 @@ class OknoTest : public QObject {
   void SlownikZDialogu();
   void AnulowanySlownikNicNieZmienia();
   void BladWczytaniaSlownika();
+  void BrakPamieci_data();
+  void BrakPamieci();
   void ZapisBajtPoBajcie_data();
   void ZapisBajtPoBajcie();
   void AnulowanyZapis();
   void NieudanyZapis_data();
   void NieudanyZapis();
   void NieudanyZapisZostawiaStaryPlik();
+  void ZapisDoPlikuSpecjalnego_data();
+  void ZapisDoPlikuSpecjalnego();
   void KomunikatyStartu_data();
   void KomunikatyStartu();
   void WsadKonczyStart();
@@ -532,6 +553,41 @@ void OknoTest::BladWczytaniaSlownika() {
   QCOMPARE(Kartka()->IleLinii(), 5);
 }
 
+// Commands that the memory does not suffice for: the dictionary's load and
+// the report of a full store. A message tells so, the sheet stays as it was,
+// and the window goes on.
+void OknoTest::BrakPamieci_data() {
+  QTest::addColumn<bool>("raport");
+  QTest::addColumn<QString>("komunikat");  // after the dictionary's name when not the report
+  QTest::newRow("slownik") << false << QString::fromUtf8(": za mało pamięci");
+  QTest::newRow("raport") << true << QString::fromUtf8("Za mało pamięci; polecenie przerwano.");
+}
+
+void OknoTest::BrakPamieci() {
+  QFETCH(bool, raport);
+  QFETCH(QString, komunikat);
+  QByteArray slownik = "[Rzeczowniki]\n";
+  for (int i = 0; i < 65535; ++i) slownik += "dom 3 1 1 3\n";
+  const QString nazwa = Sciezka("duzy.slk");
+  Zapisz(nazwa, slownik);
+  if (raport) ZaladujSlownik(QFile::encodeName(nazwa).toStdString());
+  Kliknij("PiszBtn");
+  const QStringList przed = Kartka()->Linie();
+  if (!raport) odpowiedzi_.push_back(nazwa);
+  gBrakPamieciOd = 1 << 20;  // the store, or the report's lines, grow past it
+  if (raport) {
+    QTest::mouseDClick(Kontrolka<QPlainTextEdit>("InfoBox")->viewport(), Qt::LeftButton);
+  } else {
+    Kliknij("SlownikBtn");
+  }
+  gBrakPamieciOd = 0;
+  QCOMPARE(komunikaty_.size(), std::size_t{1});
+  QCOMPARE(komunikaty_[0].tekst, raport ? komunikat : nazwa + komunikat);
+  QCOMPARE(Kartka()->Linie(), przed);
+  Kliknij("PiszBtn");
+  QCOMPARE(Kartka()->IleLinii(), 10);
+}
+
 void OknoTest::ZapisBajtPoBajcie_data() {
   QTest::addColumn<int>("strofy");
   QTest::addColumn<bool>("raport");
@@ -630,6 +686,77 @@ void OknoTest::NieudanyZapisZostawiaStaryPlik() {
   QVERIFY2(komunikaty_[0].tekst.startsWith(nazwa + ": "), qPrintable(komunikaty_[0].tekst));
   QCOMPARE(Zawartosc(nazwa), stary);
   QCOMPARE(QDir(katalog_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"wiersz.txt"});
+}
+
+// What the save meets at the chosen name. Every target but a regular file
+// keeps its kind: a pipe or a device is written into, never replaced.
+enum class TCel { Potok, PotokBezCzytelnika, DowiazanieDoPotoku, PelneUrzadzenie, DowiazanieDoPliku };
+
+void OknoTest::ZapisDoPlikuSpecjalnego_data() {
+  QTest::addColumn<int>("cel");
+  QTest::addColumn<QString>("powod");  // the message's reason; empty: no message
+  QTest::newRow("potok") << int(TCel::Potok) << QString();
+  QTest::newRow("dowiazanie do potoku") << int(TCel::DowiazanieDoPotoku) << QString();
+  QTest::newRow("potok bez czytelnika") << int(TCel::PotokBezCzytelnika)
+                                        << QString::fromUtf8("nikt nie czyta z tego potoku");
+  QTest::newRow("pelne urzadzenie") << int(TCel::PelneUrzadzenie) << QString("No space left on device");
+  QTest::newRow("dowiazanie do pliku") << int(TCel::DowiazanieDoPliku) << QString();
+}
+
+void OknoTest::ZapisDoPlikuSpecjalnego() {
+  QFETCH(int, cel);
+  QFETCH(QString, powod);
+  const auto rodzaj = static_cast<TCel>(cel);
+  const QByteArray wlasciwy = QFile::encodeName(Sciezka("wlasciwy"));
+  const QString nazwa = Sciezka("wybrany.txt");
+  const QByteArray wybrany = QFile::encodeName(nazwa);
+  switch (rodzaj) {
+    case TCel::Potok:
+    case TCel::PotokBezCzytelnika:
+      QCOMPARE(::mkfifo(wybrany.constData(), 0600), 0);
+      break;
+    case TCel::DowiazanieDoPotoku:
+      QCOMPARE(::mkfifo(wlasciwy.constData(), 0600), 0);
+      QCOMPARE(::symlink("wlasciwy", wybrany.constData()), 0);
+      break;
+    case TCel::PelneUrzadzenie:  // a node of its own, with the numbers of /dev/full
+      if (::mknod(wybrany.constData(), S_IFCHR | 0600, makedev(1, 7)) != 0) QSKIP("no right to make a device node");
+      break;
+    case TCel::DowiazanieDoPliku:
+      Zapisz(Sciezka("wlasciwy"), "stary wiersz\r\n");
+      QCOMPARE(::symlink("wlasciwy", wybrany.constData()), 0);
+      break;
+  }
+  struct stat przed {};
+  QCOMPARE(::lstat(wybrany.constData(), &przed), 0);
+
+  // The reader opens first, so the pipe has one; the poem fits in the pipe's
+  // buffer, so the save never waits for it.
+  const bool zCzytelnikiem = rodzaj == TCel::Potok || rodzaj == TCel::DowiazanieDoPotoku;
+  const int czytelnik = zCzytelnikiem ? ::open(wybrany.constData(), O_RDONLY | O_NONBLOCK) : -1;
+  QCOMPARE(czytelnik >= 0, zCzytelnikiem);
+  Kliknij("PiszBtn");
+  odpowiedzi_.push_back(nazwa);
+  Kliknij("ZapiszBtn");
+  if (zCzytelnikiem) {
+    QByteArray odebrane;
+    char blok[4096];
+    for (ssize_t n; (n = ::read(czytelnik, blok, sizeof blok)) > 0;) odebrane.append(blok, n);
+    ::close(czytelnik);
+    QCOMPARE(odebrane, Plik(StrofyZZiarna(1)));
+  }
+
+  struct stat po {};
+  QCOMPARE(::lstat(wybrany.constData(), &po), 0);
+  QCOMPARE(po.st_mode & S_IFMT, przed.st_mode & S_IFMT);
+  if (rodzaj == TCel::DowiazanieDoPliku) QCOMPARE(Zawartosc(Sciezka("wlasciwy")), Plik(StrofyZZiarna(1)));
+  if (powod.isEmpty()) {
+    QVERIFY(komunikaty_.empty());
+  } else {
+    QCOMPARE(komunikaty_.size(), std::size_t{1});
+    QCOMPARE(komunikaty_[0].tekst, nazwa + ": " + powod);
+  }
+  QCOMPARE(Kartka()->IleLinii(), 5);
 }
 
 // FormCreate's messages: the missing dictionary, then a refused batch; the

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -75,7 +76,21 @@ class TFolderTestu : public ::testing::Test {
   // (e.g. "/dev/full"). DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are
   // removed from its environment.
   TPrzebieg Uruchom(const std::vector<std::string>& argumenty, const std::string& wyjscie = "") const {
-    const fs::path plikWyjscia = wyjscie.empty() ? korzen_ / "stdout" : fs::path(wyjscie);
+    TWarunki warunki;
+    warunki.Wyjscie = wyjscie;
+    return Uruchom(warunki, argumenty);
+  }
+
+  // The conditions of a run beyond its arguments.
+  struct TWarunki {
+    std::string Wyjscie;           // replaces the standard output; "" collects it
+    std::vector<int> Zamkniete;    // descriptors among 0, 1, 2 closed before the start
+    unsigned Sekundy = 60;         // a run still going then is killed (128 + SIGALRM)
+    rlim_t Pamiec = RLIM_INFINITY;  // the limit of the data segment (RLIMIT_DATA)
+  };
+
+  TPrzebieg Uruchom(const TWarunki& warunki, const std::vector<std::string>& argumenty) const {
+    const fs::path plikWyjscia = warunki.Wyjscie.empty() ? korzen_ / "stdout" : fs::path(warunki.Wyjscie);
     const fs::path plikBledow = korzen_ / "stderr";
     std::vector<char*> argv;
     std::string program = STROFIK_PROGRAM;
@@ -94,6 +109,10 @@ class TFolderTestu : public ::testing::Test {
       ::unsetenv("DISPLAY");
       ::unsetenv("WAYLAND_DISPLAY");
       ::unsetenv("QT_QPA_PLATFORM");
+      const rlimit pamiec{warunki.Pamiec, warunki.Pamiec};
+      if (warunki.Pamiec != RLIM_INFINITY && ::setrlimit(RLIMIT_DATA, &pamiec) != 0) ::_exit(126);
+      for (const int d : warunki.Zamkniete) ::close(d);
+      ::alarm(warunki.Sekundy);
       ::execv(argv[0], argv.data());
       ::_exit(127);
     }
@@ -104,7 +123,7 @@ class TFolderTestu : public ::testing::Test {
       return wynik;
     }
     wynik.Kod = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    if (wyjscie.empty()) wynik.Wyjscie = CzytajPlik(plikWyjscia);
+    if (warunki.Wyjscie.empty()) wynik.Wyjscie = CzytajPlik(plikWyjscia);
     wynik.Bledy = CzytajPlik(plikBledow);
     return wynik;
   }

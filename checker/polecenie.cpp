@@ -1,0 +1,96 @@
+#include "checker/polecenie.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "checker/pisownia.h"
+#include "checker/sprawdzanie.h"
+#include "loading/BladPliku.h"
+#include "loading/Wczytywanie.h"
+#include "shell/konsola.h"
+#include "shell/teksty.h"
+#include "shell/zapis.h"
+#include "text/kodowanie.h"
+
+namespace {
+
+constexpr char kZmiennaPisowni[] = "STROFIK_HUNSPELL";
+constexpr char kFolderPisowni[] = "/usr/share/hunspell";
+constexpr char kPlikDozwolonych[] = "dozwolone.txt";
+
+}  // namespace
+
+TUstawieniaSprawdzania DomyslneUstawieniaSprawdzania() {
+  TUstawieniaSprawdzania ustawienia;
+  const char* folder = std::getenv(kZmiennaPisowni);
+  ustawienia.FolderPisowni = folder != nullptr && *folder != '\0' ? folder : kFolderPisowni;
+
+  std::error_code blad;
+  const std::filesystem::path folderProgramu =
+      std::filesystem::read_symlink("/proc/self/exe", blad).parent_path();
+  const std::filesystem::path obok = folderProgramu / kPlikDozwolonych;
+  ustawienia.Dozwolone = obok.string();
+  if (!std::filesystem::exists(obok, blad))
+    ustawienia.Dozwolone =
+        (folderProgramu.parent_path() / "share" / "strofik" / kPlikDozwolonych).string();
+  return ustawienia;
+}
+
+int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustawienia,
+                   TInterfejs& ui, std::string& wyjscie) {
+  const std::unique_ptr<TPisownia> pisownia = TPisownia::Otworz(ustawienia.FolderPisowni);
+  if (!pisownia) {
+    std::string tekst("Brak słownika pisowni w "_cp);
+    tekst += Utf8NaCp1250(ustawienia.FolderPisowni);
+    tekst += " (";
+    tekst += TPisownia::PlikRegul;
+    tekst += ", ";
+    tekst += TPisownia::PlikSlow;
+    tekst += "). Zainstaluj pakiet hunspell-pl."_cp;
+    ui.PokazKomunikat(tekst);
+    return kSprawdzenieNieznane;
+  }
+  if (!WczytajDozwolone(*pisownia, ustawienia.Dozwolone)) {
+    std::string tekst("Nie można odczytać listy słów dozwolonych "_cp);
+    tekst += Utf8NaCp1250(ustawienia.Dozwolone);
+    tekst += '.';
+    ui.PokazKomunikat(tekst);
+    return kSprawdzenieNieznane;
+  }
+
+  TLinieWpisow linie;
+  try {
+    WczytajSlownik(nazwa, [&linie](uint8_t sekcja, std::size_t linia) {
+      linie.Linie[sekcja - 1].push_back(linia);
+    });
+  } catch (const TBladPliku& blad) {
+    ui.PokazBlad(blad);
+    return kSprawdzenieNieznane;
+  }
+
+  const TWynikSprawdzenia wynik = SprawdzWpisy(nazwa, linie, *pisownia);
+  for (const std::string& linia : wynik.Linie) {
+    wyjscie += linia;
+    wyjscie += '\n';
+  }
+  return wynik.WpisyZNieznanymi + wynik.NieznaneSlowa == 0 ? kSprawdzenieCzyste
+                                                           : kSprawdzenieNieznane;
+}
+
+int SprawdzNaKonsoli(const std::vector<std::string>& argumenty) {
+  if (argumenty.size() > 1) {
+    PiszNaBledy(kSprawdzenieZaDuzoSlownikow);
+    return kSprawdzenieZleArgumenty;
+  }
+  TKonsola ui;
+  std::string wyjscie;
+  const int kod = SprawdzSlownik(argumenty.empty() ? std::string(kDomyslnySlownik) : argumenty[0],
+                                 DomyslneUstawieniaSprawdzania(), ui, wyjscie);
+  if (const int blad = ZapiszCalosc(STDOUT_FILENO, wyjscie); blad != 0) {
+    ui.PokazBlad(TBladPliku(blad, std::string(kNazwaStandardowegoWyjscia)));
+    return kSprawdzenieNieznane;
+  }
+  return kod;
+}

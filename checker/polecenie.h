@@ -1,0 +1,37 @@
+// The dictionary author's check as a command: opens the spelling dictionary
+// and the allow-list, loads the dictionary with its line numbers, checks it.
+// Uses the lexicon's global stores; single-threaded.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/interfejs.h"
+
+// Where the check finds its files (paths in the system's encoding).
+struct TUstawieniaSprawdzania {
+  std::string FolderPisowni;  // holds pl_PL.aff and pl_PL.dic
+  std::string Dozwolone;      // the allow-list of words the spelling dictionary lacks
+};
+
+// The folder named by the environment variable STROFIK_HUNSPELL, else
+// /usr/share/hunspell; the allow-list dozwolone.txt beside the program, else
+// in ../share/strofik from its folder (where the installation puts it).
+TUstawieniaSprawdzania DomyslneUstawieniaSprawdzania();
+
+// Exit statuses of a check.
+inline constexpr int kSprawdzenieCzyste = 0;        // every form and word is known
+inline constexpr int kSprawdzenieNieznane = 1;      // something is unknown, or a file failed
+inline constexpr int kSprawdzenieZleArgumenty = 2;  // more than one dictionary
+
+// Checks the dictionary `nazwa` and appends the report's lines, each ended
+// by a line feed, to `wyjscie` (UTF-8). A dictionary that cannot be read goes
+// to ui.PokazBlad, a missing spelling dictionary or allow-list to
+// ui.PokazKomunikat; the report is then empty.
+int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustawienia,
+                   TInterfejs& ui, std::string& wyjscie);
+
+// --check on the console: the dictionary in `argumenty` (none: default.slk)
+// checked with the default settings, the report to standard output, messages
+// to standard error. More than one argument is refused.
+int SprawdzNaKonsoli(const std::vector<std::string>& argumenty);
