@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times the program as a user runs it, each path beside its floor, on release
 # builds: the best wall time and peak memory of five runs, and their ratio.
-#   --version, --help, a 1,000-stanza batch: the floor is a build without
+#   --version, --help, --report and --check of default.slk, a 1,000-stanza
+#     batch: the floor is a build without
 #     the window (goal: within 1.5x, at most 4 MB more);
 #   a 1,000,000-stanza batch of the shipped default.slk: the floor is drawing
 #     as many std::mt19937 numbers as it draws (goal: 4 M lines/s);
@@ -108,6 +109,7 @@ printf '%-30s %21s | %-22s %21s | %s\n' path measured floor '' ratio
 row "--version" "no window" "$strofik" --version -- "$bezokna" --version
 row "--help" "no window" "$strofik" --help -- "$bezokna" --help
 row "--report default.slk" "no window" "$strofik" --report default.slk -- "$bezokna" --report default.slk
+row "--check default.slk" "no window" "$strofik" --check default.slk -- "$bezokna" --check default.slk
 row "batch 1,000 stanzas" "no window" "$strofik" --seed 1 default.slk 1000 out.txt -- \
   "$bezokna" --seed 1 default.slk 1000 out.txt
 row "--report 65535+65535" "loading alone" "$strofik" --report duzy.slk -- \
