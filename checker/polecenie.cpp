@@ -11,6 +11,7 @@
 #include "loading/Wczytywanie.h"
 #include "shell/konsola.h"
 #include "shell/teksty.h"
+#include "shell/wybor_slownika.h"
 #include "shell/zapis.h"
 #include "text/kodowanie.h"
 
@@ -86,7 +87,7 @@ int SprawdzNaKonsoli(const std::vector<std::string>& argumenty) {
   }
   TKonsola ui;
   std::string wyjscie;
-  const int kod = SprawdzSlownik(argumenty.empty() ? std::string(kDomyslnySlownik) : argumenty[0],
+  const int kod = SprawdzSlownik(argumenty.empty() ? DomyslnySlownik() : argumenty[0],
                                  DomyslneUstawieniaSprawdzania(), ui, wyjscie);
   if (const int blad = ZapiszCalosc(STDOUT_FILENO, wyjscie); blad != 0) {
     ui.PokazBlad(TBladPliku(blad, std::string(kNazwaStandardowegoWyjscia)));

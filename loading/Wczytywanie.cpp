@@ -13,6 +13,7 @@
 
 #include "grammar/sekcje.h"
 #include "grammar/slownik.h"
+#include "loading/KodowanieSlownika.h"
 #include "text/narzedzia.h"
 
 namespace {
@@ -80,6 +81,7 @@ TWynikWczytania Wczytaj(TPlikSlownika& plik, const TZapisanyWpis& zapisany) {
   TRobocze r;
   uint8_t sekcja = 0;  // 0 outside any section
   while (CzytajLinie(plik, r.linia)) {
+    if (plik.Utf8()) wynik.ZnakiBezBajtu += Utf8NaCp1250WMiejscu(r.linia);
     if (r.linia.front() == '[') {
       std::size_t pozycja = 2;
       CzytajSlowo(r.linia, pozycja, r.slowo);
@@ -96,16 +98,43 @@ TWynikWczytania Wczytaj(TPlikSlownika& plik, const TZapisanyWpis& zapisany) {
   return wynik;
 }
 
+// Reads a regular file through `bufor` from its start, without moving its
+// offset, until its encoding is known, and sets `utf8`; a file in UTF-8 with a
+// byte-order mark is left positioned after the mark. Returns 0, or the
+// system's error number when reading fails.
+int RozpoznajPlik(int deskryptor, char* bufor, bool& utf8) {
+  utf8 = false;
+  TRozpoznanieKodowania rozpoznanie;
+  off_t miejsce = 0;
+  while (!rozpoznanie.Gotowe()) {
+    const ssize_t n = ::pread(deskryptor, bufor, kRozmiarBloku, miejsce);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) break;
+    rozpoznanie.Dodaj(std::string_view(bufor, static_cast<std::size_t>(n)));
+    miejsce += n;
+  }
+  if (rozpoznanie.Bom() && ::lseek(deskryptor, static_cast<off_t>(kBomUtf8.size()), SEEK_SET) < 0)
+    return errno;
+  utf8 = rozpoznanie.Utf8();
+  return 0;
+}
+
 }  // namespace
 
 TPlikSlownika::TPlikSlownika(int deskryptor, std::string nazwa, std::unique_ptr<char[]> bufor,
-                             uint64_t rozmiar) noexcept
+                             bool utf8, uint64_t rozmiar) noexcept
     : nazwa_(std::move(nazwa)),
       deskryptor_(deskryptor),
       bufor_(std::move(bufor)),
-      rozmiar_(rozmiar) {}
+      rozmiar_(rozmiar),
+      utf8_(utf8) {}
 
-TPlikSlownika::TPlikSlownika(std::string_view tekst) : reszta_(tekst), rozmiar_(tekst.size()) {}
+TPlikSlownika::TPlikSlownika(std::string_view tekst) : reszta_(tekst), rozmiar_(tekst.size()) {
+  const TRozpoznanieKodowania rozpoznanie = RozpoznajKodowanie(tekst);
+  utf8_ = rozpoznanie.Utf8();
+  if (rozpoznanie.Bom()) reszta_.remove_prefix(kBomUtf8.size());
+}
 
 TPlikSlownika TPlikSlownika::Otworz(const std::string& nazwa) {
   // Everything that may throw comes before the open, so the descriptor never leaks.
@@ -123,9 +152,16 @@ TPlikSlownika TPlikSlownika::Otworz(const std::string& nazwa) {
     if (!opisany) throw TBladPliku(blad, nazwa);
     throw TBladPliku(nazwa, kNieZwyklyPlik);
   }
+  bool utf8 = false;
+  if (S_ISREG(opis.st_mode)) {
+    if (const int bladOdczytu = RozpoznajPlik(deskryptor, bufor.get(), utf8); bladOdczytu != 0) {
+      ::close(deskryptor);
+      throw TBladPliku(bladOdczytu, nazwa);
+    }
+  }
   // Only a regular file's size says how much text is coming.
   const uint64_t rozmiar = S_ISREG(opis.st_mode) ? static_cast<uint64_t>(opis.st_size) : 0;
-  return TPlikSlownika(deskryptor, std::move(kopia), std::move(bufor), rozmiar);
+  return TPlikSlownika(deskryptor, std::move(kopia), std::move(bufor), utf8, rozmiar);
 }
 
 TPlikSlownika TPlikSlownika::ZTekstu(std::string_view tekst) { return TPlikSlownika(tekst); }

@@ -16,6 +16,8 @@
 struct TWynikWczytania {
   uint64_t PominietePelne = 0;  // entries skipped because their store was full
   uint64_t UcieteLinie = 0;     // lines longer than kNajdluzszaLinia, cut there
+  uint64_t ZnakiBezBajtu = 0;   // characters of a UTF-8 file that Windows-1250
+                                // lacks, each read as "?"
 };
 
 // The longest line the loader keeps, in bytes (carriage returns not counted).
@@ -33,6 +35,8 @@ inline constexpr std::size_t kNajdluzszaLinia = 1 << 20;
 //                         letters or a quoted text), four numeric columns cut
 //                         to 10 bytes; the section's handler takes it or not
 // Empty lines are skipped; a line of blanks is an entry with an empty word.
+// A file written in UTF-8 (KodowanieSlownika.h) has each line turned into
+// Windows-1250 as it is read; every other file is read byte for byte.
 
 // Resets the stores to their built-in words and loads the file `nazwa` (a
 // path in the system's encoding). Throws TBladPliku when the file cannot be
@@ -81,9 +85,13 @@ class TPlikSlownika {
   uint64_t Rozmiar() const { return rozmiar_; }
   // How many lines so far were longer than kNajdluzszaLinia.
   uint64_t UcieteLinie() const { return uciete_; }
+  // True when the text is UTF-8; its lines, as CzytajLinie gives them, are
+  // then UTF-8 too, and a byte-order mark at its start is already skipped.
+  // Only a regular file is examined; a pipe counts as Windows-1250.
+  bool Utf8() const { return utf8_; }
 
  private:
-  TPlikSlownika(int deskryptor, std::string nazwa, std::unique_ptr<char[]> bufor,
+  TPlikSlownika(int deskryptor, std::string nazwa, std::unique_ptr<char[]> bufor, bool utf8,
                 uint64_t rozmiar) noexcept;
   explicit TPlikSlownika(std::string_view tekst);
   friend bool CzytajLinie(TPlikSlownika& plik, std::string& linia);
@@ -100,6 +108,7 @@ class TPlikSlownika {
   uint64_t uciete_ = 0;
   std::size_t konceLinii_ = 0;     // line feeds taken so far
   std::size_t numer_ = 0;          // the number of the line returned last
+  bool utf8_ = false;
 };
 
 // Puts the next non-empty line into `linia` (its capacity is reused) and

@@ -2,6 +2,9 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -11,16 +14,22 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <new>
 
 #include "composer/strofa.h"
 #include "composer/wers.h"
 #include "grammar/slownik.h"
+#include "shell/okno_dane.h"
 #include "shell/okno_kartka.h"
 #include "shell/okno_tekst.h"
 #include "shell/okno_zapis.h"
@@ -86,6 +95,8 @@ constexpr int kSzerokoscPanelu = 92;
 constexpr int kWysokoscInfo = 78;
 constexpr int kPunktyCzcionki = 8;
 constexpr int kPikseleCzcionkiInfo = 9;
+// The save dialog's filter that saves the poem in UTF-8 with LF line ends.
+const QString kFiltrUtf8 = QStringLiteral("tekst UTF-8 (*.txt)");
 
 // "MS Sans Serif" where the system has it, otherwise its own sans-serif face.
 QFont CzcionkaOkna() {
@@ -103,6 +114,16 @@ QString DomyslnyDialog(QFileDialog& dialog) {
 }
 
 void DomyslneOkno(QMessageBox& okno) { okno.exec(); }
+
+// The dictionary file that a drag brings: one local file named *.slk (in any
+// case), else an empty string.
+QString UpuszczonySlownik(const QMimeData* dane) {
+  if (dane == nullptr || dane->urls().size() != 1) return {};
+  const QUrl& adres = dane->urls().first();
+  if (!adres.isLocalFile()) return {};
+  const QString nazwa = adres.toLocalFile();
+  return nazwa.endsWith(QStringLiteral(".slk"), Qt::CaseInsensitive) ? nazwa : QString();
+}
 
 // One stanza in `forma` as the sheet shows it: an empty line, then four
 // verse lines.
@@ -144,6 +165,7 @@ TOknoGlowne::TOknoGlowne(QWidget* rodzic)
   UtworzWybory();
   UtworzInfoBox();
   UtworzKartke();
+  KatalogStartowyZapisu = KatalogZapisu();
   UstawKolejnoscTab();
   PolaczPrzyciski();
 }
@@ -226,6 +248,7 @@ void TOknoGlowne::UtworzInfoBox() {
   InfoBox->setReadOnly(true);
   InfoBox->setFocusPolicy(Qt::ClickFocus);
   InfoBox->setFixedHeight(kWysokoscInfo);
+  InfoBox->setLineWrapMode(QPlainTextEdit::NoWrap);
   InfoBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   InfoBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   InfoBox->setToolTip(QStringLiteral("Kliknij dwukrotnie aby wyświetlić informacje o pliku słownika"));
@@ -264,8 +287,10 @@ QFileDialog& TOknoGlowne::DialogZapisu() {
   SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
   SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
   SaveDialog1->setDefaultSuffix(QStringLiteral("txt"));
-  SaveDialog1->setNameFilters({QStringLiteral("wszystkie pliki (*)"), QStringLiteral("pliki tekstowe (*.txt)")});
+  SaveDialog1->setNameFilters(
+      {QStringLiteral("wszystkie pliki (*)"), QStringLiteral("pliki tekstowe (*.txt)"), kFiltrUtf8});
   SaveDialog1->selectNameFilter(QStringLiteral("pliki tekstowe (*.txt)"));
+  SaveDialog1->setDirectory(KatalogStartowyZapisu);
   return *SaveDialog1;
 }
 
@@ -276,6 +301,8 @@ QFileDialog& TOknoGlowne::DialogOtwarcia() {
   OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
   OpenDialog1->setFileMode(QFileDialog::ExistingFile);
   OpenDialog1->setNameFilter(QStringLiteral("pliki słownika (*.slk)"));
+  if (const QString dane = FolderDanych(QCoreApplication::applicationDirPath()); !dane.isEmpty())
+    OpenDialog1->setSidebarUrls(OpenDialog1->sidebarUrls() << QUrl::fromLocalFile(dane));
   return *OpenDialog1;
 }
 
@@ -295,13 +322,17 @@ void TOknoGlowne::PolaczPrzyciski() {
   connect(WyczyscBtn, &QPushButton::clicked, this, &TOknoGlowne::Wyczysc);
   connect(SlownikBtn, &QPushButton::clicked, this, &TOknoGlowne::SlownikBtnClick);
   connect(ZapiszBtn, &QPushButton::clicked, this, &TOknoGlowne::Zapisz);
+  // Beside the Alt accelerators, the keys that every editor knows.
+  new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this, SlownikBtn, &QPushButton::click);
+  new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this, ZapiszBtn, &QPushButton::click);
+  setAcceptDrops(true);
 }
 
 TOknoGlowne::~TOknoGlowne() = default;
 
-TWynikStartu TOknoGlowne::FormCreate(const std::vector<std::string>& argumenty,
-                                     const TForma& forma) {
-  return PrzebiegStartu(*this, argumenty, forma);
+TWynikStartu TOknoGlowne::FormCreate(const std::vector<std::string>& argumenty, const TForma& forma,
+                                     TKodowanieWiersza kodowanie) {
+  return PrzebiegStartu(*this, argumenty, forma, kodowanie);
 }
 
 void TOknoGlowne::PokazKomunikat(std::string_view tekst) {
@@ -315,7 +346,35 @@ void TOknoGlowne::PokazBlad(const TBladPliku& blad) {
   PokazOkno(okno);
 }
 
-void TOknoGlowne::DopiszInfo(std::string_view linia) { InfoBox->appendPlainText(ZCp1250(linia)); }
+void TOknoGlowne::DopiszInfo(std::string_view linia) {
+  InfoBox->appendPlainText(ZCp1250(linia));
+  if (isVisible()) DopasujInfoBox();
+}
+
+void TOknoGlowne::showEvent(QShowEvent* zdarzenie) {
+  QWidget::showEvent(zdarzenie);
+  DopasujInfoBox();  // the box has its final width only now
+}
+
+void TOknoGlowne::DopasujInfoBox() {
+  // 1: the cursor's column
+  const int miejsce = InfoBox->viewport()->width() -
+                      2 * static_cast<int>(std::ceil(InfoBox->document()->documentMargin())) - 1;
+  const QStringList linie = InfoBox->toPlainText().split(QLatin1Char('\n'));
+  auto najszersza = [&linie](const QFont& czcionka) {
+    const QFontMetrics miary(czcionka);
+    int szerokosc = 0;
+    for (const QString& linia : linie) szerokosc = std::max(szerokosc, miary.horizontalAdvance(linia));
+    return szerokosc;
+  };
+  // Glyphs scale by whole pixels, so the stretch is found by measuring.
+  constexpr int kNajwezsza = 50;
+  QFont czcionka = InfoBox->font();
+  czcionka.setStretch(QFont::Unstretched);
+  while (czcionka.stretch() > kNajwezsza && najszersza(czcionka) > miejsce)
+    czcionka.setStretch(czcionka.stretch() - 1);
+  InfoBox->setFont(czcionka);
+}
 
 void TOknoGlowne::closeEvent(QCloseEvent* zdarzenie) {
   FormClose();
@@ -330,6 +389,17 @@ void TOknoGlowne::keyPressEvent(QKeyEvent* zdarzenie) {
     return;
   }
   QWidget::keyPressEvent(zdarzenie);
+}
+
+void TOknoGlowne::dragEnterEvent(QDragEnterEvent* zdarzenie) {
+  if (!UpuszczonySlownik(zdarzenie->mimeData()).isEmpty()) zdarzenie->acceptProposedAction();
+}
+
+void TOknoGlowne::dropEvent(QDropEvent* zdarzenie) {
+  const QString nazwa = UpuszczonySlownik(zdarzenie->mimeData());
+  if (nazwa.isEmpty()) return;
+  zdarzenie->acceptProposedAction();
+  Polecenie(*this, [this, &nazwa] { ZaladujIZglos(*this, QFile::encodeName(nazwa).toStdString()); });
 }
 
 bool TOknoGlowne::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
@@ -359,7 +429,9 @@ void TOknoGlowne::Zapisz() {
     const QString nazwa = PokazDialog(DialogZapisu());
     if (nazwa.isEmpty()) return;
     try {
-      ZapiszPlik(nazwa, TrescZapisu(Kartka->Linie()));
+      const bool utf8 = SaveDialog1->selectedNameFilter() == kFiltrUtf8;
+      ZapiszPlik(nazwa,
+                 TrescZapisu(Kartka->Linie(), utf8 ? TKodowanieWiersza::Utf8 : TKodowanieWiersza::Cp1250));
     } catch (const TBladPliku& blad) {
       PokazBlad(blad);
     }

@@ -1,6 +1,7 @@
 // The main window OknoGlowne: the sheet Kartka, and on a panel at its left the
 // four commands, the two choices of the stanza's form (rhymes and syllables)
-// and the information box. Each command calls one function of
+// and the information box, and takes a dictionary file dropped on it. Each
+// command calls one function of
 // the program and puts its result into the widgets. Dialogs and message boxes
 // are shown through two replaceable functions, so tests can answer them.
 // GUI thread only; one window per run.
@@ -32,9 +33,10 @@ class TOknoGlowne : public QWidget, public TInterfejs {
 
   // The window's creation steps, run once before it is shown: the version
   // lines, the first dictionary and, with two or more `argumenty` (system
-  // encoding), the batch, in `forma`. Messages and file errors appear in
-  // message boxes.
-  TWynikStartu FormCreate(const std::vector<std::string>& argumenty, const TForma& forma = {});
+  // encoding), the batch, in `forma`, its poem in `kodowanie`. Messages and
+  // file errors appear in message boxes.
+  TWynikStartu FormCreate(const std::vector<std::string>& argumenty, const TForma& forma = {},
+                          TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);
 
   // A message of the program's own (Windows-1250, lines split by CR LF).
   void PokazKomunikat(std::string_view tekst) override;
@@ -51,7 +53,11 @@ class TOknoGlowne : public QWidget, public TInterfejs {
 
  protected:
   void closeEvent(QCloseEvent* zdarzenie) override;
+  void showEvent(QShowEvent* zdarzenie) override;
   void keyPressEvent(QKeyEvent* zdarzenie) override;
+  // A dictionary file (.slk) dropped on the window loads as Słownik loads it.
+  void dragEnterEvent(QDragEnterEvent* zdarzenie) override;
+  void dropEvent(QDropEvent* zdarzenie) override;
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
  private slots:
@@ -71,6 +77,7 @@ class TOknoGlowne : public QWidget, public TInterfejs {
   void UtworzKartke();
   void UstawKolejnoscTab();
   void PolaczPrzyciski();
+  void DopasujInfoBox();  // the font narrowed until each line fits on one line
 
   void FormClose();
 
@@ -90,6 +97,7 @@ class TOknoGlowne : public QWidget, public TInterfejs {
   QComboBox* SylabyBox;  // dowolnie, 4 to 16
   QPlainTextEdit* InfoBox;
   TKartka* Kartka;
+  QString KatalogStartowyZapisu;  // SaveDialog1's folder, chosen at start
   QFileDialog* SaveDialog1 = nullptr;
   QFileDialog* OpenDialog1 = nullptr;
 };

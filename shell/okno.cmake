@@ -14,10 +14,16 @@ add_library(strofik_okno OBJECT
   glowne.cpp
   okno_kartka.cpp
   okno_tekst.cpp
+  okno_tlumaczenia.cpp
   okno_zapis.cpp
+  okno_dane.cpp
   zasoby/zasoby.qrc)
 set_target_properties(strofik_okno PROPERTIES AUTOMOC ON AUTORCC ON POSITION_INDEPENDENT_CODE ON)
 target_link_libraries(strofik_okno PUBLIC strofik_shell Qt6::Widgets)
+# The dictionary dialog looks for the installed data folder beside the program.
+file(RELATIVE_PATH kDaneWzglednie ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/strofik)
+set_source_files_properties(okno_dane.cpp PROPERTIES
+  COMPILE_DEFINITIONS STROFIK_DANE_WZGLEDNIE="${kDaneWzglednie}")
 
 add_library(strofik_okno_modul MODULE okno_uruchom.cpp $<TARGET_OBJECTS:strofik_okno>)
 set_target_properties(strofik_okno_modul PROPERTIES
@@ -41,7 +47,4 @@ add_dependencies(strofik strofik_okno_modul)
 add_executable(strofik_zrzut okno_zrzut.cpp)
 target_link_libraries(strofik_zrzut PRIVATE strofik_okno)
 
-install(TARGETS strofik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS strofik_okno_modul LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/strofik)
-install(FILES zasoby/strofik.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES zasoby/strofik.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "composer/strofa.h"
+#include "shell/interfejs.h"
 
 // True when this build comes with the main window's module.
 bool OknoWKompilacji();
@@ -22,7 +23,7 @@ bool ZaladujOkno();
 // window's creation and then its message loop. `argc`/`argv` are the process's
 // own (the toolkit reads its options there); `argumenty` are the positional
 // arguments left after the program's options; a batch among them writes its
-// stanzas in `forma`. Returns the exit status.
+// stanzas in `forma` and its poem in `kodowanie`. Returns the exit status.
 // REQUIRES: ZaladujOkno() returned true, and a display.
 int UruchomOknoGlowne(int argc, char** argv, const std::vector<std::string>& argumenty,
-                      const TForma& forma = {});
+                      const TForma& forma = {}, TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);

@@ -6,4 +6,6 @@ bool OknoWKompilacji() { return false; }
 
 bool ZaladujOkno() { return false; }
 
-int UruchomOknoGlowne(int, char**, const std::vector<std::string>&, const TForma&) { return 1; }
+int UruchomOknoGlowne(int, char**, const std::vector<std::string>&, const TForma&, TKodowanieWiersza) {
+  return 1;
+}

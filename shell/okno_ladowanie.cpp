@@ -50,6 +50,6 @@ bool ZaladujOkno() {
 }
 
 int UruchomOknoGlowne(int argc, char** argv, const std::vector<std::string>& argumenty,
-                      const TForma& forma) {
-  return gWejscie(argc, argv, argumenty, forma);
+                      const TForma& forma, TKodowanieWiersza kodowanie) {
+  return gWejscie(argc, argv, argumenty, forma, kodowanie);
 }

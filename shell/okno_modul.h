@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "composer/strofa.h"
+#include "shell/interfejs.h"
 
 // The name under which the module exports its entry point.
 inline constexpr char kWejscieModuluOkna[] = "StrofikUruchomOkno";
 
 using TWejscieModuluOkna = int (*)(int argc, char** argv, const std::vector<std::string>& argumenty,
-                                   const TForma& forma);
+                                   const TForma& forma, TKodowanieWiersza kodowanie);

@@ -5,13 +5,17 @@
 
 #include "shell/glowne.h"
 #include "shell/okno_modul.h"
+#include "shell/okno_tlumaczenia.h"
 
 extern "C" __attribute__((visibility("default"))) int StrofikUruchomOkno(
-    int argc, char** argv, const std::vector<std::string>& argumenty, const TForma& forma) {
+    int argc, char** argv, const std::vector<std::string>& argumenty, const TForma& forma,
+    TKodowanieWiersza kodowanie) {
   QApplication aplikacja(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Strofik"));
+  QApplication::setDesktopFileName(QStringLiteral("pl.strofik.Strofik"));  // the menu entry's name
+  WczytajTlumaczeniaQt(aplikacja);
   TOknoGlowne okno;
-  if (okno.FormCreate(argumenty, forma) == TWynikStartu::WsadGotowy) return 0;
+  if (okno.FormCreate(argumenty, forma, kodowanie) == TWynikStartu::WsadGotowy) return 0;
   okno.show();
   return QApplication::exec();
 }

@@ -9,21 +9,38 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #include "shell/okno_tekst.h"
 #include "shell/teksty.h"
 #include "shell/zapis.h"
 
-QByteArray TrescZapisu(const QStringList& linie) {
+QByteArray TrescZapisu(const QStringList& linie, TKodowanieWiersza kodowanie) {
+  const bool utf8 = kodowanie == TKodowanieWiersza::Utf8;
+  const std::string_view koniec = utf8 ? kKoniecLiniiUtf8 : kKoniecLinii;
   QByteArray tresc;
-  auto dopisz = [&tresc](std::string_view tekst) {
-    tresc.append(tekst.data(), static_cast<qsizetype>(tekst.size()));
-    tresc.append(kKoniecLinii.data(), static_cast<qsizetype>(kKoniecLinii.size()));
+  auto dopisz = [&](const QByteArray& tekst) {
+    tresc.append(tekst);
+    tresc.append(koniec.data(), static_cast<qsizetype>(koniec.size()));
   };
-  for (const QString& linia : linie) dopisz(NaCp1250(linia));
+  // The sheet's lines go out as the code page has them, so a character that
+  // Windows-1250 lacks is "?" in both encodings.
+  for (const QString& linia : linie) {
+    const std::string bajty = NaCp1250(linia);
+    dopisz(utf8 ? ZCp1250(bajty).toUtf8() : QByteArray::fromStdString(bajty));
+  }
   dopisz({});
-  dopisz(kPodpis);
+  dopisz(utf8 ? ZCp1250(kPodpis).toUtf8() : QByteArray(kPodpis.data(), static_cast<qsizetype>(kPodpis.size())));
   return tresc;
+}
+
+QString KatalogZapisu() {
+  // A removed working folder has no name, and access() alone would pass it.
+  const QString roboczy = QDir::currentPath();
+  if (!roboczy.isEmpty() && ::access(QFile::encodeName(roboczy).constData(), W_OK) == 0) return roboczy;
+  const QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!dokumenty.isEmpty() && QDir(dokumenty).exists()) return dokumenty;
+  return QDir::homePath();
 }
 
 namespace {

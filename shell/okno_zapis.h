@@ -9,10 +9,16 @@
 #include <QStringList>
 
 #include "loading/BladPliku.h"
+#include "shell/interfejs.h"
 
 // The saved poem: every line of `linie`, an empty line and the signature
-// kPodpis, in Windows-1250 with CR LF after each of them.
-QByteArray TrescZapisu(const QStringList& linie);
+// kPodpis, in Windows-1250 with CR LF after each of them, or in UTF-8 with LF.
+QByteArray TrescZapisu(const QStringList& linie, TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);
+
+// The folder the save dialog opens in: the working folder when it can be
+// written to; otherwise the user's documents folder, or the home folder when
+// there is none (a menu entry may start the program in a read-only folder).
+QString KatalogZapisu();
 
 // Writes `tresc` to `nazwa`. A regular file, or a new name, gets a temporary
 // file beside it that is renamed over it once everything is written and

@@ -47,6 +47,7 @@ constexpr TOpcja kOpcje[] = {
     {"--check", Wlacz<&TOpcje::Sprawdzenie>, {}},
     {"--help", Wlacz<&TOpcje::Pomoc>, {}},
     {"--version", Wlacz<&TOpcje::Wersja>, {}},
+    {"--utf8", Wlacz<&TOpcje::Utf8>, {}},
 };
 
 constexpr bool ZWartoscia(const TOpcja& opcja) { return !opcja.BrakWartosci.empty(); }

@@ -20,6 +20,7 @@ struct TOpcje {
   bool Pomoc = false;                  // --help
   bool Wersja = false;                 // --version
   TForma Forma;                        // --rhyme SCHEME, --syllables N or N-M; free by default
+  bool Utf8 = false;                   // --utf8: the batch's poem in UTF-8 with LF
   std::vector<std::string> Argumenty;  // the positional ones, in the system's encoding
 };
 

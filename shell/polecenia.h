@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "composer/strofa.h"
+#include "shell/interfejs.h"
 
 // Exit statuses of a run without a window.
 inline constexpr int kKodGotowe = 0;     // a batch written, a report or a text printed
@@ -31,6 +32,14 @@ int BrakPamieci();
 int WypiszPomoc();
 int WypiszWersje();
 
+// The dictionary that a command which tells about a dictionary works on: the
+// one in `argumenty`, or without one the first dictionary of a run. A named
+// dictionary that is missing or a folder gets the missing-dictionary message;
+// a file error is shown too. Returns false in both cases, and the command
+// then ends with kKodBladPliku. Without an argument a missing default leaves
+// the built-in words, as at start-up, and counts as loaded.
+bool SlownikPolecenia(TInterfejs& ui, const std::vector<std::string>& argumenty);
+
 // The report of the dictionary in `argumenty` (none: default.slk) to
 // standard output as UTF-8. More than one argument is refused.
 int RaportNaKonsoli(const std::vector<std::string>& argumenty);
@@ -38,5 +47,6 @@ int RaportNaKonsoli(const std::vector<std::string>& argumenty);
 // The start-up on the console: a batch runs; an interactive form, which
 // needs the window, is refused with a pointer to the batch form, telling
 // whether the build has a window (`zOknem`) that a display would open.
-// A batch writes its stanzas in `forma`.
-int StartNaKonsoli(const std::vector<std::string>& argumenty, bool zOknem, const TForma& forma = {});
+// A batch writes its stanzas in `forma` and its poem in `kodowanie`.
+int StartNaKonsoli(const std::vector<std::string>& argumenty, bool zOknem, const TForma& forma = {},
+                   TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);

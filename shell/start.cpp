@@ -7,9 +7,9 @@
 #include "shell/wybor_slownika.h"
 
 TWynikStartu PrzebiegStartu(TInterfejs& ui, const std::vector<std::string>& argumenty,
-                            const TForma& forma) {
+                            const TForma& forma, TKodowanieWiersza kodowanie) {
   for (const std::string_view linia : kWersje) ui.DopiszInfo(linia);
   if (!PierwszySlownik(ui, argumenty)) return TWynikStartu::BladPliku;
   if (argumenty.size() < 2) return TWynikStartu::Interaktywnie;
-  return UruchomWsad(ui, argumenty, forma);
+  return UruchomWsad(ui, argumenty, forma, kodowanie);
 }

@@ -14,6 +14,6 @@
 // the positional arguments after the program's name, in the system's encoding;
 // those after the third are ignored. Every message goes through `ui`, and a
 // file error ends the steps at once (BladPliku). The batch writes its stanzas
-// in `forma`.
+// in `forma` and its poem in `kodowanie`.
 TWynikStartu PrzebiegStartu(TInterfejs& ui, const std::vector<std::string>& argumenty,
-                            const TForma& forma = {});
+                            const TForma& forma = {}, TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);

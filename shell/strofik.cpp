@@ -29,15 +29,16 @@ int Przebieg(int argc, char** argv) {
     ZasiejLosowanieZZegara();
   }
 
+  const TKodowanieWiersza kodowanie = opcje.Utf8 ? TKodowanieWiersza::Utf8 : TKodowanieWiersza::Cp1250;
   int kod;
   if (opcje.Sprawdzenie) {
     kod = SprawdzNaKonsoli(opcje.Argumenty);
   } else if (opcje.Raport) {
     kod = RaportNaKonsoli(opcje.Argumenty);
   } else if (EkranJest() && ZaladujOkno()) {
-    kod = UruchomOknoGlowne(argc, argv, opcje.Argumenty, opcje.Forma);
+    kod = UruchomOknoGlowne(argc, argv, opcje.Argumenty, opcje.Forma, kodowanie);
   } else {
-    kod = StartNaKonsoli(opcje.Argumenty, OknoWKompilacji() && !EkranJest(), opcje.Forma);
+    kod = StartNaKonsoli(opcje.Argumenty, OknoWKompilacji() && !EkranJest(), opcje.Forma, kodowanie);
   }
   ZwolnijSlownik();
   return kod;

@@ -12,6 +12,8 @@ inline constexpr std::string_view kTytul = "Strofik";
 inline constexpr std::string_view kWersje[] = {"Strofik wersja 1.25", "Gramatyka wersja 3.06",
                                                "Build 24.06.2004"};
 inline constexpr std::string_view kDomyslnySlownik = "default.slk";
+// The default dictionary of an installed copy, under each data folder.
+inline constexpr std::string_view kZainstalowanySlownik = "strofik/default.slk";
 inline constexpr std::string_view kPodpis = "Napisane przez program Strofik wersja 1.25";
 
 inline constexpr std::string_view kBrakSlownikaPrzed = "Wczytywany plik słownika "_cp;
@@ -44,12 +46,20 @@ inline constexpr std::string_view kBrakPamieci = "Za mało pamięci; polecenie p
 // The reason (UTF-8, like the system's) when a dictionary did not fit in memory.
 inline constexpr std::string_view kPowodBrakPamieci = "za mało pamięci";
 
+// A UTF-8 dictionary with characters that Windows-1250 lacks: the pieces go
+// around the file name and the number of such characters.
+inline constexpr std::string_view kBezBajtuPrzed = "Słownik "_cp;
+inline constexpr std::string_view kBezBajtuSrodek =
+    " w UTF-8 ma znaki, których nie ma w Windows-1250; zastąpiono je znakiem \"?\", razem: "_cp;
+inline constexpr std::string_view kBezBajtuPo = ".";
+
 // The report's fixed lines.
 inline constexpr std::string_view kRaportPlik = "Plik słownika:  "_cp;
 inline constexpr std::string_view kRaportRzeczowniki = "Test odmiany rzeczowników:"_cp;
 inline constexpr std::string_view kRaportCzasowniki = "Test odmiany czasowników:"_cp;
 
 inline constexpr std::string_view kKoniecLinii = "\r\n";
+inline constexpr std::string_view kKoniecLiniiUtf8 = "\n";  // the line end of UTF-8 text
 
 // The command line's texts (UTF-8).
 
@@ -80,6 +90,7 @@ inline constexpr std::string_view kPomoc =
     "              (wielkość liter dowolna)\n"
     "  --syllables N, --syllables N-M\n"
     "              każdy wers wiersza do pliku ma N sylab albo od N do M (1 ≤ N ≤ M ≤ 30)\n"
+    "  --utf8      plik wyjścia w UTF-8 z końcami wierszy LF (także podpis)\n"
     "  --report    wypisuje raport o słowniku (default.slk albo podanym SŁOWNIKU) i kończy\n"
     "  --check     sprawdza w słowniku pisowni (hunspell-pl) każdą formę, jaką program\n"
     "              pisze ze słów słownika (default.slk albo podanego SŁOWNIKA); wypisuje\n"

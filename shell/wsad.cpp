@@ -24,11 +24,13 @@ constexpr std::string_view kStandardoweWyjscie = "-";
 [[noreturn]] void ZglosBlad(int blad, const std::string& nazwa) { throw TBladPliku(blad, nazwa); }
 
 // The refusal's message: its first line, then one line for each failed check
-// in the order dictionary, count, output file. `zleWyjscie` is an output that
-// could not be opened, `slownikWyjscia` a dictionary that the output is.
+// in the order dictionary, count, output file, and last the system's reason
+// for an output that could not be opened. `zleWyjscie` is such an output
+// (`bladWyjscia` its error number), `slownikWyjscia` a dictionary that the
+// output is.
 std::string Odmowa(const std::string* brakujacySlownik, bool zlaLiczba,
-                   const std::string* zleWyjscie, const std::string* slownikWyjscia,
-                   const std::string& wyjscie) {
+                   const std::string* zleWyjscie, int bladWyjscia,
+                   const std::string* slownikWyjscia, const std::string& wyjscie) {
   std::string tekst(kOdmowaNaglowek);
   tekst += kKoniecLinii;
   if (brakujacySlownik != nullptr) {
@@ -49,6 +51,10 @@ std::string Odmowa(const std::string* brakujacySlownik, bool zlaLiczba,
     tekst += Utf8NaCp1250(wyjscie);
     tekst += kOdmowaWyjscieWSlownik;
     tekst += Utf8NaCp1250(*slownikWyjscia);
+    tekst += kKoniecLinii;
+  }
+  if (zleWyjscie != nullptr) {  // the system's reason why the output could not be made
+    tekst += Utf8NaCp1250(OpisBledu(TBladPliku(bladWyjscia, *zleWyjscie)));
     tekst += kKoniecLinii;
   }
   return tekst;
@@ -76,8 +82,9 @@ TWyjscieWsadu::~TWyjscieWsadu() {
   if (deskryptor_ >= 0 && !standardowe_) ::close(deskryptor_);
 }
 
-bool TWyjscieWsadu::Otworz(const std::string& nazwa) {
+bool TWyjscieWsadu::Otworz(const std::string& nazwa, TKodowanieWiersza kodowanie) {
   assert(deskryptor_ < 0);
+  utf8_ = kodowanie == TKodowanieWiersza::Utf8;
   if (nazwa == kStandardoweWyjscie) {
     nazwa_ = kNazwaStandardowegoWyjscia;
     deskryptor_ = STDOUT_FILENO;
@@ -155,12 +162,12 @@ void TWyjscieWsadu::Oproznij() {
 
 void TWyjscieWsadu::PiszLinie(std::string_view linia) {
   assert(deskryptor_ >= 0);
-  if (standardowe_) {
+  if (standardowe_ || utf8_) {
     DopiszJakoUtf8(linia, bufor_);
   } else {
     bufor_ += linia;
   }
-  bufor_ += kKoniecLinii;
+  bufor_ += utf8_ ? kKoniecLiniiUtf8 : kKoniecLinii;
   if (bufor_.size() >= kRozmiarBufora) Wypisz();
 }
 
@@ -191,7 +198,7 @@ uint32_t PiszStrofy(TWyjscieWsadu& wyjscie, uint32_t strofy, const TForma& forma
 }
 
 TWynikStartu UruchomWsad(TInterfejs& ui, const std::vector<std::string>& argumenty,
-                         const TForma& forma) {
+                         const TForma& forma, TKodowanieWiersza kodowanie) {
   assert(argumenty.size() >= 2);
   const bool zSlownikiem = argumenty.size() >= 3;
   const std::string& slownik = argumenty[0];
@@ -201,7 +208,8 @@ TWynikStartu UruchomWsad(TInterfejs& ui, const std::vector<std::string>& argumen
   // The output is created before anything is judged: an output named like
   // the dictionary makes the dictionary exist.
   TWyjscieWsadu wyjscie;
-  const bool wyjscieJest = wyjscie.Otworz(nazwaWyjscia);
+  const bool wyjscieJest = wyjscie.Otworz(nazwaWyjscia, kodowanie);
+  const int bladWyjscia = wyjscieJest ? 0 : errno;
   const bool slownikJest = !zSlownikiem || PlikIstnieje(slownik);
   const uint32_t strofy = LiczbaStrof(liczba);
   // The poem must not replace the dictionary it is written from: in the
@@ -211,7 +219,7 @@ TWynikStartu UruchomWsad(TInterfejs& ui, const std::vector<std::string>& argumen
       wyjscieJest && slownikJest && !slownikWsadu.empty() && wyjscie.TenSamCo(slownikWsadu);
   if (!slownikJest || strofy == 0 || !wyjscieJest || wSlownik) {
     ui.PokazKomunikat(Odmowa(slownikJest ? nullptr : &slownik, strofy == 0,
-                             wyjscieJest ? nullptr : &nazwaWyjscia,
+                             wyjscieJest ? nullptr : &nazwaWyjscia, bladWyjscia,
                              wSlownik ? &slownikWsadu : nullptr, wyjscie.Nazwa()));
     return TWynikStartu::WsadOdrzucony;
   }

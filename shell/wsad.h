@@ -26,8 +26,9 @@ uint32_t LiczbaStrof(std::string_view tekst);
 // The output of a batch, written line by line through a buffer, so that a
 // batch of any size takes the same memory. The name "-" stands for standard
 // output, which gets the lines as UTF-8; a file gets the Windows-1250 bytes.
-// Every line goes out followed by CR LF. Errors are TBladPliku naming the
-// file, with the system's text.
+// Every line goes out followed by CR LF; with TKodowanieWiersza::Utf8 a file
+// gets UTF-8 too, and every line ends with LF. Errors are TBladPliku naming
+// the file, with the system's text.
 class TWyjscieWsadu {
  public:
   TWyjscieWsadu() = default;
@@ -40,7 +41,7 @@ class TWyjscieWsadu {
   // only noted, and Polacz opens it. Returns false, leaving errno set, when
   // it can be neither created nor opened (a missing folder, a folder of that
   // name, no right, a socket).
-  bool Otworz(const std::string& nazwa);
+  bool Otworz(const std::string& nazwa, TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);
 
   // True when the output is the file that `inny` names (the same device and
   // inode, whatever the links on the way) and that file was there before
@@ -78,6 +79,7 @@ class TWyjscieWsadu {
   bool utworzony_ = false;          // Otworz created the file
   dev_t urzadzenie_ = 0;            // the output's identity, when it existed
   ino_t wezel_ = 0;
+  bool utf8_ = false;                // UTF-8 with LF line ends
   std::string bufor_;
 };
 
@@ -94,7 +96,7 @@ uint32_t PiszStrofy(TWyjscieWsadu& wyjscie, uint32_t strofy, const TForma& forma
 // refuses with one message that lists every fault; an output file that
 // existed is then left untouched, and a refusal never waits for a pipe. Otherwise loads
 // the dictionary of the three-argument form, empties the output and writes
-// the stanzas in `forma`; stanzas that missed the form are then counted on
-// standard error. REQUIRES: argumenty.size() >= 2.
+// the stanzas in `forma` and the poem in `kodowanie`; stanzas that missed the
+// form are then counted on standard error. REQUIRES: argumenty.size() >= 2.
 TWynikStartu UruchomWsad(TInterfejs& ui, const std::vector<std::string>& argumenty,
-                         const TForma& forma = {});
+                         const TForma& forma = {}, TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);

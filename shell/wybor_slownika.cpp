@@ -6,6 +6,7 @@
 
 #include "composer/strofa.h"
 #include "grammar/slownik.h"
+#include "shell/katalogi_danych.h"
 #include "shell/teksty.h"
 #include "text/kodowanie.h"
 
@@ -60,11 +61,35 @@ bool ZaladujIZglos(TInterfejs& ui, const std::string& nazwa) {
     tekst += kUcieteLiniePo;
     ui.PokazKomunikat(tekst);
   }
+  if (wynik.ZnakiBezBajtu > 0) {
+    std::string tekst(kBezBajtuPrzed);
+    tekst += Utf8NaCp1250(nazwa);
+    tekst += kBezBajtuSrodek;
+    tekst += std::to_string(wynik.ZnakiBezBajtu);
+    tekst += kBezBajtuPo;
+    ui.PokazKomunikat(tekst);
+  }
   return true;
 }
 
+std::string ZainstalowanySlownik() {
+  for (std::string nazwa : KatalogiDanych()) {
+    if (!nazwa.ends_with('/')) nazwa += '/';
+    nazwa += kZainstalowanySlownik;
+    if (PlikIstnieje(nazwa)) return nazwa;
+  }
+  return {};
+}
+
+std::string DomyslnySlownik() {
+  std::string nazwa(kDomyslnySlownik);
+  if (PlikIstnieje(nazwa)) return nazwa;
+  std::string zainstalowany = ZainstalowanySlownik();
+  return zainstalowany.empty() ? nazwa : zainstalowany;
+}
+
 bool PierwszySlownik(TInterfejs& ui, const std::vector<std::string>& argumenty) {
-  const std::string nazwa = argumenty.size() == 1 ? argumenty[0] : std::string(kDomyslnySlownik);
+  const std::string nazwa = argumenty.size() == 1 ? argumenty[0] : DomyslnySlownik();
   if (!PlikIstnieje(nazwa)) {
     ui.PokazKomunikat(KomunikatBrakuSlownika(nazwa));
     return true;

@@ -28,16 +28,27 @@ TWynikWczytania ZaladujSlownik(const std::string& nazwa);
 bool PlikIstnieje(const std::string& nazwa);
 
 // ZaladujSlownik with its outcome told to `ui`: entries skipped because their
-// store was full, and lines cut because they were too long, through
+// store was full, lines cut because they were too long, and characters of a
+// UTF-8 file that Windows-1250 lacks, each in one message through
 // PokazKomunikat (the load still counts as done); a file error, or memory
 // that did not suffice, through PokazBlad naming the file. Returns false
 // after such an error.
 bool ZaladujIZglos(TInterfejs& ui, const std::string& nazwa);
 
-// The first dictionary of a run: "default.slk", or the only argument when
-// there is exactly one. Loads it when it exists, else shows the missing-
-// dictionary message and leaves the built-in words. Returns false after a file
-// error, already shown through PokazBlad.
+// The installed default dictionary: the full name of "strofik/default.slk"
+// in the first data folder (KatalogiDanych) that holds it; empty when none does.
+std::string ZainstalowanySlownik();
+
+// The default dictionary: "default.slk" when the working folder has it, else
+// the installed one when there is one, else "default.slk" all the same.
+std::string DomyslnySlownik();
+
+// The first dictionary of a run: the only argument when there is exactly one;
+// otherwise "default.slk" in the working folder, or when it is not there the
+// installed one under its full name. Loads it when it exists, else shows the
+// missing-dictionary message (naming "default.slk" or the argument) and leaves
+// the built-in words. Returns false after a file error, already shown through
+// PokazBlad.
 bool PierwszySlownik(TInterfejs& ui, const std::vector<std::string>& argumenty);
 
 // The missing-dictionary message for `nazwa` (system encoding), in

@@ -11,6 +11,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLocale>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QUrl>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -33,6 +38,7 @@
 #include "shell/glowne.h"
 #include "shell/interfejs.h"
 #include "shell/okno_kartka.h"
+#include "shell/okno_tlumaczenia.h"
 #include "shell/raport.h"
 #include "shell/wybor_slownika.h"
 #include "text/kodowanie.h"
@@ -112,6 +118,7 @@ class OknoTest : public QObject {
   void Przyciski();
   void UkladOkna();
   void Dialogi();
+  void ZapisWDokumentachGdyFolderBezZapisu();
   void StrofyNaKartce_data();
   void StrofyNaKartce();
   void WyczyscOprozniaKartke();
@@ -137,6 +144,7 @@ class OknoTest : public QObject {
   void ZapisBajtPoBajcie_data();
   void ZapisBajtPoBajcie();
   void AnulowanyZapis();
+  void ZapisWUtf8();
   void NieudanyZapis_data();
   void NieudanyZapis();
   void NieudanyZapisZostawiaStaryPlik();
@@ -146,6 +154,11 @@ class OknoTest : public QObject {
   void KomunikatyStartu();
   void WsadKonczyStart();
   void ZamkniecieZwalniaSlownik();
+  void DialogiQtPoPolsku();
+  void UpuszczonySlownik_data();
+  void UpuszczonySlownik();
+  void SkrotyCtrl();
+  void WersjeWJednejLinii();
 
  private:
   // The control `nazwa` of the window, failing the test when it is missing.
@@ -167,6 +180,7 @@ class OknoTest : public QObject {
   std::unique_ptr<QTemporaryDir> katalog_;
   std::unique_ptr<TOknoGlowne> okno_;
   std::deque<QString> odpowiedzi_;   // the files the next dialogs return, "" cancels
+  QString filtr_;                    // when set, the filter the dialogs choose
   QStringList dialogi_;              // object names of the dialogs shown
   std::vector<TKomunikat> komunikaty_;
 };
@@ -179,12 +193,17 @@ void OknoTest::init() {
   katalog_ = std::make_unique<QTemporaryDir>();
   QVERIFY(katalog_->isValid());
   QVERIFY(QDir::setCurrent(katalog_->path()));
+  // No installed dictionary reaches the tests: the data folders are empty.
+  qputenv("XDG_DATA_HOME", QFile::encodeName(katalog_->filePath(QStringLiteral(".dane"))));
+  qputenv("XDG_DATA_DIRS", QFile::encodeName(katalog_->filePath(QStringLiteral(".dane"))));
   odpowiedzi_.clear();
+  filtr_.clear();
   dialogi_.clear();
   komunikaty_.clear();
   okno_ = std::make_unique<TOknoGlowne>();
   okno_->PokazDialog = [this](QFileDialog& dialog) {
     dialogi_.append(dialog.objectName());
+    if (!filtr_.isEmpty()) dialog.selectNameFilter(filtr_);
     if (odpowiedzi_.empty()) qFatal("dialog bez odpowiedzi");
     const QString odpowiedz = odpowiedzi_.front();
     odpowiedzi_.pop_front();
@@ -277,11 +296,42 @@ void OknoTest::Dialogi() {
   auto* zapis = Kontrolka<QFileDialog>("SaveDialog1");
   QCOMPARE(zapis->acceptMode(), QFileDialog::AcceptSave);
   QCOMPARE(zapis->defaultSuffix(), QString("txt"));
-  QCOMPARE(zapis->nameFilters().size(), 2);
+  QCOMPARE(zapis->nameFilters(), (QStringList{"wszystkie pliki (*)", "pliki tekstowe (*.txt)", "tekst UTF-8 (*.txt)"}));
   QCOMPARE(zapis->selectedNameFilter(), QString("pliki tekstowe (*.txt)"));
   auto* otwarcie = Kontrolka<QFileDialog>("OpenDialog1");
   QCOMPARE(otwarcie->acceptMode(), QFileDialog::AcceptOpen);
   QCOMPARE(otwarcie->nameFilters(), QStringList{QString::fromUtf8("pliki słownika (*.slk)")});
+}
+
+// A working folder that cannot be written to (here one that was removed)
+// sends the save dialog to the documents folder; a writable one keeps it.
+// The folder is chosen at start, though the dialog is made when first shown.
+void OknoTest::ZapisWDokumentachGdyFolderBezZapisu() {
+  odpowiedzi_.push_back(QString());
+  Kliknij("ZapiszBtn");
+  QCOMPARE(Kontrolka<QFileDialog>("SaveDialog1")->directory().absolutePath(), QDir::currentPath());
+
+  const QByteArray dom = qgetenv("HOME"), konfiguracja = qgetenv("XDG_CONFIG_HOME");
+  const QString dokumenty = Sciezka(QStringLiteral("dom/Dokumenty"));
+  QVERIFY(QDir().mkpath(dokumenty));
+  QVERIFY(QDir().mkpath(Sciezka(QStringLiteral("konfiguracja"))));
+  Zapisz(Sciezka(QStringLiteral("konfiguracja/user-dirs.dirs")), "XDG_DOCUMENTS_DIR=\"$HOME/Dokumenty\"\n");
+  qputenv("HOME", QFile::encodeName(Sciezka(QStringLiteral("dom"))));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(Sciezka(QStringLiteral("konfiguracja"))));
+  QVERIFY(QDir().mkpath(Sciezka(QStringLiteral("usuniety"))));
+  QVERIFY(QDir::setCurrent(Sciezka(QStringLiteral("usuniety"))));
+  QVERIFY(QDir().rmdir(Sciezka(QStringLiteral("usuniety"))));
+  const auto drugie = std::make_unique<TOknoGlowne>();
+  qputenv("HOME", dom);
+  if (konfiguracja.isNull()) {
+    qunsetenv("XDG_CONFIG_HOME");
+  } else {
+    qputenv("XDG_CONFIG_HOME", konfiguracja);
+  }
+  drugie->PokazDialog = [](QFileDialog&) { return QString(); };
+  QTest::mouseClick(drugie->findChild<QPushButton*>(QStringLiteral("ZapiszBtn")), Qt::LeftButton);
+  const QString katalog = drugie->findChild<QFileDialog*>(QStringLiteral("SaveDialog1"))->directory().absolutePath();
+  QCOMPARE(katalog, dokumenty);
 }
 
 // Each command's lines go to the end of the sheet, and an empty sheet still
@@ -626,6 +676,22 @@ void OknoTest::ZapisBajtPoBajcie() {
   QCOMPARE(QDir(katalog_->path()).entryList(QDir::Files), QStringList{"wiersz.txt"});
 }
 
+// The UTF-8 filter saves the same lines and signature in UTF-8 with LF.
+void OknoTest::ZapisWUtf8() {
+  Kliknij("PiszBtn");
+  Kliknij("PiszBtn");
+  filtr_ = QStringLiteral("tekst UTF-8 (*.txt)");
+  odpowiedzi_.push_back(Sciezka("wiersz.txt"));
+  Kliknij("ZapiszBtn");
+  QVERIFY(komunikaty_.empty());
+  const QByteArray tresc = Zawartosc(Sciezka("wiersz.txt"));
+  QByteArray oczekiwana = Utf8(Plik(StrofyZZiarna(2)).toStdString()).toUtf8();
+  oczekiwana.replace("\r\n", "\n");
+  QCOMPARE(tresc, oczekiwana);
+  QVERIFY(!tresc.contains('\r'));
+  QVERIFY(tresc.endsWith("\n\nNapisane przez program Strofik wersja 1.25\n"));
+}
+
 void OknoTest::AnulowanyZapis() {
   Kliknij("PiszBtn");
   odpowiedzi_.push_back(QString());
@@ -818,6 +884,83 @@ void OknoTest::ZamkniecieZwalniaSlownik() {
   QVERIFY(okno_->close());
   QVERIFY(Rzeczowniki.empty());
   QVERIFY(Czasowniki.empty());
+}
+
+// Qt's standard dialogs speak Polish whatever the locale: a message box's
+// button and a file dialog's label.
+void OknoTest::DialogiQtPoPolsku() {
+  const QLocale jezyk;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  QVERIFY(WczytajTlumaczeniaQt(*QCoreApplication::instance()));
+  QMessageBox pytanie(QMessageBox::Question, QStringLiteral("Strofik"), QStringLiteral("?"),
+                      QMessageBox::Ok | QMessageBox::Cancel);
+  const QString anuluj = pytanie.button(QMessageBox::Cancel)->text();
+  // The window made after the translations are in, as the program makes it.
+  okno_ = std::make_unique<TOknoGlowne>();
+  okno_->PokazDialog = [](QFileDialog&) { return QString(); };
+  Kliknij("SlownikBtn");  // the dialog is made when first shown
+  auto* szukaj = Kontrolka<QFileDialog>("OpenDialog1")->findChild<QLabel*>(QStringLiteral("lookInLabel"));
+  QLocale::setDefault(jezyk);
+  QCOMPARE(anuluj, QStringLiteral("Anuluj"));
+  QVERIFY(szukaj != nullptr);
+  QCOMPARE(szukaj->text(), QStringLiteral("Szukaj w:"));
+}
+
+// A dropped dictionary file loads as Słownik loads it; anything else is refused.
+void OknoTest::UpuszczonySlownik_data() {
+  QTest::addColumn<QString>("plik");
+  QTest::addColumn<int>("pliki");
+  QTest::addColumn<bool>("wczytany");
+  QTest::newRow("słownik") << QString::fromUtf8("mój.slk") << 1 << true;
+  QTest::newRow("wielkie litery") << QStringLiteral("MALY.SLK") << 1 << true;
+  QTest::newRow("tekst") << QStringLiteral("maly.txt") << 1 << false;
+  QTest::newRow("dwa pliki") << QStringLiteral("maly.slk") << 2 << false;
+}
+
+void OknoTest::UpuszczonySlownik() {
+  QFETCH(QString, plik);
+  QFETCH(int, pliki);
+  QFETCH(bool, wczytany);
+  const QString nazwa = Sciezka(plik);
+  QVERIFY(QFile::copy(STROFIK_DANE_OKNA "/maly.slk", nazwa));
+  QMimeData dane;
+  dane.setUrls(QList<QUrl>(pliki, QUrl::fromLocalFile(nazwa)));
+  PokazIAktywuj();
+  const QPoint srodek = okno_->rect().center();
+  QDragEnterEvent wejscie(srodek, Qt::CopyAction, &dane, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(okno_.get(), &wejscie);
+  QCOMPARE(wejscie.isAccepted(), wczytany);
+  QDropEvent upuszczenie(QPointF(srodek), Qt::CopyAction, &dane, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(okno_.get(), &upuszczenie);
+  QCOMPARE(NazwaSlownika, wczytany ? QFile::encodeName(nazwa).toStdString() : std::string());
+  QCOMPARE(int(IleRzeczownikow), int(WbudowaneRzeczowniki) + (wczytany ? 2 : 0));
+  QVERIFY(komunikaty_.empty());
+  QVERIFY(dialogi_.isEmpty());
+}
+
+// Ctrl+O opens the dictionary dialog and Ctrl+S the save dialog.
+void OknoTest::SkrotyCtrl() {
+  PokazIAktywuj();
+  odpowiedzi_ = {QString(), QString()};
+  QTest::keyClick(okno_.get(), Qt::Key_O, Qt::ControlModifier);
+  QTest::keyClick(okno_.get(), Qt::Key_S, Qt::ControlModifier);
+  QTRY_COMPARE(dialogi_, (QStringList{"OpenDialog1", "SaveDialog1"}));
+}
+
+// Each version line stands on one line of InfoBox, whole.
+void OknoTest::WersjeWJednejLinii() {
+  QCOMPARE(int(okno_->FormCreate({})), int(TWynikStartu::Interaktywnie));
+  PokazIAktywuj();
+  auto* info = Kontrolka<QPlainTextEdit>("InfoBox");
+  const QFontMetrics miary(info->font());
+  const int miejsce = info->viewport()->width() - 2 * int(info->document()->documentMargin());
+  int linie = 0;
+  for (QTextBlock blok = info->document()->begin(); blok.isValid(); blok = blok.next(), ++linie) {
+    QVERIFY(blok.layout() != nullptr);
+    QCOMPARE(blok.layout()->lineCount(), 1);
+    QVERIFY2(miary.horizontalAdvance(blok.text()) <= miejsce, qPrintable(blok.text()));
+  }
+  QCOMPARE(linie, 3);
 }
 
 QTEST_MAIN(OknoTest)

@@ -87,6 +87,29 @@ TEST_F(Start, ReportOfADictionaryGivesItsCountsAndEveryForm) {
             std::string("Plik słownika:  słownik.slk\n") + kRaportMalego);
 }
 
+// A named dictionary that cannot be loaded gives the message, exit status 1
+// and no report, so a script never takes a report of the built-in words for
+// the dictionary it asked about.
+TEST_F(Start, ReportOfADictionaryThatCannotBeLoadedFailsWithoutAReport) {
+  fs::create_directory(Plik("folder.slk"));
+  Gniazdo("gniazdo.slk");
+  const struct {
+    const char* slownik;
+    std::string bledy;
+  } kPrzypadki[] = {
+      {"brak.slk", "Wczytywany plik słownika brak.slk nie istnieje.\n"},
+      {"folder.slk", "Wczytywany plik słownika folder.slk nie istnieje.\n"},
+      {"gniazdo.slk", std::string("gniazdo.slk: ") + std::strerror(ENXIO) + "\n"},
+  };
+  for (const auto& c : kPrzypadki) {
+    SCOPED_TRACE(c.slownik);
+    const TPrzebieg p = Uruchom({"--report", c.slownik});
+    EXPECT_EQ(p.Kod, 1);
+    EXPECT_EQ(p.Bledy, c.bledy);
+    EXPECT_EQ(p.Wyjscie, "");
+  }
+}
+
 TEST_F(Start, ReportWithoutADictionaryShowsTheBuiltInWordsOnly) {
   const TPrzebieg p = Uruchom({"--report"});
   EXPECT_EQ(p.Kod, 0);

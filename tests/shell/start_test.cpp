@@ -77,7 +77,8 @@ TEST_F(PrzebiegStartuTest, ARefusalIsOneMessageWithEveryLineEndedByCrLf) {
   EXPECT_EQ(ui.Zdarzenia[3], "komunikat " + Cp("Program uruchomiono z nieprawidłowymi parametrami:\r\n"
                                                "brak.slk - plik słownika nie istnieje\r\n"
                                                "liczba strof musi być liczbą całkowitą dodatnią\r\n"
-                                               "nie/ma/w.txt - plik wyjścia nie istnieje\r\n"));
+                                               "nie/ma/w.txt - plik wyjścia nie istnieje\r\n"
+                                               "nie/ma/w.txt: No such file or directory\r\n"));
   // The refused batch leaves what the start-up loaded.
   EXPECT_EQ(NazwaSlownika, "default.slk");
 }

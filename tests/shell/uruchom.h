@@ -6,10 +6,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -51,6 +54,9 @@ inline std::vector<std::string> LinieCRLF(std::string_view tekst) {
 
 // A fresh temporary folder for each test: `Praca()` is the program's working
 // folder; what the program writes on its standard streams is kept beside it.
+// The data folders (XDG_DATA_HOME, XDG_DATA_DIRS) point at two empty folders
+// beside it, for this process and the programs it runs, so that an installed
+// copy of the program never changes what a test sees.
 class TFolderTestu : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -58,6 +64,10 @@ class TFolderTestu : public ::testing::Test {
     ASSERT_NE(::mkdtemp(wzor.data()), nullptr);
     korzen_ = wzor;
     fs::create_directory(Praca());
+    fs::create_directory(DaneUzytkownika());
+    fs::create_directory(DaneSystemu());
+    ::setenv("XDG_DATA_HOME", DaneUzytkownika().c_str(), 1);
+    ::setenv("XDG_DATA_DIRS", DaneSystemu().c_str(), 1);
   }
   void TearDown() override {
     std::error_code blad;
@@ -66,10 +76,26 @@ class TFolderTestu : public ::testing::Test {
 
   fs::path Praca() const { return korzen_ / "praca"; }
   fs::path Plik(const std::string& nazwa) const { return Praca() / fs::path(nazwa); }
+  fs::path DaneUzytkownika() const { return korzen_ / "dane_uzytkownika"; }
+  fs::path DaneSystemu() const { return korzen_ / "dane_systemu"; }
 
   // Copies a fixture of tests/shell/data into the working folder.
   void Kopiuj(const std::string& dane, const std::string& nazwa) const {
     fs::copy_file(fs::path(STROFIK_DANE) / dane, Plik(nazwa), fs::copy_options::overwrite_existing);
+  }
+
+  // Makes `nazwa` in the working folder a socket: a name that exists but
+  // cannot be opened as a file, even by root.
+  void Gniazdo(const std::string& nazwa) const {
+    const fs::path gniazdo = Plik(nazwa);
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(s, 0);
+    sockaddr_un adres{};
+    adres.sun_family = AF_UNIX;
+    ASSERT_LT(gniazdo.string().size(), sizeof(adres.sun_path));
+    std::strcpy(adres.sun_path, gniazdo.c_str());
+    ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&adres), sizeof(adres)), 0);
+    ::close(s);
   }
 
   // Runs strofik with `argumenty`; `wyjscie` replaces the standard output

@@ -1,7 +1,4 @@
 // The batch forms of the command line, run as a user runs them.
-#include <sys/socket.h>
-#include <sys/un.h>
-
 #include <cerrno>
 #include <cstring>
 
@@ -71,7 +68,8 @@ TEST_F(Wsad, AllThreeFaultsComeInTheirFixedOrder) {
   const TPrzebieg p = Uruchom({"brak.slk", "-2", "nie/ma/w.txt"});
   EXPECT_EQ(p.Kod, 2);
   EXPECT_EQ(p.Bledy, std::string(kNaglowek) + "brak.slk - plik słownika nie istnieje\n" + kLiczba +
-                         "nie/ma/w.txt - plik wyjścia nie istnieje\n");
+                         "nie/ma/w.txt - plik wyjścia nie istnieje\n"
+                         "nie/ma/w.txt: No such file or directory\n");
   EXPECT_FALSE(fs::exists(Praca() / "nie"));
 }
 
@@ -105,18 +103,20 @@ TEST_F(Wsad, AnOutputThatCannotBeCreatedIsRefusedEvenWithValidArguments) {
   const struct {
     std::vector<std::string> argumenty;
     const char* nazwa;
+    const char* powod;  // the system's reason, on a line of its own after the refusal
   } kPrzypadki[] = {
-      {{"3", "brak/w.txt"}, "brak/w.txt"},
-      {{"maly.slk", "3", "brak/w.txt"}, "brak/w.txt"},
-      {{"3", "folder"}, "folder"},
-      {{"3", "folder/"}, "folder/"},
-      {{"3", ""}, ""},
+      {{"3", "brak/w.txt"}, "brak/w.txt", "No such file or directory"},
+      {{"maly.slk", "3", "brak/w.txt"}, "brak/w.txt", "No such file or directory"},
+      {{"3", "folder"}, "folder", "Is a directory"},
+      {{"3", "folder/"}, "folder/", "Is a directory"},
+      {{"3", ""}, "", "No such file or directory"},
   };
   for (const auto& c : kPrzypadki) {
     SCOPED_TRACE(c.nazwa);
     const TPrzebieg p = Uruchom(c.argumenty);
     EXPECT_EQ(p.Kod, 2);
-    EXPECT_EQ(p.Bledy, std::string(kNaglowek) + c.nazwa + " - plik wyjścia nie istnieje\n");
+    EXPECT_EQ(p.Bledy, std::string(kNaglowek) + c.nazwa + " - plik wyjścia nie istnieje\n" + c.nazwa +
+                           ": " + c.powod + "\n");
   }
 }
 
@@ -210,16 +210,7 @@ TEST_F(Wsad, AFailedWriteIsAFileError) {
 }
 
 TEST_F(Wsad, ADictionaryThatCannotBeOpenedEndsTheRunAndSparesTheOutput) {
-  // A socket exists as a name but cannot be opened as a file, even by root.
-  const fs::path gniazdo = Plik("gniazdo.slk");
-  const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  ASSERT_GE(s, 0);
-  sockaddr_un adres{};
-  adres.sun_family = AF_UNIX;
-  ASSERT_LT(gniazdo.string().size(), sizeof(adres.sun_path));
-  std::strcpy(adres.sun_path, gniazdo.c_str());
-  ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&adres), sizeof(adres)), 0);
-  ::close(s);
+  Gniazdo("gniazdo.slk");
   Kopiuj("maly.slk", "default.slk");
   ZapiszPlik(Plik("w.txt"), "stary");
 
@@ -275,7 +266,8 @@ TEST_F(Wsad, FileNamesEnterMessagesInTheProgramsCodePage) {
   const TPrzebieg p = Uruchom({"żółw.slk", "1", "brak/ćma.txt"});
   EXPECT_EQ(p.Kod, 2);
   EXPECT_EQ(p.Bledy, std::string(kNaglowek) + "żółw.slk - plik słownika nie istnieje\n" +
-                         "brak/ćma.txt - plik wyjścia nie istnieje\n");
+                         "brak/ćma.txt - plik wyjścia nie istnieje\n"
+                         "brak/ćma.txt: No such file or directory\n");
   // A character without a Windows-1250 byte shows as "?".
   const TPrzebieg q = Uruchom({"日本.slk", "1", "w.txt"});
   EXPECT_EQ(q.Bledy, std::string(kNaglowek) + "??.slk - plik słownika nie istnieje\n");

@@ -1,0 +1,11 @@
+// Where an installation keeps the program's data (default.slk and the themed
+// dictionaries): the window's dictionary dialog offers that folder.
+#pragma once
+
+#include <QString>
+
+// The data folder that lies at the installation's fixed place relative to
+// `folderProgramu`, the folder of the running program (bin/ ->
+// share/strofik/), as a canonical path; empty when there is no such folder,
+// as in a build tree.
+QString FolderDanych(const QString& folderProgramu);

@@ -1,0 +1,113 @@
+// The data folders and the installed default dictionary found in them.
+#include "shell/katalogi_danych.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+#include "uruchom.h"
+
+namespace {
+
+// Sets an environment variable for one test, or removes it (nullopt), and
+// puts back what was there before.
+class TZmienna {
+ public:
+  TZmienna(const char* nazwa, std::optional<std::string> wartosc) : nazwa_(nazwa) {
+    if (const char* stara = std::getenv(nazwa)) stara_ = stara;
+    if (wartosc) {
+      ::setenv(nazwa, wartosc->c_str(), 1);
+    } else {
+      ::unsetenv(nazwa);
+    }
+  }
+  ~TZmienna() {
+    if (stara_) {
+      ::setenv(nazwa_, stara_->c_str(), 1);
+    } else {
+      ::unsetenv(nazwa_);
+    }
+  }
+
+ private:
+  const char* nazwa_;
+  std::optional<std::string> stara_;
+};
+
+TEST(KatalogiDanych, FollowTheVariablesAndTheirDefaults) {
+  const std::nullopt_t brak = std::nullopt;
+  const struct {
+    std::optional<std::string> home, dom, systemowe;
+    std::vector<std::string> katalogi;
+  } kPrzypadki[] = {
+      {"/h", brak, brak, {"/h/.local/share", "/usr/local/share", "/usr/share"}},
+      {"/h", "", "", {"/h/.local/share", "/usr/local/share", "/usr/share"}},
+      {"/h", "/d", "/a:/b/", {"/d", "/a", "/b/"}},
+      {brak, brak, "/a", {"/a"}},
+      // Relative and empty entries are skipped, never read as the working folder.
+      {"wzgledny", "wzgledny", "a::/b:c/d:", {"/b"}},
+      {"/h", "wzgledny", "/a", {"/h/.local/share", "/a"}},
+  };
+  for (const auto& c : kPrzypadki) {
+    TZmienna home("HOME", c.home), dom("XDG_DATA_HOME", c.dom), systemowe("XDG_DATA_DIRS", c.systemowe);
+    SCOPED_TRACE(c.katalogi.front());
+    EXPECT_EQ(KatalogiDanych(), c.katalogi);
+  }
+}
+
+class ZainstalowanySlownik : public TFolderTestu {
+ protected:
+  // Puts maly.slk as strofik/default.slk under the data folder `dane`.
+  void Zainstaluj(const fs::path& dane) const {
+    fs::create_directories(dane / "strofik");
+    fs::copy_file(fs::path(STROFIK_DANE) / "maly.slk", dane / "strofik/default.slk");
+  }
+  std::string PierwszaLiniaRaportu(const std::vector<std::string>& argumenty) const {
+    const TPrzebieg p = Uruchom(argumenty);
+    EXPECT_EQ(p.Bledy, "");
+    return p.Wyjscie.substr(0, p.Wyjscie.find('\n'));
+  }
+};
+
+TEST_F(ZainstalowanySlownik, IsLoadedWhenTheWorkingFolderHasNoDefaultAndTheReportNamesIt) {
+  Zainstaluj(DaneSystemu());
+  const std::string systemowy = (DaneSystemu() / "strofik/default.slk").string();
+  EXPECT_EQ(PierwszaLiniaRaportu({"--report"}), "Plik słownika:  " + systemowy);
+
+  // The user's own data folder comes first.
+  Zainstaluj(DaneUzytkownika());
+  const std::string uzytkownika = (DaneUzytkownika() / "strofik/default.slk").string();
+  EXPECT_EQ(PierwszaLiniaRaportu({"--report"}), "Plik słownika:  " + uzytkownika);
+
+  // A batch writes from it what it writes from the same file in the working folder.
+  const std::string zDanych = Uruchom({"--seed", "7", "2", "-"}).Wyjscie;
+  EXPECT_NE(zDanych.find("Napisane przez program"), std::string::npos);
+  Kopiuj("maly.slk", "default.slk");
+  EXPECT_EQ(PierwszaLiniaRaportu({"--report"}), "Plik słownika:  default.slk");
+  EXPECT_EQ(Uruchom({"--seed", "7", "2", "-"}).Wyjscie, zDanych);
+}
+
+// --check without a dictionary checks the installed one under its full name.
+TEST_F(ZainstalowanySlownik, IsWhatCheckChecksWithoutAnArgument) {
+  EXPECT_EQ(Uruchom({"--check"}).Bledy, std::string("default.slk: ") + std::strerror(ENOENT) + "\n");
+  Zainstaluj(DaneSystemu());
+  const TPrzebieg p = Uruchom({"--check"});
+  EXPECT_EQ(p.Bledy, "");
+  EXPECT_NE(p.Wyjscie.find("Sprawdzone wpisy: "), std::string::npos) << p.Wyjscie;
+}
+
+TEST_F(ZainstalowanySlownik, IsNotTriedForANamedDictionary) {
+  Zainstaluj(DaneSystemu());
+  const TPrzebieg p = Uruchom({"brak.slk"});
+  EXPECT_TRUE(p.Bledy.starts_with("Wczytywany plik słownika brak.slk nie istnieje.\n")) << p.Bledy;
+}
+
+TEST_F(ZainstalowanySlownik, AFolderInItsPlaceIsNoDictionary) {
+  fs::create_directories(DaneSystemu() / "strofik/default.slk");
+  const TPrzebieg p = Uruchom({"--report"});
+  EXPECT_EQ(p.Bledy, "Wczytywany plik słownika default.slk nie istnieje.\n");
+  EXPECT_TRUE(p.Wyjscie.starts_with("Plik słownika:  \n")) << p.Wyjscie;
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The bash completion, asked as bash asks it, in a folder with a few files:
+# uzupelnianie_test.sh PROGRAM COMPLETION_SCRIPT
+set -uo pipefail
+program=$(realpath "$1")
+skrypt=$(realpath "$2")
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+mkdir -p "$tmp/bin" "$tmp/praca/folder"
+ln -s "$program" "$tmp/bin/strofik"
+export PATH="$tmp/bin:$PATH"
+cd "$tmp/praca"
+touch a.slk B.SLK wiersz.txt
+# shellcheck source=/dev/null
+source "$skrypt"
+
+bledy=0
+# sprawdz "EXPECTED WORDS" WORD... : the words of the command line, the last
+# one being completed; the candidates are compared sorted.
+sprawdz() {
+  local oczekiwane=$1
+  shift
+  COMP_WORDS=("$@")
+  COMP_CWORD=$(($# - 1))
+  COMPREPLY=()
+  _strofik
+  local dostal
+  dostal=$(printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort | paste -sd ' ')
+  if [ "$dostal" != "$oczekiwane" ]; then
+    echo "FAIL: '$*' gave '$dostal', expected '$oczekiwane'" >&2
+    bledy=1
+  fi
+}
+
+sprawdz "--utf8" strofik --u
+sprawdz "--seed --syllables" strofik --report --s
+sprawdz "--help" strofik --h
+sprawdz "AABB ABAB ABBA" strofik --rhyme ""
+sprawdz "ABAB ABBA" strofik --rhyme AB
+sprawdz "" strofik --seed ""
+sprawdz "" strofik --syllables ""
+sprawdz "B.SLK a.slk folder" strofik --syllables 8 --rhyme abab ""
+# The first argument may be a dictionary: folders and *.slk files only.
+sprawdz "B.SLK a.slk folder" strofik ""
+sprawdz "B.SLK a.slk folder" strofik --seed 5 --utf8 ""
+sprawdz "a.slk" strofik -- a
+# After a dictionary comes a count; after a count, the output file.
+sprawdz "" strofik a.slk ""
+sprawdz "B.SLK a.slk folder wiersz.txt" strofik 3 ""
+sprawdz "wiersz.txt" strofik a.slk 3 w
+sprawdz "" strofik a.slk 3 wiersz.txt ""
+# Options end with the first positional argument.
+sprawdz "" strofik 3 --u
+exit $bledy
