@@ -1,5 +1,7 @@
 #include "composer/frazy.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include "composer/losowanie.h"
@@ -18,10 +20,13 @@ constexpr uint8_t kOrzecznik = 100;  // added to a case for predicative use
 
 // Prepositions of an adverbial phrase by the draw r (0-8); r below 6 takes
 // the locative, the rest the instrumental. Row 8 joins two phrases with "a ".
+// Each must be a row of kPrzyimki, which the careful split reads.
 constexpr std::string_view kPrzyimkiOkolicznika[] = {
     "na", "na", "w", "w", "po", "po", "przed", "przed", "między"_cp,
 };
 constexpr uint32_t kMiedzy = 8;
+static_assert(std::all_of(std::begin(kPrzyimkiOkolicznika), std::end(kPrzyimkiOkolicznika),
+                          JestPrzyimkiem));
 
 uint16_t LosowyRzeczownik() { return static_cast<uint16_t>(LosowaPonizej(IleRzeczownikow)); }
 uint16_t LosowyCzasownik() { return static_cast<uint16_t>(LosowaPonizej(IleCzasownikow)); }

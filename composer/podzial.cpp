@@ -4,18 +4,15 @@
 #include <cassert>
 #include <iterator>
 
+#include "grammar/przyimek.h"
 #include "text/kodowanie.h"
 #include "text/narzedzia.h"
 
 namespace {
 
-// Words that lean on the word after them: the prepositions, the negation and
-// the openings of a comparison or a naming.
-constexpr std::string_view kPrzedNastepnym[] = {
-    "na",  "w",    "we",    "po", "przed", "przede", "między"_cp, "o",   "od",
-    "ode", "z",    "ze",    "do", "dla",   "bez",    "nad",       "pod", "za",
-    "u",   "przy", "przez", "ku", "nie",   "jak",    "niczym",    "a",   "to",
-};
+// Words other than the prepositions (kPrzyimki) that lean on the word after
+// them: the negation and the openings of a comparison or a naming.
+constexpr std::string_view kPrzedNastepnym[] = {"nie", "jak", "niczym", "a", "to"};
 
 // Words that lean on the word before them.
 constexpr std::string_view kPoPoprzednim[] = {"się"_cp, "sobie", "mi"};
@@ -32,6 +29,15 @@ bool Wsrod(std::string_view slowo, const std::string_view (&lista)[N]) {
                      [&](std::string_view wzor) { return TakieSame(slowo, wzor); });
 }
 
+// True when `slowo` leans on the word after it: a preposition in either form,
+// or one of kPrzedNastepnym.
+bool OpieraSieNaNastepnym(std::string_view slowo) {
+  for (const TPrzyimek& p : kPrzyimki)
+    if (TakieSame(slowo, p.Slowo) || (!p.Dluzsze.empty() && TakieSame(slowo, p.Dluzsze)))
+      return true;
+  return Wsrod(slowo, kPrzedNastepnym);
+}
+
 }  // namespace
 
 bool MoznaDzielicPrzy(std::string_view linia, std::size_t spacja) {
@@ -41,5 +47,5 @@ bool MoznaDzielicPrzy(std::string_view linia, std::size_t spacja) {
   std::string_view po = linia.substr(spacja + 1);
   po = po.substr(0, po.find(' '));
   while (!po.empty() && RodzajGloski(static_cast<uint8_t>(po.back())) == 255) po.remove_suffix(1);
-  return !Wsrod(przed, kPrzedNastepnym) && !Wsrod(po, kPoPoprzednim);
+  return !OpieraSieNaNastepnym(przed) && !Wsrod(po, kPoPoprzednim);
 }

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "text/kodowanie.h"
+#include "text/narzedzia.h"
 
 namespace {
 
@@ -70,39 +71,28 @@ constexpr TUbezdzwiecznienie kUbezdzwiecznienia[] = {
 // The voiceless consonants, before which a voiced one loses its voice.
 constexpr TGloska kBezdzwieczne[] = {P, T, K, F, S, SI, SZ, C, CI, CZ, H};
 
-constexpr std::string_view kSamogloski = "aąeęioóuyAĄEĘIOÓUY"_cp;
-constexpr std::string_view kWielkie = "ĄĆĘŁŃÓŚŹŻ"_cp;
-constexpr std::string_view kMale = "ąćęłńóśźż"_cp;
-static_assert(kWielkie.size() == kMale.size());
-
-struct TZbiorBajtow {
-  bool Jest[256] = {};
-  constexpr TZbiorBajtow(std::string_view bajty) {
-    for (char c : bajty) Jest[static_cast<uint8_t>(c)] = true;
-  }
-};
-constexpr TZbiorBajtow kSamogloskowe(kSamogloski);
-
-bool Samogloska(char c) { return kSamogloskowe.Jest[static_cast<uint8_t>(c)]; }
-constexpr TZbiorBajtow kLitery(
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
-    "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ"_cp);
-
-bool Litera(char c) { return kLitery.Jest[static_cast<uint8_t>(c)]; }
-bool Samogloskowa(uint8_t g) { return g < kSpolgloski; }
-
-struct TMale {
+// What RodzajGloski and Mala say of every byte, read once: the syllable count
+// and the rhymes look at every letter of every line they judge.
+struct TZnaki {
+  bool Litera[256];      // a letter of the Polish alphabet with Q, V and X, either case
+  bool Samogloska[256];  // a vowel letter (y among them), either case
   char Mala[256];
-  constexpr TMale() : Mala() {
-    for (int c = 0; c < 256; ++c) Mala[c] = static_cast<char>(c);
-    for (int c = 'A'; c <= 'Z'; ++c) Mala[c] = static_cast<char>(c - 'A' + 'a');
-    for (std::size_t i = 0; i < kWielkie.size(); ++i)
-      Mala[static_cast<uint8_t>(kWielkie[i])] = kMale[i];
-  }
 };
-constexpr TMale kMaleLitery;
+const TZnaki kZnaki = [] {
+  TZnaki z;
+  for (int c = 0; c < 256; ++c) {
+    const uint8_t rodzaj = RodzajGloski(static_cast<uint8_t>(c));
+    z.Litera[c] = rodzaj != 255;
+    z.Samogloska[c] = rodzaj != 255 && (rodzaj & 1) == 0;
+    z.Mala[c] = static_cast<char>(Mala(static_cast<uint8_t>(c)));
+  }
+  return z;
+}();
 
-char Mala(char c) { return kMaleLitery.Mala[static_cast<uint8_t>(c)]; }
+bool Litera(char c) { return kZnaki.Litera[static_cast<uint8_t>(c)]; }
+bool Samogloska(char c) { return kZnaki.Samogloska[static_cast<uint8_t>(c)]; }
+char MalaLitera(char c) { return kZnaki.Mala[static_cast<uint8_t>(c)]; }
+bool Samogloskowa(uint8_t g) { return g < kSpolgloski; }
 
 bool Bezdzwieczna(uint8_t g) {
   const uint8_t twarda = g & static_cast<uint8_t>(~kMiekka);
@@ -157,7 +147,8 @@ std::size_t LiczSylaby(std::string_view tekst) {
   std::size_t sylaby = 0;
   for (std::size_t i = 0; i < tekst.size(); ++i) {
     if (!Samogloska(tekst[i])) continue;
-    const bool zmiekcza = Mala(tekst[i]) == 'i' && i + 1 < tekst.size() && Samogloska(tekst[i + 1]);
+    const bool zmiekcza =
+        MalaLitera(tekst[i]) == 'i' && i + 1 < tekst.size() && Samogloska(tekst[i + 1]);
     if (!zmiekcza) ++sylaby;
   }
   return sylaby;
@@ -174,7 +165,7 @@ TRym RymWersu(std::string_view linia) {
 
   char male[TRym::Pojemnosc];
   const std::size_t dlugosc = koniec - poczatek;
-  for (std::size_t i = 0; i < dlugosc; ++i) male[i] = Mala(linia[poczatek + i]);
+  for (std::size_t i = 0; i < dlugosc; ++i) male[i] = MalaLitera(linia[poczatek + i]);
   const std::string_view slowo(male, dlugosc);
   rym.Slowo.assign(slowo);
 

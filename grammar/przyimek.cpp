@@ -1,13 +1,26 @@
 #include "grammar/przyimek.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "grammar/slownik.h"
 #include "text/kodowanie.h"
 #include "text/narzedzia.h"
 
 namespace {
 
-// The preposition of each units digit of PrzyimekZaimek; empty for none.
-static constexpr std::string_view kPrzyimki[10] = {"", "na", "o", "od", "z", "", "", "", "", ""};
+// The row of kPrzyimki for the units digit of PrzyimekZaimek (1-4), or none.
+const TPrzyimek* PrzyimekDopelnienia(uint8_t przyimekZaimek) {
+  const uint8_t k = przyimekZaimek % 10;
+  return k >= 1 && k <= 4 ? &kPrzyimki[k - 1] : nullptr;
+}
+
+// The long form of the preposition `przyimek` from kPrzyimki; empty for none.
+constexpr std::string_view Dluzsze(std::string_view przyimek) {
+  for (const TPrzyimek& p : kPrzyimki)
+    if (p.Slowo == przyimek) return p.Dluzsze;
+  return {};
+}
 
 // "ja", written or shown only by the verb.
 bool PierwszaOsobaPojedyncza(uint16_t rzeczownik) {
@@ -31,39 +44,43 @@ bool PierwszeSlowo(std::string_view fraza, std::string_view slowo) {
 // żmiją, but z sercem, z żabą).
 constexpr std::string_view kSyczace = "szśźż"_cp;
 
-// The adverbial prepositions that take a long form: before the word `slowo`,
-// and before one of the letters `litery` followed by a consonant.
+// The adverbial prepositions that take their long form (from kPrzyimki):
+// before the word `slowo`, and before one of the letters `litery` followed by
+// a consonant.
 struct Wydluzenie {
   std::string_view przyimek;
-  std::string_view dluzszy;
   std::string_view slowo;
   std::string_view litery;
 };
 
 static constexpr Wydluzenie kWydluzenia[] = {
-    {"w", "we", "mnie", "wf"},
-    {"przed", "przede", "mną"_cp, ""},
+    {"w", "mnie", "wf"},
+    {"przed", "mną"_cp, ""},
 };
+static_assert(std::none_of(std::begin(kWydluzenia), std::end(kWydluzenia),
+                           [](const Wydluzenie& w) { return Dluzsze(w.przyimek).empty(); }));
 
 }  // namespace
 
 bool MaPrzyimek(const TCzasownik& Czasownik) {
-  return !kPrzyimki[Czasownik.PrzyimekZaimek % 10].empty();
+  return PrzyimekDopelnienia(Czasownik.PrzyimekZaimek) != nullptr;
 }
 
 CStr DobierzPrzyimek(const TCzasownik& Czasownik, uint16_t Rzeczownik, std::string_view fraza) {
-  const uint8_t k = Czasownik.PrzyimekZaimek % 10;
-  CStr przyimek(kPrzyimki[k]);
+  const TPrzyimek* p = PrzyimekDopelnienia(Czasownik.PrzyimekZaimek);
+  if (p == nullptr) return {};
   const bool ze = Czasownik.PrzyimekZaimek == 4 && ZbitkaNaPoczatku(fraza, kSyczace);
-  if ((k == 3 || k == 4) && (PierwszaOsobaPojedyncza(Rzeczownik) || ze)) przyimek.push_back('e');
-  if (!przyimek.empty()) przyimek.push_back(' ');
+  const bool dluzszy = !p->Dluzsze.empty() && (PierwszaOsobaPojedyncza(Rzeczownik) || ze);
+  CStr przyimek(dluzszy ? p->Dluzsze : p->Slowo);
+  przyimek.push_back(' ');
   return przyimek;
 }
 
 std::string_view PrzyimekPrzedFraza(std::string_view przyimek, std::string_view fraza) {
   for (const auto& w : kWydluzenia) {
     if (przyimek != w.przyimek) continue;
-    if (PierwszeSlowo(fraza, w.slowo) || ZbitkaNaPoczatku(fraza, w.litery)) return w.dluzszy;
+    if (PierwszeSlowo(fraza, w.slowo) || ZbitkaNaPoczatku(fraza, w.litery))
+      return Dluzsze(przyimek);
     break;
   }
   return przyimek;

@@ -1,6 +1,6 @@
-// The prepositions before noun phrases: the one that a verb puts before its
-// object, and the long forms of the adverbial ones. Pure: reads only its
-// arguments; never fails, never allocates.
+// The prepositions: the table of every one a line may hold, the one that a
+// verb puts before its object, and the long forms of the adverbial ones.
+// Pure: reads only its arguments; never fails, never allocates.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,36 @@
 
 #include "grammar/cstr.h"
 #include "grammar/slownik.h"
+#include "text/kodowanie.h"
+
+// A preposition, and the longer form that it takes before some words ("ode"
+// for "od"), empty when it has none.
+struct TPrzyimek {
+  std::string_view Slowo;
+  std::string_view Dluzsze;
+};
+
+// Every preposition that a verse line may hold, one row each, in small
+// letters. The composer writes the first eight: rows 0-3 before the object of
+// a verb (units digit 1-4 of PrzyimekZaimek), rows 4-7 before an adverbial
+// phrase; the others stand only in dictionary texts. Whatever tells a
+// preposition from other words (the careful split of a line) reads this table,
+// both forms of each row, so a preposition added here is known everywhere.
+// clang-format off
+inline constexpr TPrzyimek kPrzyimki[] = {
+    {"na", ""},  {"o", ""},   {"od", "ode"},       {"z", "ze"},        // before a verb's object
+    {"w", "we"}, {"po", ""},  {"przed", "przede"}, {"między"_cp, ""},  // before an adverbial
+    {"do", ""},  {"dla", ""}, {"bez", ""},         {"nad", ""},   {"pod", ""},  {"za", ""},
+    {"u", ""},   {"przy", ""}, {"przez", ""},      {"ku", ""},
+};
+// clang-format on
+
+// True when `slowo` is one of kPrzyimki in either form, written as there.
+constexpr bool JestPrzyimkiem(std::string_view slowo) {
+  for (const TPrzyimek& p : kPrzyimki)
+    if (slowo == p.Slowo || (!p.Dluzsze.empty() && slowo == p.Dluzsze)) return true;
+  return false;
+}
 
 // True when the verb puts a preposition before its object (units digit of
 // PrzyimekZaimek 1 to 4: "na", "o", "od", "z").

@@ -13,43 +13,47 @@ namespace {
 // ---- Pronouns -------------------------------------------------------------
 
 // Personal pronouns (Deklinacja 1): the first row whose person matches and
-// whose gender range holds the entry's Rodzaj gives the forms of cases 2-6;
-// case 1 is the stored word. No row: no forms at all.
+// whose gender range holds the entry's Rodzaj gives the forms; no row, no
+// forms at all. Case 1 is the stored word. `formy` are cases 2-6 as the
+// dictionary report shows them; the third persons have in cases 2-4 their
+// own forms in a sentence: the bare ones without a preposition and the
+// n-forms after one (neuters, like feminines, have the accusative je/nie).
+// Rows with no sentence forms use `formy` there too.
 struct ZaimekOsobowy {
   uint8_t osoba;
   uint8_t rodzaj_od, rodzaj_do;
   std::string_view formy[5];
-};
-
-static constexpr ZaimekOsobowy kZaimkiOsobowe[] = {
-    {1, 0, 255, {"mnie", "mi", "mnie", "mnie", "mną"_cp}},
-    {2, 0, 255, {"ciebie", "ci", "ciebie", "tobie", "tobą"_cp}},
-    {3, 1, 2, {"niego", "jemu", "niego", "nim", "nim"}},
-    {3, 3, 3, {"niej", "niej", "nią"_cp, "niej", "nią"_cp}},
-    {4, 0, 255, {"nas", "nam", "nas", "nas", "nami"}},
-    {5, 0, 255, {"was", "wam", "was", "was", "wami"}},
-    {6, 3, 3, {"ich", "im", "je", "nich", "nimi"}},
-    {6, 0, 255, {"ich", "im", "ich", "nich", "nimi"}},
-};
-
-// The third-person pronouns in cases 2-4 as they stand in a sentence, matched
-// like the rows above: the bare forms, then the forms after a preposition.
-// Neuters, like feminines, have the accusative je/nie. The table above keeps
-// the forms that the dictionary report shows.
-struct ZaimekWZdaniu {
-  uint8_t osoba;
-  uint8_t rodzaj_od, rodzaj_do;
   std::string_view bez_przyimka[3];
   std::string_view po_przyimku[3];
 };
 
-static constexpr ZaimekWZdaniu kZaimkiWZdaniu[] = {
-    {3, 1, 1, {"jego", "jemu", "jego"}, {"niego", "niemu", "niego"}},
-    {3, 2, 2, {"jego", "jemu", "je"}, {"niego", "niemu", "nie"}},
-    {3, 3, 3, {"jej", "jej", "ją"_cp}, {"niej", "niej", "nią"_cp}},
-    {6, 2, 3, {"ich", "im", "je"}, {"nich", "nim", "nie"}},
-    {6, 0, 255, {"ich", "im", "ich"}, {"nich", "nim", "nich"}},
+// clang-format off
+static constexpr ZaimekOsobowy kZaimkiOsobowe[] = {
+    {1, 0, 255, {"mnie", "mi", "mnie", "mnie", "mną"_cp},       {}, {}},
+    {2, 0, 255, {"ciebie", "ci", "ciebie", "tobie", "tobą"_cp}, {}, {}},
+    {3, 1, 1,   {"niego", "jemu", "niego", "nim", "nim"},
+                {"jego", "jemu", "jego"}, {"niego", "niemu", "niego"}},
+    {3, 2, 2,   {"niego", "jemu", "niego", "nim", "nim"},
+                {"jego", "jemu", "je"},   {"niego", "niemu", "nie"}},
+    {3, 3, 3,   {"niej", "niej", "nią"_cp, "niej", "nią"_cp},
+                {"jej", "jej", "ją"_cp},  {"niej", "niej", "nią"_cp}},
+    {4, 0, 255, {"nas", "nam", "nas", "nas", "nami"},           {}, {}},
+    {5, 0, 255, {"was", "wam", "was", "was", "wami"},           {}, {}},
+    {6, 2, 2,   {"ich", "im", "ich", "nich", "nimi"},
+                {"ich", "im", "je"},      {"nich", "nim", "nie"}},
+    {6, 3, 3,   {"ich", "im", "je", "nich", "nimi"},
+                {"ich", "im", "je"},      {"nich", "nim", "nie"}},
+    {6, 0, 255, {"ich", "im", "ich", "nich", "nimi"},
+                {"ich", "im", "ich"},     {"nich", "nim", "nich"}},
 };
+// clang-format on
+
+// The row of kZaimkiOsobowe for the entry, or none.
+const ZaimekOsobowy* ZnajdzZaimekOsobowy(const TRzeczownik& r) {
+  for (const auto& z : kZaimkiOsobowe)
+    if (z.osoba == r.Osoba && r.Rodzaj >= z.rodzaj_od && r.Rodzaj <= z.rodzaj_do) return &z;
+  return nullptr;
+}
 
 // Indefinite pronouns (Deklinacja 2), matched on the whole stored word.
 struct ZaimekNieokreslony {
@@ -63,11 +67,8 @@ static constexpr ZaimekNieokreslony kZaimkiNieokreslone[] = {
 };
 
 void OdmienZaimekOsobowy(const TRzeczownik& r, uint8_t przypadek, CStr& forma) {
-  for (const auto& z : kZaimkiOsobowe) {
-    if (z.osoba != r.Osoba || r.Rodzaj < z.rodzaj_od || r.Rodzaj > z.rodzaj_do) continue;
-    forma = przypadek == Mianownik ? r.Slowo : CStr(z.formy[przypadek - 2]);
-    return;
-  }
+  if (const ZaimekOsobowy* z = ZnajdzZaimekOsobowy(r))
+    forma = przypadek == Mianownik ? r.Slowo : CStr(z->formy[przypadek - 2]);
 }
 
 void OdmienZaimekNieokreslony(const TRzeczownik& r, uint8_t przypadek, CStr& forma) {
@@ -123,18 +124,23 @@ static constexpr Zmiana kMiejscownik5[] = {
 static constexpr Zmiana kMiejscownik7[] = {{"iat", "iec"}, {"t", "c"}};
 static constexpr Zmiana kMiejscownik8[] = {{"sn", "śn"_cp, true}, {"d", "dz"}, {"t", "c"}};
 static constexpr Zmiana kMiejscownik9[] = {
-    {"d", "dzi"}, {"s", "si"}, {"ł"_cp, "l"}, {"iatr", "ietrz"},
+    {"d", "dzi"},
+    {"s", "si"},
+    {"ł"_cp, "l"},
+    {"iatr", "ietrz"},
 };
 static constexpr Zmiana kMiejscownik103Kroki[] = {{"at", "ec"}};
 static constexpr Zmiana kMiejscownik103[] = {
-    {"iast", "ieście"_cp}, {"iał"_cp, "iele"}, {"ł"_cp, "le"},
+    {"iast", "ieście"_cp},
+    {"iał"_cp, "iele"},
+    {"ł"_cp, "le"},
 };
 static constexpr Zmiana kNarzednik50[] = {{"dzi", "dźmi"_cp}, {"ni", "niami"}};
 static constexpr Zmiana kDopelniacz150[] = {{"dł"_cp, "deł"_cp}};
 static constexpr Zmiana kNarzednik201[] = {{"c", "ci"}, {"n", "ni"}, {"s", "si"}, {"w", "wi"}};
 static constexpr Zmiana kCelownik204[] = {
-    {"r", "rz"}, {"d", "dzi"}, {"b", "bi"}, {"n", "ni"}, {"ł"_cp, "l"},
-    {"st", "ści"_cp}, {"t", "ci"}, {"łz"_cp, "łzi"_cp, true},
+    {"r", "rz"},   {"d", "dzi"},     {"b", "bi"}, {"n", "ni"},
+    {"ł"_cp, "l"}, {"st", "ści"_cp}, {"t", "ci"}, {"łz"_cp, "łzi"_cp, true},
 };
 static constexpr Zmiana kDopelniacz250[] = {{"eni", "eń"_cp}};
 
@@ -165,7 +171,10 @@ constexpr Komorka kDopelniaczRegula250 = R({{}, kDopelniacz250, ""});
 // "ó" into "o", then the changes of `przygotowanie` apply in order.
 static constexpr Zmiana kPrzygotowanie4[] = {{"ec", "c"}};
 static constexpr Zmiana kPrzygotowanie6[] = {
-    {"ąż"_cp, "ęż"_cp}, {"zien", "n"}, {"c", "ci"}, {"n", "ni"},
+    {"ąż"_cp, "ęż"_cp},
+    {"zien", "n"},
+    {"c", "ci"},
+    {"n", "ni"},
 };
 static constexpr Zmiana kPrzygotowanie8[] = {{"en", "n"}};
 static constexpr Zmiana kPrzygotowanie101[] = {{"c", "ci"}, {"n", "ni"}};
@@ -195,16 +204,15 @@ static constexpr Wzor kWzory[] = {
     {150, false, {}, {kW, kDopelniaczRegula150, T("om"), kW, T("ach"), T("ami")}},
     {151, false, {}, {kW, T("u"), T("om"), kW, T("ach"), T("ami")}},
     {152, false, {}, {kW, T("y"), T("om"), kW, T("ach"), T("ami")}},
-    {201, false, kPrzygotowanie201,
+    {201,
+     false,
+     kPrzygotowanie201,
      {kW, I("i"), I("i"), B(T("ę"_cp)), I("i"), kNarzednikRegula201}},
     {202, false, {}, {kW, T("y"), T("y"), B(T("ę"_cp)), T("y"), T("ą"_cp)}},
     {203, false, {}, {kW, T("i"), W2("ce"), T("ę"_cp), W2("ce"), T("ą"_cp)}},
-    {204, false, {},
-     {kW, T("y"), kCelownikRegula204, B(T("ę"_cp)), kCelownikRegula204, T("ą"_cp)}},
-    {205, false, kPrzygotowanie205,
-     {kW, T("ii"), T("ii"), B(T("ię"_cp)), T("ii"), T("ią"_cp)}},
-    {250, false, kPrzygotowanie250,
-     {kW, kDopelniaczRegula250, T("om"), kW, T("ach"), T("ami")}},
+    {204, false, {}, {kW, T("y"), kCelownikRegula204, B(T("ę"_cp)), kCelownikRegula204, T("ą"_cp)}},
+    {205, false, kPrzygotowanie205, {kW, T("ii"), T("ii"), B(T("ię"_cp)), T("ii"), T("ią"_cp)}},
+    {250, false, kPrzygotowanie250, {kW, kDopelniaczRegula250, T("om"), kW, T("ach"), T("ami")}},
 };
 
 // Place + 1 in kWzory of each Deklinacja value; 0 for values with no pattern.
@@ -256,11 +264,9 @@ void OdmienRzeczownik(const TRzeczownik& Rzeczownik, uint8_t Przypadek, CStr& fo
 void OdmienRzeczownikWZdaniu(const TRzeczownik& Rzeczownik, uint8_t Przypadek, TPozycja Pozycja,
                              CStr& forma) {
   if (Rzeczownik.Deklinacja == 1 && Przypadek >= Dopelniacz && Przypadek <= Biernik) {
-    for (const auto& z : kZaimkiWZdaniu) {
-      if (z.osoba != Rzeczownik.Osoba || Rzeczownik.Rodzaj < z.rodzaj_od ||
-          Rzeczownik.Rodzaj > z.rodzaj_do)
-        continue;
-      const auto& formy = Pozycja == TPozycja::PoPrzyimku ? z.po_przyimku : z.bez_przyimka;
+    const ZaimekOsobowy* z = ZnajdzZaimekOsobowy(Rzeczownik);
+    if (z != nullptr && !z->bez_przyimka[0].empty()) {
+      const auto& formy = Pozycja == TPozycja::PoPrzyimku ? z->po_przyimku : z->bez_przyimka;
       forma = CStr(formy[Przypadek - Dopelniacz]);
       return;
     }

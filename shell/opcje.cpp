@@ -28,13 +28,16 @@ std::optional<std::string> UstawZiarno(TOpcje& opcje, std::string_view wartosc) 
   return std::nullopt;
 }
 
+// An empty value ("--rhyme=") counts as a missing one.
 std::optional<std::string> UstawRymy(TOpcje& opcje, std::string_view wartosc) {
+  if (wartosc.empty()) return std::string(kRymyBezWartosci);
   if (!CzytajSchemat(wartosc, opcje.Forma.Schemat))
     return std::string(kZleRymy) + std::string(wartosc);
   return std::nullopt;
 }
 
 std::optional<std::string> UstawSylaby(TOpcje& opcje, std::string_view wartosc) {
+  if (wartosc.empty()) return std::string(kSylabyBezWartosci);
   if (!CzytajSylaby(wartosc, opcje.Forma)) return std::string(kZleSylaby) + std::string(wartosc);
   return std::nullopt;
 }

@@ -31,6 +31,7 @@ std::optional<uint32_t> CzytajZiarno(std::string_view tekst);
 // Reads `argumenty` (the command line after the program's name) into
 // `opcje`. Options come first: "--" ends them, and so does the first argument
 // that does not start with "--" ("-" and "-2" are positional). An option with
-// a value takes it as the next argument or after "=". Returns the fault's
+// a value takes it as the next argument or after "="; an empty value of
+// --rhyme or --syllables is refused as a missing one. Returns the fault's
 // text (UTF-8) when the command line is wrong; `opcje` is then incomplete.
 std::optional<std::string> CzytajOpcje(std::span<const std::string_view> argumenty, TOpcje& opcje);

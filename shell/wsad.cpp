@@ -7,10 +7,10 @@
 #include <cassert>
 #include <array>
 #include <cerrno>
-#include <cstdio>
 
 #include "composer/strofa.h"
 #include "composer/wers.h"
+#include "shell/konsola.h"
 #include "shell/teksty.h"
 #include "shell/wybor_slownika.h"
 #include "shell/zapis.h"
@@ -234,7 +234,7 @@ TWynikStartu UruchomWsad(TInterfejs& ui, const std::vector<std::string>& argumen
       const std::string uwaga = std::string(kNiespelnionePrzed) + std::to_string(niespelnione) +
                                 std::string(kNiespelnioneSrodek) + std::to_string(strofy) +
                                 std::string(kNiespelnionePo);
-      std::fputs(uwaga.c_str(), stderr);
+      PiszNaBledy(uwaga);
     }
   } catch (const TBladPliku& blad) {
     ui.PokazBlad(blad);

@@ -73,6 +73,25 @@ TEST(Wielka, MapsAsciiAndPolishLettersOnly) {
   EXPECT_EQ(zmienione, 26 + 9);
 }
 
+TEST(Mala, MapsAsciiAndPolishCapitalsOnly) {
+  const std::pair<const char*, const char*> kPary[] = {
+      {"Ż", "ż"}, {"Ó", "ó"}, {"Ą", "ą"}, {"Ś", "ś"}, {"Ź", "ź"}, {"A", "a"}, {"Z", "z"},
+      {"ż", "ż"}, {"a", "a"}, {"É", "É"}, {"Š", "Š"}, {"@", "@"}, {"[", "["}, {"1", "1"},
+  };
+  for (const auto& [wielka, mala] : kPary) EXPECT_EQ(Mala(Bajt(wielka)), Bajt(mala)) << wielka;
+
+  int zmienione = 0;
+  for (int b = 0; b < 256; ++b) {
+    const uint8_t m = Mala(static_cast<uint8_t>(b));
+    if (m != b) {
+      ++zmienione;
+      EXPECT_EQ(Wielka(m), b) << "byte " << b;  // the two undo each other
+    }
+    EXPECT_EQ(Mala(m), m) << "byte " << b;
+  }
+  EXPECT_EQ(zmienione, 26 + 9);
+}
+
 TEST(WielkieLitery, WholeStrings) {
   const std::pair<const char*, const char*> kPary[] = {
       {"Przysłówki", "PRZYSŁÓWKI"},

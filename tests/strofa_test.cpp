@@ -10,6 +10,7 @@
 #include "composer/podzial.h"
 #include "composer/rymy.h"
 #include "composer/wers.h"
+#include "grammar/przyimek.h"
 #include "grammar/slownik.h"
 #include "loading/Wczytywanie.h"
 #include "tests/skrypt_losowania.h"
@@ -209,6 +210,21 @@ TEST(Podzial, NoSplitAfterALeaningWordNorBeforeAClitic) {
     const std::size_t spacja = linia.find('|');
     linia[spacja] = ' ';
     EXPECT_EQ(MoznaDzielicPrzy(linia, spacja), p.mozna) << p.linia;
+  }
+}
+
+// Every preposition of the grammar's table, in both forms and any case,
+// keeps the next word on its line.
+TEST(Podzial, NoSplitAfterAnyPrepositionOfTheTable) {
+  for (const TPrzyimek& p : kPrzyimki) {
+    for (const std::string_view forma : {p.Slowo, p.Dluzsze}) {
+      if (forma.empty()) continue;
+      for (const std::string& slowo : {std::string(forma), WielkieLitery(forma)}) {
+        const std::string linia = "Idzie " + slowo + " domem";
+        EXPECT_FALSE(MoznaDzielicPrzy(linia, linia.rfind(' '))) << Utf8(linia);
+        EXPECT_TRUE(MoznaDzielicPrzy(linia, linia.find(' '))) << Utf8(linia);
+      }
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -316,57 +317,54 @@ TEST_F(Wers, SplitAroundThirtySixCharacters) {
   const uint32_t odstepNaKoncu = DopiszRzeczownik(std::string(30, 'c') + "  ", 3, 1, 1, 3);
   DopiszInne("lecz");
   Odswiez();
-  {
-    SCOPED_TRACE("35 characters: no split draw");
-    SkryptLosowania skrypt(LiniaTo(N, dlugi, 4));
-    EXPECT_EQ(Wiersz(1), "To aaaaaaaaaaaaaa bbbbbbbbbbbbbbbbb");
-    EXPECT_EQ(Przeniesienie, "");
-  }
-  {
-    SCOPED_TRACE("36 characters, flags 0: no split draw");
-    SkryptLosowania skrypt(LiniaTo(N, dlugi, 1));
-    EXPECT_EQ(Wiersz(0), "To aaaaaaaaaaaaaa bbbbbbbbbbbbbbbbb!");
-  }
-  {
-    SCOPED_TRACE("36 characters, Losuj(4) false");
-    std::vector<TLos> losy = LiniaTo(N, dlugi, 1);
-    losy.push_back({4, 3});
-    SkryptLosowania skrypt(losy);
-    EXPECT_EQ(Wiersz(1), "To aaaaaaaaaaaaaa bbbbbbbbbbbbbbbbb!");
-    EXPECT_EQ(Przeniesienie, "");
-  }
-  {
-    SCOPED_TRACE("36 characters, split; the kept half comes next, with no draw");
-    std::vector<TLos> losy = LiniaTo(N, dlugi, 1);
-    losy.push_back({4, 0});
-    SkryptLosowania skrypt(losy);
-    EXPECT_EQ(Wiersz(1), "To aaaaaaaaaaaaaa");
-    EXPECT_EQ(Przeniesienie, "Bbbbbbbbbbbbbbbbb!");
-    EXPECT_EQ(Wiersz(0), "Bbbbbbbbbbbbbbbbb!");
-    EXPECT_EQ(Przeniesienie, "");
-  }
-  {
-    SCOPED_TRACE("no space from the middle on: the line stays whole");
-    std::vector<TLos> losy = LiniaTo(N, ciagly, 1);
-    losy.push_back({4, 0});
-    SkryptLosowania skrypt(losy);
-    EXPECT_EQ(Wiersz(1), "To cccccccccccccccccccccccccccccccc!");
-    EXPECT_EQ(Przeniesienie, "");
-  }
-  {
-    SCOPED_TRACE("two spaces: the kept half starts with the second, unchanged");
-    std::vector<TLos> losy = LiniaTo(N, dwaOdstepy, 1);
-    losy.push_back({4, 0});
-    SkryptLosowania skrypt(losy);
-    EXPECT_EQ(Wiersz(1), "To aaaaaaaaaaaaaa");
-    EXPECT_EQ(Wiersz(1), " bbbbbbbbbbbbbbbb!");
-  }
-  {
-    SCOPED_TRACE("the only space from the middle on is the last character: no split");
-    SkryptLosowania skrypt({{100, 94}, {15, 1}, {N, odstepNaKoncu}, {15, 13}, {1, 0}, {20, 3},
-                            {4, 0}});
-    EXPECT_EQ(Wiersz(1), "Lecz to " + std::string(30, 'c') + " ");
-    EXPECT_EQ(Przeniesienie, "");
+  // The draws `losy` followed by the split draw `los`.
+  const auto ZLosem = [](std::vector<TLos> losy, TLos los) {
+    losy.push_back(los);
+    return losy;
+  };
+  // One call of PiszWers: its flags, the line it gives, and what is kept for
+  // the next call (not checked when none).
+  struct Wywolanie {
+    uint8_t flagi;
+    std::string wers;
+    std::optional<std::string> przeniesienie;
+  };
+  const struct {
+    const char* opis;
+    std::vector<TLos> losy;
+    std::vector<Wywolanie> wywolania;
+  } kPrzypadki[] = {
+      {"35 characters: no split draw",
+       LiniaTo(N, dlugi, 4),
+       {{1, "To aaaaaaaaaaaaaa bbbbbbbbbbbbbbbbb", ""}}},
+      {"36 characters, flags 0: no split draw",
+       LiniaTo(N, dlugi, 1),
+       {{0, "To aaaaaaaaaaaaaa bbbbbbbbbbbbbbbbb!", std::nullopt}}},
+      {"36 characters, Losuj(4) false",
+       ZLosem(LiniaTo(N, dlugi, 1), {4, 3}),
+       {{1, "To aaaaaaaaaaaaaa bbbbbbbbbbbbbbbbb!", ""}}},
+      {"36 characters, split; the kept half comes next, with no draw",
+       ZLosem(LiniaTo(N, dlugi, 1), {4, 0}),
+       {{1, "To aaaaaaaaaaaaaa", "Bbbbbbbbbbbbbbbbb!"}, {0, "Bbbbbbbbbbbbbbbbb!", ""}}},
+      {"no space from the middle on: the line stays whole",
+       ZLosem(LiniaTo(N, ciagly, 1), {4, 0}),
+       {{1, "To cccccccccccccccccccccccccccccccc!", ""}}},
+      {"two spaces: the kept half starts with the second, unchanged",
+       ZLosem(LiniaTo(N, dwaOdstepy, 1), {4, 0}),
+       {{1, "To aaaaaaaaaaaaaa", std::nullopt}, {1, " bbbbbbbbbbbbbbbb!", std::nullopt}}},
+      {"the only space from the middle on is the last character: no split",
+       {{100, 94}, {15, 1}, {N, odstepNaKoncu}, {15, 13}, {1, 0}, {20, 3}, {4, 0}},
+       {{1, "Lecz to " + std::string(30, 'c') + " ", ""}}},
+  };
+  for (const auto& p : kPrzypadki) {
+    SCOPED_TRACE(p.opis);
+    SkryptLosowania skrypt(p.losy);
+    for (const Wywolanie& w : p.wywolania) {
+      EXPECT_EQ(Wiersz(w.flagi), w.wers);
+      if (w.przeniesienie) {
+        EXPECT_EQ(Przeniesienie, *w.przeniesienie);
+      }
+    }
   }
 }
 

@@ -54,6 +54,14 @@ constexpr std::array<uint8_t, 256> kWielka = [] {
   return t;
 }();
 
+constexpr std::array<uint8_t, 256> kMala = [] {
+  std::array<uint8_t, 256> t{};
+  for (int c = 0; c < 256; ++c) t[c] = static_cast<uint8_t>(c);
+  for (int c = 'A'; c <= 'Z'; ++c) t[c] = static_cast<uint8_t>(c - 'A' + 'a');
+  for (const TParaLiter& p : kPolskieLitery) t[p.wielka] = p.mala;
+  return t;
+}();
+
 // Capital letters only; small ones are tested through Wielka.
 constexpr std::array<bool, 256> ZbiorLiter(std::string_view litery) {
   std::array<bool, 256> t{};
@@ -92,6 +100,8 @@ std::size_t KoniecCyfr(std::string_view linia, std::size_t pozycja) {
 uint8_t RodzajZnaku(uint8_t c) { return kRodzajZnaku[c]; }
 
 uint8_t Wielka(uint8_t c) { return kWielka[c]; }
+
+uint8_t Mala(uint8_t c) { return kMala[c]; }
 
 std::string WielkieLitery(std::string_view s) {
   std::string wynik(s);

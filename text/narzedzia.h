@@ -1,7 +1,7 @@
-// Text tools: character classes, Polish capitals, the vowel/consonant test and
-// the three readers that cut a dictionary line into a word and numbers. All
-// text is Windows-1250 bytes; no locale takes part. Pure functions, no state;
-// safe to call from anywhere.
+// Text tools: character classes, Polish capitals and small letters, the
+// vowel/consonant test and the three readers that cut a dictionary line into
+// a word and numbers. All text is Windows-1250 bytes; no locale takes part.
+// Pure functions, no state; safe to call from anywhere.
 #pragma once
 
 #include <cstddef>
@@ -27,6 +27,10 @@ uint8_t RodzajZnaku(uint8_t c);
 // capitals; every other byte (other accented letters included) is returned
 // unchanged.
 uint8_t Wielka(uint8_t c);
+
+// The small letter of c: the counterpart of Wielka. A-Z and the nine Polish
+// capitals map to their small letters; every other byte is returned unchanged.
+uint8_t Mala(uint8_t c);
 
 // `s` with every byte passed through Wielka; same length.
 std::string WielkieLitery(std::string_view s);

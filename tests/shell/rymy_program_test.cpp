@@ -55,13 +55,15 @@ TEST_F(Rymy, BadValuesAreRefusedAndLeaveTheOutputAlone) {
     std::string blad;
   } kOdmowy[] = {
       {{"--rhyme", "ABCB", "2", "w.txt"}, "Układ rymów musi być jednym z ABAB, AABB, ABBA: ABCB"},
-      {{"--rhyme=", "2", "w.txt"}, "Układ rymów musi być jednym z ABAB, AABB, ABBA: "},
+      {{"--rhyme=", "2", "w.txt"}, "Opcja --rhyme wymaga układu rymów: ABAB, AABB albo ABBA."},
+      {{"--rhyme", "", "2", "w.txt"}, "Opcja --rhyme wymaga układu rymów: ABAB, AABB albo ABBA."},
       {{"--rhyme"}, "Opcja --rhyme wymaga układu rymów: ABAB, AABB albo ABBA."},
       {{"--syllables", "9-8", "2", "w.txt"},
        "Liczba sylab musi być liczbą od 1 do 30 albo zakresem N-M, gdzie 1 ≤ N ≤ M ≤ 30: 9-8"},
       {{"--syllables=31", "2", "w.txt"},
        "Liczba sylab musi być liczbą od 1 do 30 albo zakresem N-M, gdzie 1 ≤ N ≤ M ≤ 30: 31"},
       {{"--syllables"}, "Opcja --syllables wymaga liczby sylab."},
+      {{"--syllables=", "2", "w.txt"}, "Opcja --syllables wymaga liczby sylab."},
   };
   for (const auto& o : kOdmowy) {
     SCOPED_TRACE(o.blad);
