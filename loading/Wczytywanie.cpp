@@ -4,6 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -18,7 +22,7 @@
 
 namespace {
 
-constexpr std::size_t kRozmiarBloku = 256 * 1024;
+constexpr std::size_t kRozmiarBloku = 64 * 1024;
 // The shortest entry line: one byte and its line feed.
 constexpr std::size_t kNajkrotszyWpis = 2;
 constexpr std::size_t kDlugoscKolumny = 10;
@@ -33,6 +37,25 @@ constexpr std::array<bool, 256> kKoniecTekstu = [] {
   for (const char c : {'\n', '\r', kKoniecPliku}) t[static_cast<unsigned char>(c)] = true;
   return t;
 }();
+
+// The first byte of [p, koniec) in kKoniecTekstu, or koniec; sixteen bytes
+// at a time where the processor can compare them so.
+const char* KoniecBiegu(const char* p, const char* const koniec) {
+#if defined(__SSE2__)
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i sub = _mm_set1_epi8(kKoniecPliku);
+  while (koniec - p >= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i trafione = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)),
+                                          _mm_cmpeq_epi8(v, sub));
+    if (const int maska = _mm_movemask_epi8(trafione); maska != 0) return p + __builtin_ctz(maska);
+    p += 16;
+  }
+#endif
+  while (p != koniec && !kKoniecTekstu[static_cast<unsigned char>(*p)]) ++p;
+  return p;
+}
 
 // The strings reused from one line to the next, so that entries cost no
 // allocation once they have grown to the longest line.
@@ -193,8 +216,7 @@ bool CzytajLinie(TPlikSlownika& plik, std::string& linia) {
     // as kNajdluzszaLinia allows.
     const char* const poczatek = plik.reszta_.data();
     const char* const koniec = poczatek + plik.reszta_.size();
-    const char* p = poczatek;
-    while (p != koniec && !kKoniecTekstu[static_cast<unsigned char>(*p)]) ++p;
+    const char* const p = KoniecBiegu(poczatek, koniec);
     if (!plik.pomijanie_) {
       const std::size_t dlugosc = static_cast<std::size_t>(p - poczatek);
       const std::size_t miejsce = kNajdluzszaLinia - linia.size();
@@ -209,8 +231,11 @@ bool CzytajLinie(TPlikSlownika& plik, std::string& linia) {
       continue;
     }
     plik.reszta_.remove_prefix(static_cast<std::size_t>(p - poczatek) + 1);
-    if (*p == '\r') continue;  // dropped
-    plik.pomijanie_ = false;   // the line ends here
+    if (*p == '\r') {
+      if (!plik.reszta_.starts_with('\n')) continue;  // dropped
+      plik.reszta_.remove_prefix(1);  // CR LF: dropped, and the line ends
+    }
+    plik.pomijanie_ = false;  // the line ends here
     if (*p == kKoniecPliku) {
       plik.reszta_ = {};
       plik.koniec_ = true;
