@@ -80,7 +80,14 @@ uint8_t KlasaNa(std::string_view linia, std::size_t pozycja) {
   return kRodzajZnaku[static_cast<uint8_t>(linia[pozycja - 1])];
 }
 
-bool JestZnakiemSlowa(uint8_t klasa) { return klasa == ZnakLitera || klasa == ZnakRozszerzony; }
+constexpr bool JestZnakiemSlowa(uint8_t klasa) { return klasa == ZnakLitera || klasa == ZnakRozszerzony; }
+
+// The bytes that words are made of, by JestZnakiemSlowa.
+constexpr std::array<bool, 256> kZnakSlowa = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0; c < 256; ++c) t[c] = JestZnakiemSlowa(kRodzajZnaku[c]);
+  return t;
+}();
 
 // The bytes at 1-based positions od to do_ - 1; empty past the end of the line.
 std::string_view Wycinek(std::string_view linia, std::size_t od, std::size_t do_) {
@@ -138,8 +145,7 @@ void CzytajSlowo(std::string_view linia, std::size_t& pozycja, std::string& slow
   // 0-based from here: the word is linia[od, do_).
   const std::size_t od = pozycja - 1;
   std::size_t do_ = od;
-  while (do_ < linia.size() && JestZnakiemSlowa(kRodzajZnaku[static_cast<uint8_t>(linia[do_])]))
-    ++do_;
+  while (do_ < linia.size() && kZnakSlowa[static_cast<uint8_t>(linia[do_])]) ++do_;
   if (do_ > od) slowo.assign(linia.data() + od, do_ - od);
   else slowo.clear();
   pozycja = do_;
