@@ -1,19 +1,33 @@
 #!/usr/bin/env bash
-# Times the program as a user runs it, on a release build:
-#   1. a batch of 100,000 stanzas from the shipped default.slk (a generated
-#      dictionary when there is none), wall time and peak memory;
-#   2. --report of a generated dictionary with 65,535 nouns and 65,535 verbs.
-# Goals: the batch within 0.5 s and 20 MB, the report within 0.5 s.
-# Usage: bench/cli_bench.sh [path to strofik]   (default: builds build/release)
+# Times the program as a user runs it, each path beside its floor, on release
+# builds: the best wall time and peak memory of five runs, and their ratio.
+#   --version, --help, --report and --check of default.slk, a 1,000-stanza
+#     batch: the floor is a build without
+#     the window (goal: within 1.5x, at most 4 MB more);
+#   a 1,000,000-stanza batch of the shipped default.slk: the floor is drawing
+#     as many std::mt19937 numbers as it draws (goal: 4 M lines/s);
+#   --report of a dictionary with full noun and verb stores: the floor is
+#     loading it alone (goal: 120 ms, 32 MB);
+#   the window offscreen, start to first frame (goal: 40 ms).
+# Usage: bench/cli_bench.sh [strofik [strofik built without the window]]
+#   (default: builds build/release and build/bezokna). The floor programs
+#   are taken from the first one's build tree.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ $# -ge 1 ]; then
   strofik=$(realpath "$1")
+  bezokna=$(realpath "${2:-$1}")
 else
   "$root/scripts/install-deps"
-  "$root/scripts/build" "$root/build/release" -DCMAKE_BUILD_TYPE=Release -DSTROFIK_TESTS=OFF -DSTROFIK_BENCH=OFF
+  "$root/scripts/build" "$root/build/release" -DCMAKE_BUILD_TYPE=Release -DSTROFIK_TESTS=OFF -DSTROFIK_BENCH=ON
+  "$root/scripts/build" "$root/build/bezokna" -DCMAKE_BUILD_TYPE=Release -DSTROFIK_TESTS=OFF \
+    -DSTROFIK_BENCH=OFF -DSTROFIK_WINDOW=OFF
   strofik=$root/build/release/shell/strofik
+  bezokna=$root/build/bezokna/shell/strofik
 fi
+drzewo=$(dirname "$(dirname "$strofik")")
+podloga=$drzewo/bench/podloga_losowan
+start_okna=$drzewo/bench/okno_bench/okno_start
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -43,31 +57,70 @@ generate() {
     }'
 }
 
-measure() {  # label, then the command; prints wall seconds and peak kB
-  local label=$1; shift
-  /usr/bin/time -v "$@" 2>time.log >/dev/null || { cat time.log >&2; exit 1; }
-  local wall rss
-  wall=$(awk -F': ' '/Elapsed \(wall clock\)/ {n = split($2, t, ":"); s = 0; for (i = 1; i <= n; i++) s = s * 60 + t[i]; print s}' time.log)
-  rss=$(awk -F': ' '/Maximum resident set size/ {print $2}' time.log)
-  printf '%-52s %6.2f s wall  %7.1f MB peak\n' "$label" "$wall" "$(echo "$rss / 1024" | bc -l)"
+# Runs the command five times; sets ms (best wall time) and mb (lowest peak).
+measure() {
+  local best_ns='' best_kb='' s e kb
+  for _ in 1 2 3 4 5; do
+    s=$(date +%s%N)
+    /usr/bin/time -f '%M' -o time.log "$@" >/dev/null 2>err.log || { cat err.log >&2; exit 1; }
+    e=$(date +%s%N)
+    kb=$(tail -n 1 time.log)
+    if [ -z "$best_ns" ] || [ $((e - s)) -lt "$best_ns" ]; then best_ns=$((e - s)); fi
+    if [ -z "$best_kb" ] || [ "$kb" -lt "$best_kb" ]; then best_kb=$kb; fi
+  done
+  ms=$(echo "scale=2; $best_ns / 1000000" | bc -l)
+  mb=$(echo "scale=2; $best_kb / 1024" | bc -l)
+}
+
+# One row: the path and its command, then the floor's label and command.
+# Leaves the path's time in path_ms.
+row() {
+  local label=$1 floor_label=$2; shift 2
+  local -a cmd=() floor=()
+  while [ "$1" != '--' ]; do cmd+=("$1"); shift; done
+  shift
+  floor=("$@")
+  measure "${cmd[@]}"; local t=$ms m=$mb
+  path_ms=$t
+  measure "${floor[@]}"; local ft=$ms fm=$mb
+  printf '%-30s %8.1f ms %6.1f MB | %-22s %8.1f ms %6.1f MB | %5.2fx %+6.1f MB\n' \
+    "$label" "$t" "$m" "$floor_label" "$ft" "$fm" "$(echo "$t / $ft" | bc -l)" "$(echo "$m - $fm" | bc -l)"
+}
+
+# A path with a goal and no floor program: the goal stands in its place.
+goal_row() {
+  local label=$1 goal_ms=$2; shift 2
+  measure "$@"
+  printf '%-30s %8.1f ms %6.1f MB | %-22s %8.1f ms %9s | %5.2fx\n' \
+    "$label" "$ms" "$mb" "goal" "$goal_ms" "" "$(echo "$ms / $goal_ms" | bc -l)"
 }
 
 if [ -f "$root/default.slk" ]; then
   cp "$root/default.slk" default.slk
-  opis="shipped default.slk"
 else
   generate 500 500 > default.slk
-  opis="generated default.slk (no shipped one)"
 fi
-echo "strofik: $strofik"
-for _ in 1 2 3; do
-  measure "batch 100000 stanzas, $opis" "$strofik" --seed 1 default.slk 100000 out.txt
-done
-echo "  output: $(wc -l < out.txt) lines, $(stat -c %s out.txt) bytes"
-
 # With the built-in words (11 nouns, 2 verbs) both stores are then full.
 generate 65524 65533 > duzy.slk
-for _ in 1 2 3; do
-  measure "--report, 65535 nouns + 65535 verbs" "$strofik" --report duzy.slk
-done
-"$strofik" --report duzy.slk | sed -n '3,8p' | sed 's/^/  /'
+
+echo "strofik: $strofik"
+echo "without the window: $bezokna"
+printf '%-30s %21s | %-22s %21s | %s\n' path measured floor '' ratio
+row "--version" "no window" "$strofik" --version -- "$bezokna" --version
+row "--help" "no window" "$strofik" --help -- "$bezokna" --help
+row "--report default.slk" "no window" "$strofik" --report default.slk -- "$bezokna" --report default.slk
+row "--check default.slk" "no window" "$strofik" --check default.slk -- "$bezokna" --check default.slk
+row "batch 1,000 stanzas" "no window" "$strofik" --seed 1 default.slk 1000 out.txt -- \
+  "$bezokna" --seed 1 default.slk 1000 out.txt
+row "--report 65535+65535" "loading alone" "$strofik" --report duzy.slk -- \
+  "$strofik" --seed 1 duzy.slk 1 out.txt
+if [ -x "$podloga" ]; then
+  draws=$("$podloga" --policz default.slk 1000000)
+  row "batch 1,000,000 stanzas" "$((draws / 100000))e5 draws" "$strofik" --seed 1 default.slk 1000000 out.txt -- \
+    "$podloga" "$draws"
+  "$strofik" --seed 1 default.slk 1000000 out.txt
+  echo "  $(wc -l < out.txt) lines: $(echo "scale=2; $(wc -l < out.txt) / $path_ms / 1000" | bc -l) M lines/s (goal 4)"
+fi
+if [ -x "$start_okna" ]; then
+  goal_row "window, start to first frame" 40 env QT_QPA_PLATFORM=offscreen "$start_okna"
+fi

@@ -37,7 +37,7 @@ static_assert(std::size(kOpisy) == 3);
 
 // Adds `tekst` for place `miejsce` unless an earlier place gave it.
 void Dodaj(TFormy& formy, const CStr& tekst, uint8_t miejsce) {
-  for (const TForma& f : formy.Wszystkie())
+  for (const TFormaWpisu& f : formy.Wszystkie())
     if (f.Tekst == tekst) return;
   formy.Formy[formy.Ile++] = {tekst, miejsce};
 }

@@ -17,7 +17,7 @@
 enum class TOdmienny : uint8_t { Rzeczownik, Czasownik, Przymiotnik };
 
 // One form and the first place that gives it (an index into the kind's places).
-struct TForma {
+struct TFormaWpisu {
   CStr Tekst;  // empty when the program has no form for the place
   uint8_t Miejsce = 0;
 };
@@ -25,9 +25,9 @@ struct TForma {
 // The distinct forms of an entry, in the order of their first places.
 struct TFormy {
   static constexpr std::size_t Pojemnosc = 72;  // adjectives: 2 numbers x 3 genders x 6 cases x 2
-  std::array<TForma, Pojemnosc> Formy;
+  std::array<TFormaWpisu, Pojemnosc> Formy;
   std::size_t Ile = 0;
-  std::span<const TForma> Wszystkie() const { return std::span(Formy).first(Ile); }
+  std::span<const TFormaWpisu> Wszystkie() const { return std::span(Formy).first(Ile); }
 };
 
 // The forms of an entry with its declension value (Deklinacja, Koniugacja or

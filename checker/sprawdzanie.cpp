@@ -27,7 +27,7 @@ bool FormaZnana(TPisownia& pisownia, const CStr& forma) {
 
 bool WszystkieZnane(TPisownia& pisownia, const TFormy& formy) {
   return std::ranges::all_of(formy.Wszystkie(),
-                             [&](const TForma& f) { return FormaZnana(pisownia, f.Tekst); });
+                             [&](const TFormaWpisu& f) { return FormaZnana(pisownia, f.Tekst); });
 }
 
 // The values of `opis` other than `wlasna` that suit the entry and under which
@@ -71,7 +71,7 @@ void SprawdzOdmienny(TOdmienny rodzaj, const TWpis& wpis, uint8_t wlasna,
   TFormy formy;
   budowa(wpis, wlasna, formy);
   std::string nieznane;
-  for (const TForma& forma : formy.Wszystkie()) {
+  for (const TFormaWpisu& forma : formy.Wszystkie()) {
     if (FormaZnana(pisownia, forma.Tekst)) continue;
     if (!nieznane.empty()) nieznane += ", ";
     nieznane += forma.Tekst.empty() ? std::string_view("brak formy") : forma.Tekst.view();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "composer/losowanie.h"
+#include "composer/pamiec_odmian.h"
 #include "grammar/czasownik.h"
 #include "grammar/przyimek.h"
 #include "grammar/przymiotnik.h"
@@ -50,7 +51,7 @@ uint16_t PrzymiotnikOrzekajacy() {
 // Appends the genitive of the given noun, any noun, with no space after it.
 void DopiszDopelniaczRzeczownika(uint16_t rzeczownik, std::string& s) {
   CStr forma;
-  OdmienRzeczownikWZdaniu(Rzeczowniki[rzeczownik], Dopelniacz, TPozycja::BezPrzyimka, forma);
+  FormaRzeczownika(rzeczownik, Dopelniacz, TPozycja::BezPrzyimka, forma);
   s += forma.view();
 }
 
@@ -63,7 +64,7 @@ int32_t PiszFrazeRzeczownikowa(uint16_t unikaj, uint16_t czasownik, bool zaprzec
   if (zaprzeczone && przypadek == Biernik && cz.PrzyimekZaimek == 0) przypadek = Dopelniacz;
 
   CStr forma;
-  OdmienRzeczownikWZdaniu(Rzeczowniki[n], przypadek, pozycja, forma);
+  FormaRzeczownika(n, przypadek, pozycja, forma);
   if (forma.empty()) return n;
 
   // The phrase is written in place; its preposition goes in front of it.
@@ -143,7 +144,7 @@ int32_t PiszPodmiot(std::string& s, uint8_t opcje) {
   const TRzeczownik& rz = Rzeczowniki[i];
   CStr forma;
   if (!samPrzymiotnik) {
-    OdmienRzeczownik(rz, Mianownik, forma);
+    FormaRzeczownika(i, Mianownik, TPozycja::BezPrzyimka, forma);
     s += forma.view();
     return i;
   }
@@ -213,7 +214,7 @@ void PiszOrzeczenie(uint16_t podmiot, std::string& linia, std::string& dopelnien
   CStr forma;
   do {
     v = LosowyCzasownik();
-    OdmienCzasownik(Czasowniki[v], rz.Osoba, forma);
+    FormaCzasownika(v, rz.Osoba, forma);
   } while (forma.empty());
   linia += forma.view();
 
@@ -233,7 +234,9 @@ void PiszOrzeczenie(uint16_t podmiot, std::string& linia, std::string& dopelnien
 
   if (v == kJestem) PiszPrzydawke(podmiot, kOrzecznik + Mianownik, linia);
 
-  if (!Losuj(3))
-    std::rotate(linia.begin() + static_cast<std::ptrdiff_t>(poczatek),
-                linia.begin() + static_cast<std::ptrdiff_t>(orzeczenie), linia.end());
+  // Moved as a block: a copy behind the predicate, then the front cut away.
+  if (!Losuj(3) && orzeczenie > poczatek) {
+    linia.append(linia, poczatek, orzeczenie - poczatek);
+    linia.erase(poczatek, orzeczenie - poczatek);
+  }
 }

@@ -25,7 +25,9 @@ extern TZrodloLosowe gZrodlo;
 }  // namespace losowanie_wnetrze
 
 // A random number below n: (uint64_t(gen()) * n) >> 32, so 0 for n 0 and 1.
-inline uint32_t LosowaPonizej(uint32_t n) {
+// Always inlined: the composer draws a dozen times a line, and optimizing
+// across units would otherwise keep it a call.
+[[gnu::always_inline]] inline uint32_t LosowaPonizej(uint32_t n) {
   using namespace losowanie_wnetrze;
   if (gZrodlo != nullptr) [[unlikely]]
     return gZrodlo(n);
@@ -33,4 +35,4 @@ inline uint32_t LosowaPonizej(uint32_t n) {
 }
 
 // True when a random number below n is 0 (probability 1/n; always for 0, 1).
-inline bool Losuj(uint8_t n) { return LosowaPonizej(n) == 0; }
+[[gnu::always_inline]] inline bool Losuj(uint8_t n) { return LosowaPonizej(n) == 0; }

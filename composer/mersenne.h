@@ -24,8 +24,8 @@ class TMersenne32 {
     pozycja_ = kN;
   }
 
-  // The next 32-bit number of the sequence.
-  uint32_t operator()() {
+  // The next 32-bit number of the sequence; always inlined, as its callers are.
+  [[gnu::always_inline]] uint32_t operator()() {
     if (pozycja_ >= kN) [[unlikely]]
       Odnow();
     uint32_t y = stan_[pozycja_++];

@@ -1,9 +1,11 @@
 #include "composer/wers.h"
 
+#include <array>
 #include <string_view>
 
 #include "composer/frazy.h"
 #include "composer/losowanie.h"
+#include "composer/pamiec_odmian.h"
 #include "composer/podzial.h"
 #include "grammar/czasownik.h"
 #include "grammar/rzeczownik.h"
@@ -39,11 +41,18 @@ constexpr std::size_t kNajdluzszyCaly = 35;
 std::string gPodmiot;
 std::string gDruga;
 
-TWzor WzorDla(uint32_t r) {
-  for (const TZakres& z : kWzory)
-    if (r <= z.DoR) return z.Wzor;
-  return TWzor::E;
-}
+// The pattern of every r from 0 to 100, made from the ranges above.
+constexpr std::array<TWzor, 101> kWzorDla = [] {
+  std::array<TWzor, 101> t{};
+  std::size_t z = 0;
+  for (uint32_t r = 0; r <= 100; ++r) {
+    while (r > kWzory[z].DoR) ++z;
+    t[r] = kWzory[z].Wzor;
+  }
+  return t;
+}();
+
+TWzor WzorDla(uint32_t r) { return kWzorDla[r]; }
 
 uint8_t SzansaPodzialu(std::size_t dlugosc) {
   for (const TPodzial& p : kPodzialy)
@@ -63,7 +72,7 @@ void DopiszDopelniaczSlownikowyProczPodmiotu(uint16_t podmiot, std::string& lini
   uint16_t j;
   do {
     j = static_cast<uint16_t>(LosowaPonizej(IleRzeczownikow));
-    OdmienRzeczownikWZdaniu(Rzeczowniki[j], Dopelniacz, TPozycja::BezPrzyimka, forma);
+    FormaRzeczownika(j, Dopelniacz, TPozycja::BezPrzyimka, forma);
   } while ((j < WbudowaneRzeczowniki || j == podmiot) &&
            IleRzeczownikow > WbudowaneRzeczowniki + 1);
   if (!forma.empty()) {
@@ -147,7 +156,7 @@ void Zbuduj(TWzor wzor, std::string& L) {
       break;
     case TWzor::E: {
       CStr forma;
-      do OdmienCzasownik(Czasowniki[LosowaPonizej(IleCzasownikow)], 1, forma);
+      do FormaCzasownika(static_cast<uint16_t>(LosowaPonizej(IleCzasownikow)), 1, forma);
       while (forma.empty());
       L += forma.view();
       break;

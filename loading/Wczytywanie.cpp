@@ -4,7 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstddef>
 #include <span>
@@ -18,11 +23,39 @@
 namespace {
 
 constexpr std::size_t kRozmiarBloku = 64 * 1024;
+// The shortest entry line: one byte and its line feed.
+constexpr std::size_t kNajkrotszyWpis = 2;
 constexpr std::size_t kDlugoscKolumny = 10;
 constexpr char kKoniecPliku = 26;  // Ctrl+Z
 // The reason given for a dictionary that is a device or the like (UTF-8, as
 // the system's reasons are).
 constexpr const char* kNieZwyklyPlik = "to nie jest zwykły plik ani potok";
+
+// The bytes at which a run of a line's text stops: LF, CR and Ctrl+Z.
+constexpr std::array<bool, 256> kKoniecTekstu = [] {
+  std::array<bool, 256> t{};
+  for (const char c : {'\n', '\r', kKoniecPliku}) t[static_cast<unsigned char>(c)] = true;
+  return t;
+}();
+
+// The first byte of [p, koniec) in kKoniecTekstu, or koniec; sixteen bytes
+// at a time where the processor can compare them so.
+const char* KoniecBiegu(const char* p, const char* const koniec) {
+#if defined(__SSE2__)
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i sub = _mm_set1_epi8(kKoniecPliku);
+  while (koniec - p >= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i trafione = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)),
+                                          _mm_cmpeq_epi8(v, sub));
+    if (const int maska = _mm_movemask_epi8(trafione); maska != 0) return p + __builtin_ctz(maska);
+    p += 16;
+  }
+#endif
+  while (p != koniec && !kKoniecTekstu[static_cast<unsigned char>(*p)]) ++p;
+  return p;
+}
 
 // The strings reused from one line to the next, so that entries cost no
 // allocation once they have grown to the longest line.
@@ -49,8 +82,24 @@ void RozbierzWpis(TRobocze& r, std::size_t ile) {
   }
 }
 
+// Room in every store for as many entries as `rozmiar` bytes can hold, at
+// most a full store, so that no store grows by copying itself while loading.
+// Memory reserved and not filled is never touched, so it costs no resident
+// memory.
+void ZarezerwujMagazyny(uint64_t rozmiar) {
+  const auto wpisy = static_cast<std::size_t>(
+      std::min<uint64_t>(PojemnoscMagazynu, rozmiar / kNajkrotszyWpis));
+  Rzeczowniki.reserve(wpisy);
+  Czasowniki.reserve(wpisy);
+  Przymiotniki.reserve(wpisy);
+  Przyslowki.reserve(wpisy);
+  Retoryczne.reserve(wpisy);
+  Inne.reserve(wpisy);
+}
+
 TWynikWczytania Wczytaj(TPlikSlownika& plik, const TZapisanyWpis& zapisany) {
   ZerujSlownik();
+  ZarezerwujMagazyny(plik.Rozmiar());
   TWynikWczytania wynik;
   TRobocze r;
   uint8_t sekcja = 0;  // 0 outside any section
@@ -97,10 +146,14 @@ int RozpoznajPlik(int deskryptor, char* bufor, bool& utf8) {
 }  // namespace
 
 TPlikSlownika::TPlikSlownika(int deskryptor, std::string nazwa, std::unique_ptr<char[]> bufor,
-                             bool utf8) noexcept
-    : nazwa_(std::move(nazwa)), deskryptor_(deskryptor), bufor_(std::move(bufor)), utf8_(utf8) {}
+                             bool utf8, uint64_t rozmiar) noexcept
+    : nazwa_(std::move(nazwa)),
+      deskryptor_(deskryptor),
+      bufor_(std::move(bufor)),
+      rozmiar_(rozmiar),
+      utf8_(utf8) {}
 
-TPlikSlownika::TPlikSlownika(std::string_view tekst) : reszta_(tekst) {
+TPlikSlownika::TPlikSlownika(std::string_view tekst) : reszta_(tekst), rozmiar_(tekst.size()) {
   const TRozpoznanieKodowania rozpoznanie = RozpoznajKodowanie(tekst);
   utf8_ = rozpoznanie.Utf8();
   if (rozpoznanie.Bom()) reszta_.remove_prefix(kBomUtf8.size());
@@ -129,7 +182,9 @@ TPlikSlownika TPlikSlownika::Otworz(const std::string& nazwa) {
       throw TBladPliku(bladOdczytu, nazwa);
     }
   }
-  return TPlikSlownika(deskryptor, std::move(kopia), std::move(bufor), utf8);
+  // Only a regular file's size says how much text is coming.
+  const uint64_t rozmiar = S_ISREG(opis.st_mode) ? static_cast<uint64_t>(opis.st_size) : 0;
+  return TPlikSlownika(deskryptor, std::move(kopia), std::move(bufor), utf8, rozmiar);
 }
 
 TPlikSlownika TPlikSlownika::ZTekstu(std::string_view tekst) { return TPlikSlownika(tekst); }
@@ -161,8 +216,7 @@ bool CzytajLinie(TPlikSlownika& plik, std::string& linia) {
     // as kNajdluzszaLinia allows.
     const char* const poczatek = plik.reszta_.data();
     const char* const koniec = poczatek + plik.reszta_.size();
-    const char* p = poczatek;
-    while (p != koniec && *p != '\n' && *p != '\r' && *p != kKoniecPliku) ++p;
+    const char* const p = KoniecBiegu(poczatek, koniec);
     if (!plik.pomijanie_) {
       const std::size_t dlugosc = static_cast<std::size_t>(p - poczatek);
       const std::size_t miejsce = kNajdluzszaLinia - linia.size();
@@ -177,8 +231,11 @@ bool CzytajLinie(TPlikSlownika& plik, std::string& linia) {
       continue;
     }
     plik.reszta_.remove_prefix(static_cast<std::size_t>(p - poczatek) + 1);
-    if (*p == '\r') continue;  // dropped
-    plik.pomijanie_ = false;   // the line ends here
+    if (*p == '\r') {
+      if (!plik.reszta_.starts_with('\n')) continue;  // dropped
+      plik.reszta_.remove_prefix(1);  // CR LF: dropped, and the line ends
+    }
+    plik.pomijanie_ = false;  // the line ends here
     if (*p == kKoniecPliku) {
       plik.reszta_ = {};
       plik.koniec_ = true;

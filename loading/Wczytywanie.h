@@ -81,6 +81,8 @@ class TPlikSlownika {
   TPlikSlownika(const TPlikSlownika&) = delete;
   TPlikSlownika& operator=(const TPlikSlownika&) = delete;
 
+  // The size of the text: of a regular file when it was opened, else 0.
+  uint64_t Rozmiar() const { return rozmiar_; }
   // How many lines so far were longer than kNajdluzszaLinia.
   uint64_t UcieteLinie() const { return uciete_; }
   // True when the text is UTF-8; its lines, as CzytajLinie gives them, are
@@ -89,7 +91,8 @@ class TPlikSlownika {
   bool Utf8() const { return utf8_; }
 
  private:
-  TPlikSlownika(int deskryptor, std::string nazwa, std::unique_ptr<char[]> bufor, bool utf8) noexcept;
+  TPlikSlownika(int deskryptor, std::string nazwa, std::unique_ptr<char[]> bufor, bool utf8,
+                uint64_t rozmiar) noexcept;
   explicit TPlikSlownika(std::string_view tekst);
   friend bool CzytajLinie(TPlikSlownika& plik, std::string& linia);
   friend std::size_t NumerLinii(const TPlikSlownika& plik);
@@ -100,6 +103,7 @@ class TPlikSlownika {
   std::unique_ptr<char[]> bufor_;  // one block of the file
   std::string_view reszta_;        // what is not yet cut into lines
   bool koniec_ = false;            // byte 26 met, or the whole text read
+  uint64_t rozmiar_ = 0;
   bool pomijanie_ = false;         // the line is cut; its rest is skipped
   uint64_t uciete_ = 0;
   std::size_t konceLinii_ = 0;     // line feeds taken so far

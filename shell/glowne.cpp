@@ -165,7 +165,7 @@ TOknoGlowne::TOknoGlowne(QWidget* rodzic)
   UtworzWybory();
   UtworzInfoBox();
   UtworzKartke();
-  UtworzDialogi();
+  KatalogStartowyZapisu = KatalogZapisu();
   UstawKolejnoscTab();
   PolaczPrzyciski();
 }
@@ -278,7 +278,10 @@ void TOknoGlowne::UtworzKartke() {
   uklad->addWidget(Kartka);
 }
 
-void TOknoGlowne::UtworzDialogi() {
+// Each dialog is made the first time it is shown: building one costs about
+// half of the window's start.
+QFileDialog& TOknoGlowne::DialogZapisu() {
+  if (SaveDialog1 != nullptr) return *SaveDialog1;
   SaveDialog1 = new QFileDialog(this);
   SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
   SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
@@ -287,8 +290,12 @@ void TOknoGlowne::UtworzDialogi() {
   SaveDialog1->setNameFilters(
       {QStringLiteral("wszystkie pliki (*)"), QStringLiteral("pliki tekstowe (*.txt)"), kFiltrUtf8});
   SaveDialog1->selectNameFilter(QStringLiteral("pliki tekstowe (*.txt)"));
-  SaveDialog1->setDirectory(KatalogZapisu());
+  SaveDialog1->setDirectory(KatalogStartowyZapisu);
+  return *SaveDialog1;
+}
 
+QFileDialog& TOknoGlowne::DialogOtwarcia() {
+  if (OpenDialog1 != nullptr) return *OpenDialog1;
   OpenDialog1 = new QFileDialog(this);
   OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
   OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
@@ -296,6 +303,7 @@ void TOknoGlowne::UtworzDialogi() {
   OpenDialog1->setNameFilter(QStringLiteral("pliki słownika (*.slk)"));
   if (const QString dane = FolderDanych(QCoreApplication::applicationDirPath()); !dane.isEmpty())
     OpenDialog1->setSidebarUrls(OpenDialog1->sidebarUrls() << QUrl::fromLocalFile(dane));
+  return *OpenDialog1;
 }
 
 void TOknoGlowne::UstawKolejnoscTab() {
@@ -410,7 +418,7 @@ void TOknoGlowne::Wyczysc() { Kartka->Wyczysc(); }
 
 void TOknoGlowne::SlownikBtnClick() {
   Polecenie(*this, [this] {
-    const QString nazwa = PokazDialog(*OpenDialog1);
+    const QString nazwa = PokazDialog(DialogOtwarcia());
     if (nazwa.isEmpty()) return;
     ZaladujIZglos(*this, QFile::encodeName(nazwa).toStdString());
   });
@@ -418,7 +426,7 @@ void TOknoGlowne::SlownikBtnClick() {
 
 void TOknoGlowne::Zapisz() {
   Polecenie(*this, [this] {
-    const QString nazwa = PokazDialog(*SaveDialog1);
+    const QString nazwa = PokazDialog(DialogZapisu());
     if (nazwa.isEmpty()) return;
     try {
       const bool utf8 = SaveDialog1->selectedNameFilter() == kFiltrUtf8;

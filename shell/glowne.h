@@ -75,7 +75,6 @@ class TOknoGlowne : public QWidget, public TInterfejs {
   void UtworzWybory();
   void UtworzInfoBox();
   void UtworzKartke();
-  void UtworzDialogi();
   void UstawKolejnoscTab();
   void PolaczPrzyciski();
   void DopasujInfoBox();  // the font narrowed until each line fits on one line
@@ -84,6 +83,10 @@ class TOknoGlowne : public QWidget, public TInterfejs {
 
   // The form that RymyBox and SylabyBox choose; free at their start values.
   TForma FormaStrofy() const;
+
+  // SaveDialog1 and OpenDialog1, each made the first time it is shown.
+  QFileDialog& DialogZapisu();
+  QFileDialog& DialogOtwarcia();
 
   QFrame* Panel1;
   QPushButton* PiszBtn;
@@ -94,6 +97,7 @@ class TOknoGlowne : public QWidget, public TInterfejs {
   QComboBox* SylabyBox;  // dowolnie, 4 to 16
   QPlainTextEdit* InfoBox;
   TKartka* Kartka;
-  QFileDialog* SaveDialog1;
-  QFileDialog* OpenDialog1;
+  QString KatalogStartowyZapisu;  // SaveDialog1's folder, chosen at start
+  QFileDialog* SaveDialog1 = nullptr;
+  QFileDialog* OpenDialog1 = nullptr;
 };

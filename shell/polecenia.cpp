@@ -32,19 +32,38 @@ bool PiszNaWyjscie(std::string_view tekst) {
   return true;
 }
 
+// Collects Windows-1250 lines for standard output as UTF-8, one line feed
+// after each, and writes them in portions of 64 KiB. The first failed write
+// is told on standard error; later lines are dropped.
+class TWyjscieLinii {
+ public:
+  void Dopisz(std::string_view linia) {
+    if (!dobrze_) return;
+    DopiszJakoUtf8(linia, bufor_);
+    bufor_ += '\n';
+    if (bufor_.size() >= kPorcja) Wypisz();
+  }
+  // Writes what is left; the exit code of the whole output.
+  int Zakoncz() {
+    if (dobrze_) Wypisz();
+    return dobrze_ ? kKodGotowe : kKodBladPliku;
+  }
+
+ private:
+  static constexpr std::size_t kPorcja = 64 * 1024;
+  void Wypisz() {
+    dobrze_ = PiszNaWyjscie(bufor_);
+    bufor_.clear();
+  }
+  std::string bufor_;
+  bool dobrze_ = true;
+};
+
 // Windows-1250 lines to standard output as UTF-8, one line feed after each.
 int WypiszLinie(const std::vector<std::string>& linie) {
-  constexpr std::size_t kPorcja = 64 * 1024;
-  std::string bufor;
-  for (const std::string& linia : linie) {
-    bufor += Cp1250NaUtf8(linia);
-    bufor += '\n';
-    if (bufor.size() >= kPorcja) {
-      if (!PiszNaWyjscie(bufor)) return kKodBladPliku;
-      bufor.clear();
-    }
-  }
-  return PiszNaWyjscie(bufor) ? kKodGotowe : kKodBladPliku;
+  TWyjscieLinii wyjscie;
+  for (const std::string& linia : linie) wyjscie.Dopisz(linia);
+  return wyjscie.Zakoncz();
 }
 
 }  // namespace
@@ -84,9 +103,9 @@ int RaportNaKonsoli(const std::vector<std::string>& argumenty) {
   }
   TKonsola ui;
   if (!SlownikPolecenia(ui, argumenty)) return kKodBladPliku;
-  std::vector<std::string> linie;
-  TestujGramatyke(linie);
-  return WypiszLinie(linie);
+  TWyjscieLinii wyjscie;
+  TestujGramatyke([&wyjscie](std::string_view linia) { wyjscie.Dopisz(linia); });
+  return wyjscie.Zakoncz();
 }
 
 int StartNaKonsoli(const std::vector<std::string>& argumenty, bool zOknem, const TForma& forma,

@@ -35,43 +35,53 @@ static_assert([] {
 
 constexpr std::string_view kOddzielForm = ", ";
 
-// The six forms that `odmien` gives for `wpis`, joined by ", ".
+// The six forms that `odmien` gives for `wpis`, joined by ", ", in `linia`.
 template <typename TWpis, typename TOdmiana>
-std::string SzescForm(const TWpis& wpis, TOdmiana odmien) {
-  std::string linia;
+void SzescForm(const TWpis& wpis, TOdmiana odmien, std::string& linia) {
+  linia.clear();
   CStr forma;
   for (uint8_t numer = 1; numer <= 6; ++numer) {
     if (numer > 1) linia += kOddzielForm;
     odmien(wpis, numer, forma);
     linia += forma.view();
   }
-  return linia;
 }
 
 }  // namespace
 
-void TestujGramatyke(std::vector<std::string>& linie) {
-  linie.push_back(std::string(kRaportPlik) + Utf8NaCp1250(NazwaSlownika));
-  linie.emplace_back();
+void TestujGramatyke(const std::function<void(std::string_view)>& odbiorca) {
+  // One line's buffer, reused by every line.
+  std::string linia(kRaportPlik);
+  linia += Utf8NaCp1250(NazwaSlownika);
+  odbiorca(linia);
+  odbiorca({});
   for (const TWierszLiczby& w : kLiczby) {
     const int wszystkie = *w.Licznik;
-    std::string linia(w.Etykieta);
+    linia = w.Etykieta;
     linia += std::to_string(wszystkie - w.Wbudowane);
     linia += " (z ";
     linia += std::to_string(wszystkie);
     linia += ")";
-    linie.push_back(std::move(linia));
+    odbiorca(linia);
   }
-  linie.emplace_back();
-  linie.emplace_back(kRaportRzeczowniki);
-  linie.emplace_back(kRaportRzeczowniki.size(), '-');
+  odbiorca({});
+  odbiorca(kRaportRzeczowniki);
+  odbiorca(std::string(kRaportRzeczowniki.size(), '-'));
   // The tables walk the stores themselves, not their counters: after
   // ZwolnijSlownik the counters stay while the stores are empty.
-  for (const TRzeczownik& rzeczownik : Rzeczowniki)
-    linie.push_back(SzescForm(rzeczownik, OdmienRzeczownik));
-  linie.emplace_back();
-  linie.emplace_back(kRaportCzasowniki);
-  linie.emplace_back(kRaportCzasowniki.size(), '-');
-  for (const TCzasownik& czasownik : Czasowniki)
-    linie.push_back(SzescForm(czasownik, OdmienCzasownik));
+  for (const TRzeczownik& rzeczownik : Rzeczowniki) {
+    SzescForm(rzeczownik, OdmienRzeczownik, linia);
+    odbiorca(linia);
+  }
+  odbiorca({});
+  odbiorca(kRaportCzasowniki);
+  odbiorca(std::string(kRaportCzasowniki.size(), '-'));
+  for (const TCzasownik& czasownik : Czasowniki) {
+    SzescForm(czasownik, OdmienCzasownik, linia);
+    odbiorca(linia);
+  }
+}
+
+void TestujGramatyke(std::vector<std::string>& linie) {
+  TestujGramatyke([&linie](std::string_view linia) { linie.emplace_back(linia); });
 }

@@ -3,10 +3,16 @@
 // lexicon and NazwaSlownika only; stateless, can be run any number of times.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-// Appends the report's lines (Windows-1250, no line ends) to `linie`; what is
-// already in `linie` stays. NazwaSlownika (system encoding, UTF-8) enters the
-// first line converted to Windows-1250.
+// Hands the report's lines (Windows-1250, no line ends) to `odbiorca` one at
+// a time, in order, as each is made; a line's text lives until the next call,
+// so the report is never held whole. NazwaSlownika (system encoding, UTF-8)
+// enters the first line converted to Windows-1250.
+void TestujGramatyke(const std::function<void(std::string_view)>& odbiorca);
+
+// The same lines appended to `linie`; what is already in `linie` stays.
 void TestujGramatyke(std::vector<std::string>& linie);

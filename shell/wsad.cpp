@@ -163,7 +163,7 @@ void TWyjscieWsadu::Oproznij() {
 void TWyjscieWsadu::PiszLinie(std::string_view linia) {
   assert(deskryptor_ >= 0);
   if (standardowe_ || utf8_) {
-    bufor_ += Cp1250NaUtf8(linia);
+    DopiszJakoUtf8(linia, bufor_);
   } else {
     bufor_ += linia;
   }

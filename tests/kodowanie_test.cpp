@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -12,6 +13,17 @@ TEST(Kodowanie, PolishLettersRoundTrip) {
   EXPECT_EQ(w1250, "\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF \xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF");
   EXPECT_EQ(Cp1250NaUtf8(w1250), utf8);
   EXPECT_EQ("ąćęłńóśźż ĄĆĘŁŃÓŚŹŻ"_cp, w1250);
+}
+
+TEST(Kodowanie, AppendingKeepsWhatTheBufferHolds) {
+  constexpr std::string_view kTeksty[] = {"", "kot", "żółw", "gęś i łoś", "€ „x” – ©"};
+  std::string bufor = "początek|";
+  std::string oczekiwany = bufor;
+  for (const std::string_view utf8 : kTeksty) {
+    DopiszJakoUtf8(Utf8NaCp1250(utf8), bufor);
+    oczekiwany += utf8;
+    EXPECT_EQ(bufor, oczekiwany);
+  }
 }
 
 TEST(Kodowanie, EveryDefinedByteRoundTrips) {

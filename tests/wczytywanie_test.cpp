@@ -247,6 +247,9 @@ TEST(CzytajLinie, LineEnds) {
       {"\x1A" "a", {}},
       {"a\r\x1A", {"a"}},
       {std::string("a\0b\n\0", 5), {std::string("a\0b", 3), std::string(1, '\0')}},
+      // Line ends amid and after runs longer than sixteen bytes.
+      {std::string(20, 'x') + "\r" + std::string(20, 'y') + "\r\n" + std::string(33, 'z') + "\x1A" "w\n",
+       {std::string(20, 'x') + std::string(20, 'y'), std::string(33, 'z')}},
   };
   for (const auto& [tekst, linie] : kTeksty) {
     TPlikSlownika plik = TPlikSlownika::ZTekstu(tekst);

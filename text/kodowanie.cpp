@@ -1,24 +1,50 @@
 #include "text/kodowanie.h"
 
+namespace {
+
+// The UTF-8 bytes of every Windows-1250 byte from 128 to 255, made from
+// kCp1250Gorne: two or three bytes each.
+struct TUtf8 {
+  uint8_t Dlugosc;
+  char Bajty[3];
+};
+
+constexpr std::array<TUtf8, 128> kUtf8Gorne = [] {
+  std::array<TUtf8, 128> t{};
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const char32_t z = kCp1250Gorne[i];
+    if (z < 0x800) {
+      t[i] = {2, {static_cast<char>(0xC0 | (z >> 6)), static_cast<char>(0x80 | (z & 0x3F)), 0}};
+    } else {
+      t[i] = {3,
+              {static_cast<char>(0xE0 | (z >> 12)), static_cast<char>(0x80 | ((z >> 6) & 0x3F)),
+               static_cast<char>(0x80 | (z & 0x3F))}};
+    }
+  }
+  return t;
+}();
+
+}  // namespace
+
 std::string Cp1250NaUtf8(std::string_view tekst) {
   std::string wynik;
-  wynik.reserve(tekst.size() + tekst.size() / 4);
-  for (const char c : tekst) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x80) {
-      wynik.push_back(c);
-      continue;
-    }
-    const char32_t z = kCp1250Gorne[b - 0x80];
-    if (z < 0x800) {
-      wynik.push_back(static_cast<char>(0xC0 | (z >> 6)));
-    } else {
-      wynik.push_back(static_cast<char>(0xE0 | (z >> 12)));
-      wynik.push_back(static_cast<char>(0x80 | ((z >> 6) & 0x3F)));
-    }
-    wynik.push_back(static_cast<char>(0x80 | (z & 0x3F)));
-  }
+  DopiszJakoUtf8(tekst, wynik);
   return wynik;
+}
+
+void DopiszJakoUtf8(std::string_view tekst, std::string& wynik) {
+  // Runs of ASCII go in at once; every other byte takes its row of the table.
+  wynik.reserve(wynik.size() + tekst.size() + tekst.size() / 4);
+  std::size_t i = 0;
+  while (i < tekst.size()) {
+    std::size_t j = i;
+    while (j < tekst.size() && static_cast<unsigned char>(tekst[j]) < 0x80) ++j;
+    wynik.append(tekst.data() + i, j - i);
+    if (j == tekst.size()) break;
+    const TUtf8& u = kUtf8Gorne[static_cast<unsigned char>(tekst[j]) - 0x80];
+    wynik.append(u.Bajty, u.Dlugosc);
+    i = j + 1;
+  }
 }
 
 std::string Utf8NaCp1250(std::string_view tekst) {

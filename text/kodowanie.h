@@ -68,6 +68,9 @@ constexpr char32_t CzytajUtf8(std::string_view s, std::size_t& i) {
 // Windows-1250 text to UTF-8; the undefined bytes become U+FFFD.
 std::string Cp1250NaUtf8(std::string_view tekst);
 
+// The same appended to `wynik`, which keeps what it holds.
+void DopiszJakoUtf8(std::string_view tekst, std::string& wynik);
+
 // UTF-8 text to Windows-1250; a character with no Windows-1250 byte, and each
 // byte of a malformed sequence, becomes "?".
 std::string Utf8NaCp1250(std::string_view tekst);

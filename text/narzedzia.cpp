@@ -80,7 +80,14 @@ uint8_t KlasaNa(std::string_view linia, std::size_t pozycja) {
   return kRodzajZnaku[static_cast<uint8_t>(linia[pozycja - 1])];
 }
 
-bool JestZnakiemSlowa(uint8_t klasa) { return klasa == ZnakLitera || klasa == ZnakRozszerzony; }
+constexpr bool JestZnakiemSlowa(uint8_t klasa) { return klasa == ZnakLitera || klasa == ZnakRozszerzony; }
+
+// The bytes that words are made of, by JestZnakiemSlowa.
+constexpr std::array<bool, 256> kZnakSlowa = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0; c < 256; ++c) t[c] = JestZnakiemSlowa(kRodzajZnaku[c]);
+  return t;
+}();
 
 // The bytes at 1-based positions od to do_ - 1; empty past the end of the line.
 std::string_view Wycinek(std::string_view linia, std::size_t od, std::size_t do_) {
@@ -88,9 +95,10 @@ std::string_view Wycinek(std::string_view linia, std::size_t od, std::size_t do_
   return linia.substr(od - 1, do_ - od);
 }
 
-// The first position from `pozycja` on that holds no digit.
+// The first position from `pozycja` (1 or more) on that holds no digit.
 std::size_t KoniecCyfr(std::string_view linia, std::size_t pozycja) {
-  while (KlasaNa(linia, pozycja) == ZnakCyfra) ++pozycja;
+  while (pozycja <= linia.size() && static_cast<unsigned char>(linia[pozycja - 1] - '0') <= 9)
+    ++pozycja;
   return pozycja;
 }
 
@@ -120,7 +128,9 @@ uint8_t RodzajGloski(uint8_t c) {
 void PominOdstepy(std::string_view linia, std::size_t& pozycja) {
   assert(pozycja >= 1);
   // Stops on the last byte whatever its class; the length is tested first.
-  while (pozycja < linia.size() && KlasaNa(linia, pozycja) == ZnakOdstep) ++pozycja;
+  while (pozycja < linia.size() &&
+         kRodzajZnaku[static_cast<uint8_t>(linia[pozycja - 1])] == ZnakOdstep)
+    ++pozycja;
 }
 
 void CzytajSlowo(std::string_view linia, std::size_t& pozycja, std::string& slowo) {
@@ -132,10 +142,13 @@ void CzytajSlowo(std::string_view linia, std::size_t& pozycja, std::string& slow
     pozycja = koniec;  // the closing quote, or length + 1 when there is none
     return;
   }
-  std::size_t koniec = pozycja;
-  while (JestZnakiemSlowa(KlasaNa(linia, koniec))) ++koniec;
-  slowo.assign(Wycinek(linia, pozycja, koniec));
-  pozycja = koniec - 1;
+  // 0-based from here: the word is linia[od, do_).
+  const std::size_t od = pozycja - 1;
+  std::size_t do_ = od;
+  while (do_ < linia.size() && kZnakSlowa[static_cast<uint8_t>(linia[do_])]) ++do_;
+  if (do_ > od) slowo.assign(linia.data() + od, do_ - od);
+  else slowo.clear();
+  pozycja = do_;
 }
 
 void CzytajLiczbe(std::string_view linia, std::size_t& pozycja, std::string& liczba) {

@@ -36,6 +36,18 @@ void PelnySlownik() {
   IleCzasownikow = PojemnoscMagazynu;
 }
 
+// The window from its construction to its first frame: made, shown, exposed
+// and painted once, with the dictionary already loaded (as FormCreate leaves it).
+void BM_StartDoPierwszejKlatki(benchmark::State& stan) {
+  for (auto _ : stan) {
+    TOknoGlowne okno;
+    okno.show();
+    if (!QTest::qWaitForWindowExposed(&okno)) stan.SkipWithError("the window was never exposed");
+    okno.repaint();
+  }
+}
+BENCHMARK(BM_StartDoPierwszejKlatki)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 // Double-clicks InfoBox and paints the sheet, so the time covers the report,
 // its insertion and the layout of what becomes visible.
 void BM_RaportPelnegoSlownika(benchmark::State& stan) {

@@ -283,7 +283,16 @@ void OknoTest::UkladOkna() {
   QCOMPARE(kartka->font().pointSize(), 8);
 }
 
+// The dialogs are made when first shown, once each; shown here and cancelled.
 void OknoTest::Dialogi() {
+  QVERIFY(okno_->findChildren<QFileDialog*>().isEmpty());
+  odpowiedzi_ = {QString(), QString(), QString(), QString()};
+  for (int raz = 0; raz < 2; ++raz) {
+    Kliknij("ZapiszBtn");
+    Kliknij("SlownikBtn");
+  }
+  QCOMPARE(dialogi_, (QStringList{"SaveDialog1", "OpenDialog1", "SaveDialog1", "OpenDialog1"}));
+  QCOMPARE(okno_->findChildren<QFileDialog*>().size(), 2);
   auto* zapis = Kontrolka<QFileDialog>("SaveDialog1");
   QCOMPARE(zapis->acceptMode(), QFileDialog::AcceptSave);
   QCOMPARE(zapis->defaultSuffix(), QString("txt"));
@@ -296,7 +305,10 @@ void OknoTest::Dialogi() {
 
 // A working folder that cannot be written to (here one that was removed)
 // sends the save dialog to the documents folder; a writable one keeps it.
+// The folder is chosen at start, though the dialog is made when first shown.
 void OknoTest::ZapisWDokumentachGdyFolderBezZapisu() {
+  odpowiedzi_.push_back(QString());
+  Kliknij("ZapiszBtn");
   QCOMPARE(Kontrolka<QFileDialog>("SaveDialog1")->directory().absolutePath(), QDir::currentPath());
 
   const QByteArray dom = qgetenv("HOME"), konfiguracja = qgetenv("XDG_CONFIG_HOME");
@@ -310,13 +322,15 @@ void OknoTest::ZapisWDokumentachGdyFolderBezZapisu() {
   QVERIFY(QDir::setCurrent(Sciezka(QStringLiteral("usuniety"))));
   QVERIFY(QDir().rmdir(Sciezka(QStringLiteral("usuniety"))));
   const auto drugie = std::make_unique<TOknoGlowne>();
-  const QString katalog = drugie->findChild<QFileDialog*>(QStringLiteral("SaveDialog1"))->directory().absolutePath();
   qputenv("HOME", dom);
   if (konfiguracja.isNull()) {
     qunsetenv("XDG_CONFIG_HOME");
   } else {
     qputenv("XDG_CONFIG_HOME", konfiguracja);
   }
+  drugie->PokazDialog = [](QFileDialog&) { return QString(); };
+  QTest::mouseClick(drugie->findChild<QPushButton*>(QStringLiteral("ZapiszBtn")), Qt::LeftButton);
+  const QString katalog = drugie->findChild<QFileDialog*>(QStringLiteral("SaveDialog1"))->directory().absolutePath();
   QCOMPARE(katalog, dokumenty);
 }
 
@@ -883,6 +897,8 @@ void OknoTest::DialogiQtPoPolsku() {
   const QString anuluj = pytanie.button(QMessageBox::Cancel)->text();
   // The window made after the translations are in, as the program makes it.
   okno_ = std::make_unique<TOknoGlowne>();
+  okno_->PokazDialog = [](QFileDialog&) { return QString(); };
+  Kliknij("SlownikBtn");  // the dialog is made when first shown
   auto* szukaj = Kontrolka<QFileDialog>("OpenDialog1")->findChild<QLabel*>(QStringLiteral("lookInLabel"));
   QLocale::setDefault(jezyk);
   QCOMPARE(anuluj, QStringLiteral("Anuluj"));
