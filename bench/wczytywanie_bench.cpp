@@ -38,9 +38,11 @@ std::string Slownik() {
     const char* kolumny;
   };
   const Sekcja kSekcje[] = {
+      // clang-format off
       {"[Retoryczne]", WbudowaneRetoryczne, nullptr}, {"[Przysłówki]"_cp, WbudowanePrzyslowki, ""},
       {"[Inne]", WbudowaneInne, ""},                  {"[Czasowniki]", WbudowaneCzasowniki, " 4 0 4"},
       {"[Rzeczowniki]", WbudowaneRzeczowniki, " 3 1 1 3"}, {"[Przymiotniki]", WbudowanePrzymiotniki, " 1"},
+      // clang-format on
   };
   std::string tekst("// Słownik do pomiaru\r\n"_cp);
   for (const Sekcja& s : kSekcje) {

@@ -13,8 +13,10 @@ namespace {
 // an empty `koniec` matches every stem and closes each rule.
 // Hard stems (type 1): the masculine-personal nominative plural.
 static constexpr Zmiana kRegulaA[] = {
+    // clang-format off
     {"st", "ści"_cp}, {"on", "eni"}, {"cz", "czy"}, {"sz", "si"}, {"ch", "si"}, {"c", "cy"},
     {"d", "dzi"},     {"r", "rzy"},  {"t", "ci"},   {"ł"_cp, "li"}, {"", "i"},
+    // clang-format on
 };
 // The same for soft and velar stems (type 2).
 static constexpr Zmiana kRegulaB[] = {

@@ -144,8 +144,10 @@ TEST(Czasownik, TematCzasownika) {
     const char* slowo;
     const char* temat;
   } kPrzypadki[] = {
+      // clang-format off
       {"robię", "rob"}, {"idę", "id"},     {"czytam", "czyta"}, {"ię", ""},  {"ę", ""},
       {"am", "a"},      {"jestem", "jestem"}, {"", ""},         {"mam", "ma"}, {"ie", "ie"},
+      // clang-format on
   };
   for (const auto& p : kPrzypadki) {
     CStr temat("x");

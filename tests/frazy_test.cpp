@@ -109,9 +109,11 @@ TEST_F(Frazy, OkolicznikPrepositionalPhrases) {
     const char* tekst;
     uint8_t rekcja;
   } const przypadki[] = {
+      // clang-format off
       {0, "na kocie ", 5}, {1, "na kocie ", 5}, {2, "w kocie ", 5},
       {3, "w kocie ", 5},  {4, "po kocie ", 5}, {5, "po kocie ", 5},
       {6, "przed kotem ", 6}, {7, "przed kotem ", 6},
+      // clang-format on
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.r);
@@ -126,9 +128,11 @@ TEST_F(Frazy, OkolicznikPrepositionalPhrases) {
 
 TEST_F(Frazy, OkolicznikMiedzyBuildsTwoPhrasesFromOneDraw) {
   // The second phrase draws its noun (maybe the same one) but no new r.
+  // clang-format off
   SkryptLosowania skrypt({{3, 1}, {3, 0}, {9, 8},
                           {N, kot}, {8, 1}, {4, 1}, {A, czarny}, {8, 1},  // czarnym kotem
                           {N, kot}, {8, 0}});                              // kotem
+  // clang-format on
   std::string adv;
   EXPECT_EQ(PiszOkolicznik(adv), -1);
   EXPECT_EQ(Utf8(adv), "między czarnym kotem a kotem ");
@@ -294,8 +298,10 @@ TEST_F(Frazy, PrzydawkaAttributive) {
   // A noun of gender 0 has no adjective form; the genitive after "pełn" and
   // the comparison are written all the same.
   const uint16_t bezrodzaju = DopiszRzeczownik("coś", 3, 0, 1, 3);
+  // clang-format off
   SkryptLosowania skrypt({{4, 1}, {A, kPelny}, {IleRzeczownikow, kot}, {8, 0},
                           {3, 1}, {15, 1}, {IleRzeczownikow, dom}});
+  // clang-format on
   std::string s;
   PiszPrzydawke(bezrodzaju, 1, s);
   EXPECT_EQ(Utf8(s), "kota jak dom ");
@@ -407,8 +413,10 @@ TEST_F(Frazy, OrzeczenieWithBuiltInWordsOnly) {
   // No adverb; verb 0 has no form, so "jestem" follows; its object draw
   // finds Rekcja 0; a predicative "pełn" with a genitive; the adverbial
   // (empty) goes after.
+  // clang-format off
   SkryptLosowania skrypt({{3, 0}, {2, kRoboczy}, {2, kJestem}, {11, kOn},
                           {1, kPelny}, {3, 0}, {11, kJa}, {11, kMy}, {8, 1}, {3, 1}});
+  // clang-format on
   std::string linia = "ja ";
   std::string dopelnienie = "old";
   PiszOrzeczenie(kJa, linia, dopelnienie);
@@ -515,8 +523,10 @@ TEST_F(Frazy, OrzeczeniePastTenseTakesTheSubjectsGender) {
 }
 
 TEST_F(Frazy, OrzeczenieJestemTakesAPredicativeAdjectiveBeforeTheAdverbial) {
+  // clang-format off
   SkryptLosowania skrypt({{3, 1}, {3, 1}, {P, cicho}, {V, kJestem}, {N, dom},
                           {A, czarny}, {8, 1}, {3, 1}});
+  // clang-format on
   std::string linia = "x ", dopelnienie;
   PiszOrzeczenie(static_cast<uint16_t>(roza), linia, dopelnienie);
   EXPECT_EQ(Utf8(linia), "x jest czarna cicho ");

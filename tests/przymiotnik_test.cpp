@@ -95,6 +95,7 @@ TEST(Przymiotnik, MasculinePersonalPlural) {
     uint8_t odmiana;
     const char* mianownik;
   } kPrzypadki[] = {
+      // clang-format off
       // Hard stems: the first ending that matches decides.
       {"czysty", 1, "czyści"}, {"gęsty", 1, "gęści"},   {"zielony", 1, "zieleni"},
       {"czerwony", 1, "czerweni"}, {"byczy", 1, "byczy"}, {"lepszy", 1, "lepsi"},
@@ -108,6 +109,7 @@ TEST(Przymiotnik, MasculinePersonalPlural) {
       // Possessive pronouns.
       {"mój", 11, "moi"},      {"swój", 11, "swoi"},    {"nasz", 11, "nasi"},
       {"wasz", 11, "wasi"},    {"czyj", 11, "czyi"},    {"ten", 11, "teni"},
+      // clang-format on
   };
   for (const auto& p : kPrzypadki) {
     EXPECT_EQ(Forma(Wpis(p.slowo, p.odmiana), Mn, 1, M, 0), p.mianownik) << p.slowo;

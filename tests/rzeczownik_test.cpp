@@ -241,9 +241,11 @@ TEST(Rzeczownik, FormsInASentence) {
 
 TEST(Rzeczownik, NoFormOutsideTheCasesAndPatterns) {
   const TRzeczownik kWpisy[] = {
+      // clang-format off
       Wpis("ja", 1, 0, 0, 1),      Wpis("oni", 6, 1, 0, 1),      Wpis("nikt", 3, 1, 0, 2),
       Wpis("dom", 3, 1, 1, 3),     Wpis("ludzie", 6, 1, 0, 50),  Wpis("ręka", 3, 3, 0, 203),
       Wpis("marzenia", 6, 2, 1, 250),
+      // clang-format on
   };
   for (const auto& r : kWpisy) {
     for (const int przypadek : {0, 7, 8, 100, 255}) {

@@ -39,8 +39,10 @@ std::vector<std::string> Opis(const std::vector<CStr>& m) {
 }
 
 const std::vector<std::string> kRzeczownikiWbudowane = {
+    // clang-format off
     "ja 1 0 0 1",   "my 4 0 0 1", "wy 5 0 0 1", "ktoś 3 1 0 2", "nikt 3 1 0 2", "on 3 1 0 1",
     "ona 3 3 0 1",  " 4 0 0 1",   " 1 0 0 1",   "oni 6 1 0 1",  " 2 0 0 1",
+    // clang-format on
 };
 const std::vector<std::string> kCzasownikiWbudowane = {" 0 0 1", "jestem 0 0 1"};
 const std::vector<std::string> kPrzymiotnikiWbudowane = {"pełn 1"};

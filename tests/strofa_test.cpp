@@ -67,6 +67,7 @@ TEST_F(Strofa, EachFormIsMetOverManySeeds) {
     TForma forma;
     std::array<std::array<int, 2>, 2> pary;  // lines that rhyme; {-1, -1} for none
   } const przypadki[] = {
+      // clang-format off
       {{TSchemat::ABAB, 0, 0}, {{{0, 2}, {1, 3}}}},
       {{TSchemat::AABB, 0, 0}, {{{0, 1}, {2, 3}}}},
       {{TSchemat::ABBA, 0, 0}, {{{0, 3}, {1, 2}}}},
@@ -75,6 +76,7 @@ TEST_F(Strofa, EachFormIsMetOverManySeeds) {
       {{TSchemat::ABAB, 8, 8}, {{{0, 2}, {1, 3}}}},
       {{TSchemat::AABB, 10, 13}, {{{0, 1}, {2, 3}}}},
       {{TSchemat::ABBA, 13, 13}, {{{0, 3}, {1, 2}}}},
+      // clang-format on
   };
   std::array<std::string, 4> wersy;
   for (const auto& p : przypadki) {
@@ -197,6 +199,7 @@ TEST(Podzial, NoSplitAfterALeaningWordNorBeforeAClitic) {
     const char* linia;  // '|' marks the space in question
     bool mozna;
   } const przypadki[] = {
+      // clang-format off
       {"Kot śpi|na dachu", true},    {"Kot śpi na|dachu", false},  {"Widzę w|mroku", false},
       {"Idę przed|siebie", false},    {"Stoi między|domem", false}, {"Idzie ze|snem", false},
       {"Kot nie|śpi", false},         {"Biały jak|śnieg", false},   {"Cichy niczym|noc", false},
@@ -204,6 +207,7 @@ TEST(Podzial, NoSplitAfterALeaningWordNorBeforeAClitic) {
       {"Boi|się", false},             {"Boi|się!", false},          {"Kupuje|sobie", false},
       {"Daje|mi", false},             {"Daje|mnie", true},          {"Dom|Się", false},
       {"Idzie|nad morze", true},      {"Stoi|tonie", true},
+      // clang-format on
   };
   for (const auto& p : przypadki) {
     std::string linia = Utf8NaCp1250(p.linia);

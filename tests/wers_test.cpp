@@ -54,6 +54,7 @@ class Wers : public ::testing::Test {
 // Each pattern at both ends of its range of r. After the pattern come no
 // opening (k 1) and, unless the test says otherwise, no closing mark (m 4).
 TEST_F(Wers, TenPatterns) {
+  // clang-format off
   struct {
     const char* wzor;
     uint32_t odR, doR;
@@ -97,6 +98,7 @@ TEST_F(Wers, TenPatterns) {
        "Nie ma czarnej róży"},
       {"E", 99, 100, {{V, kRoboczy}, {V, czytam}, {15, 0}, {20, 1}}, "Czytam..."},
   };
+  // clang-format on
   for (const auto& p : przypadki) {
     for (const uint32_t r : {p.odR, p.doR}) {
       SCOPED_TRACE(std::string(p.wzor) + " r " + std::to_string(r));
@@ -130,6 +132,7 @@ TEST_F(Wers, NieMaTakesThePronounFormWithoutAPreposition) {
 }
 
 TEST_F(Wers, EmptySubjectsLeaveNoSpace) {
+  // clang-format off
   struct {
     const char* opis;
     std::vector<TLos> losy;
@@ -148,6 +151,7 @@ TEST_F(Wers, EmptySubjectsLeaveNoSpace) {
         {8, 0}, {3, 0}, {15, 0}, {20, 3}},
        "Kot domu czyta różę"},
   };
+  // clang-format on
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
     SkryptLosowania skrypt(p.losy);
@@ -170,8 +174,10 @@ TEST_F(Wers, GenitiveAttributeWithFewDictionaryNouns) {
       {kOn, "Kot jego czyta"}, {kOna, "Kot jej czyta"}};
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.j);
+    // clang-format off
     SkryptLosowania skrypt({{100, 49}, {15, 1}, {N, kot}, {N, p.j},
                             {3, 0}, {V, czytam}, {N, kOn}, {3, 0}, {15, 0}, {20, 3}});
+    // clang-format on
     EXPECT_EQ(Wiersz(1), p.linia);
   }
 }
@@ -182,8 +188,10 @@ TEST_F(Wers, GenitiveAttributeWithTwoDictionaryNounsSkipsTheSubjectAndBuiltIns) 
   dom = DopiszRzeczownik("dom", 3, 1, 1, 3);
   czytam = DopiszCzasownik("czytam", 0, 0, 4);
   Odswiez();
+  // clang-format off
   SkryptLosowania skrypt({{100, 49}, {15, 1}, {N, kot}, {N, kot}, {N, kJa}, {N, dom},
                           {3, 0}, {V, czytam}, {N, kOn}, {3, 0}, {15, 0}, {20, 3}});
+  // clang-format on
   EXPECT_EQ(Wiersz(1), "Kot domu czyta");
 }
 
@@ -191,8 +199,10 @@ TEST_F(Wers, GenitiveAttributeOnlyAfterThirdPersonSubjects) {
   const uint32_t wy = DopiszRzeczownik("wy", 5, 0, 0, 1);
   const uint32_t roze = DopiszRzeczownik("róże", 6, 3, 0, 152);
   Odswiez();
+  // clang-format off
   const std::vector<TLos> poPodmiocie = {{3, 0},  {V, czytam}, {N, dom}, {8, 0},
                                          {3, 0},  {15, 0},     {20, 3}};
+  // clang-format on
   struct {
     const char* opis;
     std::vector<TLos> losy;  // r and the subject
@@ -242,8 +252,10 @@ TEST_F(Wers, OpeningsQuestionsAndClosingMarks) {
 TEST_F(Wers, EmptyOpeningStoresStillDrawTheirPhrase) {
   ASSERT_EQ(IleRetorycznych, 0);
   ASSERT_EQ(IleInnych, 0);
+  // clang-format off
   SkryptLosowania skrypt({{100, 94}, {15, 1}, {N, kot}, {15, 14}, {0, 0}, {20, 0},
                           {100, 94}, {15, 1}, {N, kot}, {15, 13}, {0, 0}, {20, 1}});
+  // clang-format on
   EXPECT_EQ(Wiersz(1), "To kot!");
   EXPECT_EQ(Wiersz(1), "To kot...");
 }
@@ -260,6 +272,7 @@ TEST_F(Wers, CapitalOfAPolishLetterAndLeadingSpacesRemoved) {
   const uint32_t bezFormy = DopiszPrzymiotnik("x", 0);
   DopiszInne("żal");
   Odswiez();
+  // clang-format off
   SkryptLosowania skrypt({
       {100, 98}, {V, czytam}, {15, 0}, {20, 3},  // a plain first letter
       // H: "on" with an adjective that has no form writes nothing, then a
@@ -268,6 +281,7 @@ TEST_F(Wers, CapitalOfAPolishLetterAndLeadingSpacesRemoved) {
       {15, 0}, {20, 3},
       {100, 94}, {15, 1}, {N, sniegi}, {15, 13}, {1, 0}, {20, 3},  // a Polish first letter
   });
+  // clang-format on
   EXPECT_EQ(Wiersz(1), "Czytam");
   EXPECT_EQ(Wiersz(1), "Jak śnieg");
   EXPECT_EQ(Wiersz(1), "Żal to śnieg");
@@ -280,8 +294,10 @@ TEST_F(Wers, EveryLeadingSpaceIsRemovedBeforeTheCapital) {
   const uint32_t bezFormy = DopiszPrzymiotnik("x", 0);
   DopiszInne("");
   Odswiez();
+  // clang-format off
   SkryptLosowania skrypt({{100, 90}, {3, 0}, {15, 0}, {5, 0}, {A, bezFormy}, {3, 1}, {15, 1},
                           {N, sniegi}, {4, 0}, {15, 13}, {1, 0}, {20, 3}});
+  // clang-format on
   EXPECT_EQ(Wiersz(1), "Jak śnieg");
 }
 
@@ -290,8 +306,10 @@ TEST_F(Wers, OddEntriesMayGiveAnEmptyLine) {
   // final space leaves nothing to capitalise and nothing to split.
   const uint32_t pusty = DopiszCzasownik(" ", 0, 0, 0);
   Odswiez();
+  // clang-format off
   SkryptLosowania skrypt({{100, 99}, {V, pusty}, {15, 0}, {20, 3},
                           {100, 99}, {V, pusty}, {15, 0}, {20, 0}});
+  // clang-format on
   EXPECT_EQ(Wiersz(1), "");
   EXPECT_EQ(Wiersz(1), "!");
 }
@@ -439,8 +457,10 @@ TEST_F(Wers, SplitOddsByLength) {
     const uint32_t x = DopiszRzeczownik(std::string(a, 'x'), 3, 1, 1, 3);
     const uint32_t y = DopiszRzeczownik(std::string(c, 'y'), 3, 1, 1, 3);
     const uint32_t n = IleRzeczownikow;
+    // clang-format off
     std::vector<TLos> losy = {{100, 90}, {3, 0}, {15, 1}, {n, x}, {3, 1}, {15, 1}, {n, y},
                               {4, 0},    {15, 13}, {1, 0}, {20, 3}, {p.n, p.n == 1 ? 0u : 1u}};
+    // clang-format on
     SkryptLosowania skrypt(losy);
     std::string linia;
     PiszWers(1, linia);
@@ -461,8 +481,10 @@ TEST_F(Wers, EightyCharactersAlwaysSplitAndTheKeptHalfGetsItsCapital) {
   const uint32_t y = DopiszRzeczownik(std::string(30, 'y'), 3, 1, 1, 3);
   const uint32_t swietlisty = DopiszPrzymiotnik("świetlisty", 12);
   Odswiez();
+  // clang-format off
   SkryptLosowania skrypt({{100, 90}, {3, 0}, {15, 1}, {N, x}, {3, 0}, {15, 1}, {N, y},
                           {4, 1}, {A, swietlisty}, {8, 1}, {15, 0}, {20, 3}, {1, 0}});
+  // clang-format on
   EXPECT_EQ(Wiersz(1), "X" + std::string(30, 'x') + " niczym");
   EXPECT_EQ(Utf8(Przeniesienie), "Świetlisty " + std::string(30, 'y'));
   EXPECT_EQ(Wiersz(0), "Świetlisty " + std::string(30, 'y'));

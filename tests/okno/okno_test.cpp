@@ -446,10 +446,12 @@ void OknoTest::WyboryFormy_data() {
   QTest::addColumn<QStringList>("pozycje");
   QStringList sylaby{"dowolnie"};
   for (int n = 4; n <= 16; ++n) sylaby.append(QString::number(n));
+  // clang-format off
   QTest::newRow("RymyBox") << "RymyLabel" << "&Rymy" << QString::fromUtf8("Układ rymów strofy")
                            << QStringList{QString::fromUtf8("bez rymów"), "ABAB", "AABB", "ABBA"};
   QTest::newRow("SylabyBox") << "SylabyLabel" << "S&ylaby"
                              << QString::fromUtf8("Liczba sylab w każdym wersie strofy") << sylaby;
+  // clang-format on
 }
 
 void OknoTest::WyboryFormy() {
@@ -706,8 +708,10 @@ void OknoTest::AnulowanyZapis() {
 void OknoTest::NieudanyZapis_data() {
   QTest::addColumn<QString>("wzgledna");
   QTest::addColumn<QString>("powod");
+  // clang-format off
   QTest::newRow("brak folderu") << "brak/wiersz.txt" << "No such file or directory";
   QTest::newRow("folder jest plikiem") << "plik/wiersz.txt" << "Not a directory";
+  // clang-format on
 }
 
 void OknoTest::NieudanyZapis() {

@@ -169,8 +169,10 @@ TEST_F(Start, VersionAndHelp) {
 TEST_F(Start, WrongOptionsAreRefusedBeforeAnythingRuns) {
   Kopiuj("maly.slk", "default.slk");
   const std::vector<std::vector<std::string>> kZle = {
+      // clang-format off
       {"--nieznana"}, {"--seed"}, {"--seed", "x", "3", "w.txt"}, {"--seed=", "3", "w.txt"},
       {"--seed", "1.5", "3", "w.txt"},
+      // clang-format on
   };
   for (const auto& argumenty : kZle) {
     SCOPED_TRACE(argumenty[0] + (argumenty.size() > 1 ? " " + argumenty[1] : ""));
