@@ -82,9 +82,11 @@ void ZerujSlownik() {
 }
 
 void WpiszWbudowane() {
-  std::copy(std::begin(kWbudowaneRzeczowniki), std::end(kWbudowaneRzeczowniki), Rzeczowniki.begin());
+  std::copy(std::begin(kWbudowaneRzeczowniki), std::end(kWbudowaneRzeczowniki),
+            Rzeczowniki.begin());
   std::copy(std::begin(kWbudowaneCzasowniki), std::end(kWbudowaneCzasowniki), Czasowniki.begin());
-  std::copy(std::begin(kWbudowanePrzymiotniki), std::end(kWbudowanePrzymiotniki), Przymiotniki.begin());
+  std::copy(std::begin(kWbudowanePrzymiotniki), std::end(kWbudowanePrzymiotniki),
+            Przymiotniki.begin());
   std::copy(std::begin(kWbudowanePrzyslowki), std::end(kWbudowanePrzyslowki), Przyslowki.begin());
 }
 

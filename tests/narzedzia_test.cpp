@@ -102,8 +102,7 @@ TEST(WielkieLitery, WholeStrings) {
       {"", ""},
       {"żółć ĄĘ é 1;[x]", "ŻÓŁĆ ĄĘ é 1;[X]"},
   };
-  for (const auto& [tekst, wynik] : kPary)
-    EXPECT_EQ(WielkieLitery(Utf8NaCp1250(tekst)), Utf8NaCp1250(wynik)) << tekst;
+  for (const auto& [tekst, wynik] : kPary) EXPECT_EQ(WielkieLitery(Utf8NaCp1250(tekst)), Utf8NaCp1250(wynik)) << tekst;
   const std::string zZerem("a\0b", 3);
   EXPECT_EQ(WielkieLitery(zZerem), std::string("A\0B", 3));
 }

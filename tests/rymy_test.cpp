@@ -23,8 +23,7 @@ TEST(Rymy, SyllablesAreVowelsLessTheSofteningI) {
       {"nie ma wiosny", 4},
       // clang-format on
   };
-  for (const auto& p : przypadki)
-    EXPECT_EQ(LiczSylaby(Cp(p.tekst)), p.sylaby) << p.tekst;
+  for (const auto& p : przypadki) EXPECT_EQ(LiczSylaby(Cp(p.tekst)), p.sylaby) << p.tekst;
 }
 
 TEST(Rymy, PairsRhymeBySoundFromTheStressedVowel) {

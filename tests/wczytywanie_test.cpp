@@ -77,8 +77,7 @@ void SprawdzPrzypadki(std::initializer_list<Przypadek> przypadki) {
   }
 }
 
-const char kPrzyklad[] =
-    "R'o zgrozo' | P'cicho' | C'czytam' 4 0 4 | Z'dom' 3 1 1 3 | M'dobry' 1";
+const char kPrzyklad[] = "R'o zgrozo' | P'cicho' | C'czytam' 4 0 4 | Z'dom' 3 1 1 3 | M'dobry' 1";
 
 TEST(WczytajSlownik, SampleFile) {
   // CR LF line ends, and a Ctrl+Z after the last line with a section behind it.
@@ -106,8 +105,7 @@ TEST(ZnajdzSekcje, NamesWithoutRegardToCase) {
       {"Inne słowa", 0},
       // clang-format on
   };
-  for (const auto& [nazwa, numer] : kNazwy)
-    EXPECT_EQ(ZnajdzSekcje(Utf8NaCp1250(nazwa)), numer) << nazwa;
+  for (const auto& [nazwa, numer] : kNazwy) EXPECT_EQ(ZnajdzSekcje(Utf8NaCp1250(nazwa)), numer) << nazwa;
 }
 
 // Each header followed by one entry that every section accepts: which store
@@ -206,8 +204,7 @@ TEST(WczytajSlownik, NumericColumns) {
   };
   for (const auto& [kolumna, bajt] : kKolumny) {
     const std::string wpis = std::string("kot ") + kolumna + " 1 0 3";
-    const std::string oczekiwane =
-        bajt < 0 ? "" : "Z'kot' " + std::to_string(bajt) + " 1 0 3";
+    const std::string oczekiwane = bajt < 0 ? "" : "Z'kot' " + std::to_string(bajt) + " 1 0 3";
     EXPECT_EQ(Wczytaj("[Rzeczowniki]\n" + wpis + "\n"), oczekiwane) << wpis;
   }
   // A separator last in the line belongs to no number.
@@ -371,8 +368,8 @@ TEST(WczytajSlownik, BadInput) {
   WczytajTekstSlownika(smieci);
   SprawdzNiezmienniki();
   for (std::size_t i = 0; i < smieci.size(); i += 997) {
-    const std::string_view naglowki[] = {"\n[Inne]\n", "\n[Rzeczowniki]\n", "\n[Czasowniki]\n",
-                                         "\n[Przymiotniki]\n", "\n[Retoryczne]\n"};
+    const std::string_view naglowki[] = {"\n[Inne]\n", "\n[Rzeczowniki]\n", "\n[Czasowniki]\n", "\n[Przymiotniki]\n",
+                                         "\n[Retoryczne]\n"};
     const std::string_view n = naglowki[gen() % std::size(naglowki)];
     smieci.replace(i, n.size(), n);
   }

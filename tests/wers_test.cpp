@@ -169,9 +169,11 @@ TEST_F(Wers, GenitiveAttributeWithFewDictionaryNouns) {
   struct {
     uint32_t j;
     const char* linia;
-  } const przypadki[] = {
-      {kot, "Kot kota czyta"}, {kJa, "Kot mnie czyta"}, {kNiepisaneMy, "Kot nas czyta"},
-      {kOn, "Kot jego czyta"}, {kOna, "Kot jej czyta"}};
+  } const przypadki[] = {{kot, "Kot kota czyta"},
+                         {kJa, "Kot mnie czyta"},
+                         {kNiepisaneMy, "Kot nas czyta"},
+                         {kOn, "Kot jego czyta"},
+                         {kOna, "Kot jej czyta"}};
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.j);
     // clang-format off
@@ -210,8 +212,7 @@ TEST_F(Wers, GenitiveAttributeOnlyAfterThirdPersonSubjects) {
   } const przypadki[] = {
       {"person 5: none", {{100, 49}, {15, 1}, {N, wy}}, "Wy czytacie dom"},
       {"person 6", {{100, 49}, {15, 1}, {N, roze}, {N, kot}}, "Róże kota czytają dom"},
-      {"G, person 5: none", {{100, 82}, {15, 1}, {N, wy}, {4, 1}, {A, czarny}, {8, 1}},
-       "Wy czytacie dom"},
+      {"G, person 5: none", {{100, 82}, {15, 1}, {N, wy}, {4, 1}, {A, czarny}, {8, 1}}, "Wy czytacie dom"},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
@@ -352,9 +353,7 @@ TEST_F(Wers, SplitAroundThirtySixCharacters) {
     std::vector<TLos> losy;
     std::vector<Wywolanie> wywolania;
   } kPrzypadki[] = {
-      {"35 characters: no split draw",
-       LiniaTo(N, dlugi, 4),
-       {{1, "To aaaaaaaaaaaaaa bbbbbbbbbbbbbbbbb", ""}}},
+      {"35 characters: no split draw", LiniaTo(N, dlugi, 4), {{1, "To aaaaaaaaaaaaaa bbbbbbbbbbbbbbbbb", ""}}},
       {"36 characters, flags 0: no split draw",
        LiniaTo(N, dlugi, 1),
        {{0, "To aaaaaaaaaaaaaa bbbbbbbbbbbbbbbbb!", std::nullopt}}},
@@ -400,8 +399,8 @@ TEST_F(Wers, SplitLooksForTheFirstSpaceFromTheMiddleOn) {
   } const przypadki[] = {
       {"36: a space at place 17 is taken", a13 + " " + std::string(18, 'b'), 1, "To " + a13,
        "B" + std::string(17, 'b') + "!"},
-      {"36: a space at place 16 is passed by", a12 + " bbb " + std::string(15, 'c'), 1,
-       "To " + a12 + " bbb", "C" + std::string(14, 'c') + "!"},
+      {"36: a space at place 16 is passed by", a12 + " bbb " + std::string(15, 'c'), 1, "To " + a12 + " bbb",
+       "C" + std::string(14, 'c') + "!"},
       {"37: a space at place 17 is taken", a13 + " " + std::string(17, 'b'), 2, "To " + a13,
        "B" + std::string(16, 'b') + "..."},
       {"37: a space at place 16 and none after", a12 + " " + std::string(18, 'b'), 2,
@@ -435,8 +434,7 @@ TEST_F(Wers, OnlyBitZeroOfTheFlagsAllowsASplit) {
     std::vector<TLos> losy = LiniaTo(N, dlugi, 1);
     if (p.dzieli) losy.push_back({4, 0});
     SkryptLosowania skrypt(losy);
-    EXPECT_EQ(Wiersz(p.flagi),
-              p.dzieli ? "To aaaaaaaaaaaaaa" : "To aaaaaaaaaaaaaa bbbbbbbbbbbbbbbbb!");
+    EXPECT_EQ(Wiersz(p.flagi), p.dzieli ? "To aaaaaaaaaaaaaa" : "To aaaaaaaaaaaaaa bbbbbbbbbbbbbbbbb!");
     EXPECT_EQ(Przeniesienie, p.dzieli ? "Bbbbbbbbbbbbbbbbb!" : "");
     Przeniesienie.clear();
   }
@@ -550,28 +548,25 @@ void PusteSlowa(std::mt19937&) {
 // Words drawn from small lists, with every attribute drawn over its range
 // and a little beyond.
 void Losowy(std::mt19937& los) {
-  static constexpr std::string_view kRzeczowniki[] = {"kot", "dom", "róża", "sen", "okno",
+  static constexpr std::string_view kRzeczowniki[] = {"kot",    "dom",  "róża",   "sen",   "okno",
                                                       "ludzie", "noce", "ziemia", "śnieg", "serce"};
-  static constexpr uint8_t kDeklinacje[] = {3, 4, 5, 6, 7, 8, 9, 50, 101, 102, 103,
-                                            150, 151, 152, 201, 202, 203, 204, 205, 250, 0, 1, 2};
-  static constexpr std::string_view kCzasowniki[] = {"widzę", "czytam", "śpię", "biorę", "idę",
+  static constexpr uint8_t kDeklinacje[] = {3,   4,   5,   6,   7,   8,   9,   50,  101, 102, 103, 150,
+                                            151, 152, 201, 202, 203, 204, 205, 250, 0,   1,   2};
+  static constexpr std::string_view kCzasowniki[] = {"widzę",       "czytam", "śpię",  "biorę", "idę",
                                                      "zapomniałem", "jestem", "stoję", "łamię"};
-  static constexpr std::string_view kPrzymiotniki[] = {"czarny", "drogi", "mój", "tani", "zielony",
-                                                       "świetlisty"};
+  static constexpr std::string_view kPrzymiotniki[] = {"czarny", "drogi", "mój", "tani", "zielony", "świetlisty"};
   static constexpr uint8_t kOdmiany[] = {1, 2, 11, 12, 0};
   static constexpr std::string_view kInne[] = {"lecz", "i", "ach", "świt", "czyż nie", "o"};
   auto ponizej = [&los](std::size_t n) { return static_cast<std::size_t>(los() % n); };
   for (std::size_t i = 0, ile = 1 + ponizej(20); i < ile; ++i)
-    DopiszRzeczownik(kRzeczowniki[ponizej(std::size(kRzeczowniki))],
-                     static_cast<uint8_t>(1 + ponizej(7)), static_cast<uint8_t>(ponizej(5)),
-                     static_cast<uint8_t>(ponizej(3)),
+    DopiszRzeczownik(kRzeczowniki[ponizej(std::size(kRzeczowniki))], static_cast<uint8_t>(1 + ponizej(7)),
+                     static_cast<uint8_t>(ponizej(5)), static_cast<uint8_t>(ponizej(3)),
                      kDeklinacje[ponizej(std::size(kDeklinacje))]);
   for (std::size_t i = 0, ile = ponizej(10); i < ile; ++i)
     DopiszCzasownik(kCzasowniki[ponizej(std::size(kCzasowniki))], static_cast<uint8_t>(ponizej(8)),
                     static_cast<uint8_t>(ponizej(30)), static_cast<uint8_t>(ponizej(10)));
   for (std::size_t i = 0, ile = ponizej(6); i < ile; ++i)
-    DopiszPrzymiotnik(kPrzymiotniki[ponizej(std::size(kPrzymiotniki))],
-                      kOdmiany[ponizej(std::size(kOdmiany))]);
+    DopiszPrzymiotnik(kPrzymiotniki[ponizej(std::size(kPrzymiotniki))], kOdmiany[ponizej(std::size(kOdmiany))]);
   for (std::size_t i = 0, ile = ponizej(4); i < ile; ++i) DopiszPrzyslowek(kInne[ponizej(6)]);
   for (std::size_t i = 0, ile = ponizej(3); i < ile; ++i) DopiszRetoryczne(kInne[ponizej(6)]);
   for (std::size_t i = 0, ile = ponizej(3); i < ile; ++i) DopiszInne(kInne[ponizej(6)]);

@@ -46,7 +46,10 @@ constexpr int BajtCp1250(char32_t znak) {
 // 0xFFFD for a malformed or overlong sequence, consuming one byte.
 constexpr char32_t CzytajUtf8(std::string_view s, std::size_t& i) {
   const auto b0 = static_cast<unsigned char>(s[i]);
-  if (b0 < 0x80) { ++i; return b0; }
+  if (b0 < 0x80) {
+    ++i;
+    return b0;
+  }
   int dalsze = b0 >= 0xF0 && b0 < 0xF5 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC2 && b0 < 0xE0 ? 1 : -1;
   if (dalsze < 0 || i + static_cast<std::size_t>(dalsze) >= s.size()) {
     ++i;
@@ -55,7 +58,10 @@ constexpr char32_t CzytajUtf8(std::string_view s, std::size_t& i) {
   char32_t znak = b0 & (0x3F >> dalsze);
   for (int k = 1; k <= dalsze; ++k) {
     const auto b = static_cast<unsigned char>(s[i + k]);
-    if ((b & 0xC0) != 0x80) { ++i; return 0xFFFD; }
+    if ((b & 0xC0) != 0x80) {
+      ++i;
+      return 0xFFFD;
+    }
     znak = (znak << 6) | (b & 0x3F);
   }
   constexpr char32_t kNajmniejsze[] = {0, 0x80, 0x800, 0x10000};

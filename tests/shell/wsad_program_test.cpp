@@ -117,8 +117,8 @@ TEST_F(Wsad, AnOutputThatCannotBeCreatedIsRefusedEvenWithValidArguments) {
     SCOPED_TRACE(c.nazwa);
     const TPrzebieg p = Uruchom(c.argumenty);
     EXPECT_EQ(p.Kod, 2);
-    EXPECT_EQ(p.Bledy, std::string(kNaglowek) + c.nazwa + " - plik wyjścia nie istnieje\n" + c.nazwa +
-                           ": " + c.powod + "\n");
+    EXPECT_EQ(p.Bledy,
+              std::string(kNaglowek) + c.nazwa + " - plik wyjścia nie istnieje\n" + c.nazwa + ": " + c.powod + "\n");
   }
 }
 
