@@ -24,6 +24,7 @@ struct Rzeczownik {
 
 // Realistic entries covering the pronouns and every noun pattern.
 const Rzeczownik kRzeczowniki[] = {
+    // clang-format off
     {"ja", 1, 0, 0, 1},         {"oni", 6, 1, 0, 1},        {"ona", 3, 3, 0, 1},
     {"ktoś", 3, 1, 0, 2},       {"dom", 3, 1, 1, 3},        {"rynek", 3, 1, 1, 3},
     {"malec", 3, 1, 0, 4},      {"kaganiec", 3, 1, 1, 4},   {"kościół", 3, 1, 1, 5},
@@ -36,6 +37,7 @@ const Rzeczownik kRzeczowniki[] = {
     {"noce", 6, 3, 1, 152},     {"ziemia", 3, 3, 0, 201},   {"krew", 3, 3, 1, 201},
     {"róża", 3, 3, 0, 202},     {"ręka", 3, 3, 0, 203},     {"kobieta", 3, 3, 0, 204},
     {"niewiasta", 3, 3, 0, 204}, {"historia", 3, 3, 0, 205}, {"marzenia", 6, 2, 1, 250},
+    // clang-format on
 };
 
 struct Czasownik {
@@ -44,10 +46,12 @@ struct Czasownik {
 };
 
 const Czasownik kCzasowniki[] = {
+    // clang-format off
     {"jestem", 0, 1},  {"zapomniałem", 0, 1}, {"mam", 0, 1},    {"słyszę", 0, 2},
     {"stoję", 0, 3},   {"boję", 10, 3},       {"czytam", 1, 4}, {"łamię", 0, 5},
     {"biorę", 0, 6},   {"piszę", 20, 6},      {"robię", 2, 7},  {"idę", 4, 8},
     {"myślę", 12, 7},  {"śpiewam", 0, 4},     {"tańczę", 3, 2}, {"kradnę", 0, 6},
+    // clang-format on
 };
 
 struct Przymiotnik {
@@ -56,9 +60,11 @@ struct Przymiotnik {
 };
 
 const Przymiotnik kPrzymiotniki[] = {
+    // clang-format off
     {"pełn", 1},  {"dobry", 1}, {"zielony", 1}, {"czysty", 1}, {"cichy", 1},  {"wesoły", 1},
     {"drogi", 2}, {"tani", 2},  {"wysoki", 2},  {"głupi", 2},  {"mój", 11},   {"nasz", 11},
     {"blond", 12},
+    // clang-format on
 };
 
 template <class T, class Z, class F>

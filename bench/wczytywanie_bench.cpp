@@ -4,13 +4,13 @@
 // previous load (the usual case) and given back before each load.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <new>
 #include <string>
-#include <unistd.h>
 
 #include "bench/licznik_alokacji.h"
 #include "grammar/slownik.h"
@@ -22,7 +22,7 @@ namespace {
 // A word of Polish letters, different for every number.
 std::string Slowo(unsigned n) {
   static constexpr std::string_view kSylaby[] = {"ko"_cp, "ta"_cp, "rzę"_cp, "śl"_cp, "mó"_cp,
-                                                 "wi"_cp, "że"_cp, "no"_cp, "pa"_cp, "łą"_cp};
+                                                 "wi"_cp, "że"_cp, "no"_cp,  "pa"_cp, "łą"_cp};
   std::string s;
   do {
     s += kSylaby[n % 10];
@@ -38,9 +38,11 @@ std::string Slownik() {
     const char* kolumny;
   };
   const Sekcja kSekcje[] = {
+      // clang-format off
       {"[Retoryczne]", WbudowaneRetoryczne, nullptr}, {"[Przysłówki]"_cp, WbudowanePrzyslowki, ""},
       {"[Inne]", WbudowaneInne, ""},                  {"[Czasowniki]", WbudowaneCzasowniki, " 4 0 4"},
       {"[Rzeczowniki]", WbudowaneRzeczowniki, " 3 1 1 3"}, {"[Przymiotniki]", WbudowanePrzymiotniki, " 1"},
+      // clang-format on
   };
   std::string tekst("// Słownik do pomiaru\r\n"_cp);
   for (const Sekcja& s : kSekcje) {
@@ -93,7 +95,8 @@ void Zmierz(benchmark::State& state, bool zwalniaj, Wczytaj wczytaj) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Tekst().size()));
   state.counters["lines"] = 6.0 * PojemnoscMagazynu;
   state.counters["allocs/load"] = static_cast<double>(przydzialy) / wczytania;
-  state.counters["allocs/entry"] = static_cast<double>(przydzialy) / wczytania / (6.0 * PojemnoscMagazynu);
+  state.counters["allocs/entry"] =
+      static_cast<double>(przydzialy) / wczytania / (6.0 * PojemnoscMagazynu);
 }
 
 void BM_WczytajZPamieci(benchmark::State& state) {

@@ -89,14 +89,9 @@ const TOpisOdmiennego& Opis(TOdmienny rodzaj) { return kOpisy[static_cast<std::s
 
 void DopiszMiejsce(TOdmienny rodzaj, uint8_t miejsce, std::string& tekst) {
   switch (rodzaj) {
-    case TOdmienny::Rzeczownik:
-      tekst += kPrzypadki[miejsce];
-      return;
-    case TOdmienny::Czasownik:
-      tekst += kOsoby[miejsce];
-      return;
-    case TOdmienny::Przymiotnik:
-      break;
+    case TOdmienny::Rzeczownik: tekst += kPrzypadki[miejsce]; return;
+    case TOdmienny::Czasownik: tekst += kOsoby[miejsce]; return;
+    case TOdmienny::Przymiotnik: break;
   }
   const unsigned zywotnosc = miejsce % 2;
   const unsigned przypadek = miejsce / 2 % 6;

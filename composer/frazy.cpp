@@ -223,10 +223,8 @@ void PiszOrzeczenie(uint16_t podmiot, std::string& linia, std::string& dopelnien
 
   const std::string_view pred = std::string_view(linia).substr(orzeczenie);
   if (pred.ends_with("ł"_cp)) {
-    if (rz.Rodzaj == 2)
-      linia += 'o';
-    else if (rz.Rodzaj == 3)
-      linia += 'a';
+    if (rz.Rodzaj == 2) linia += 'o';
+    else if (rz.Rodzaj == 3) linia += 'a';
   } else if (pred.ends_with("ieli") && rz.Osoba == 6 && rz.Rodzaj != 1) {
     linia.replace(linia.size() - 4, 4, "iały"_cp);
   }

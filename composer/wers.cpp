@@ -188,10 +188,8 @@ void DodajPoczatek(std::string& L) {
 void DodajZakonczenie(std::string& L) {
   if (!L.empty() && L.back() == '?') return;
   const uint32_t m = LosowaPonizej(20) + 1;
-  if (m == 1)
-    L += '!';
-  else if (m == 2)
-    L += "...";
+  if (m == 1) L += '!';
+  else if (m == 2) L += "...";
 }
 
 void Kapitalizuj(std::string& s) {

@@ -49,8 +49,8 @@ void SprawdzCzytniki(std::string_view linia) {
     if (wLinii && RodzajZnaku(static_cast<uint8_t>(linia[start - 1])) == ZnakCudzyslow)
       Wymagaj(token.size() + start + 1 == p && p <= linia.size() + 1);
     else
-      Wymagaj(token.size() + start == p + 1 && linia.substr(std::min(start - 1, linia.size()),
-                                                            token.size()) == token);
+      Wymagaj(token.size() + start == p + 1 &&
+              linia.substr(std::min(start - 1, linia.size()), token.size()) == token);
 
     p = start;
     CzytajLiczbe(linia, p, token);

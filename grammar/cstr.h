@@ -11,7 +11,7 @@
 struct CStr {
   static constexpr std::size_t Pojemnosc = 32;
 
-  uint8_t Dlugosc = 0;          // 0 to 32
+  uint8_t Dlugosc = 0;         // 0 to 32
   char Znaki[Pojemnosc] = {};  // the bytes; only the first Dlugosc count
 
   constexpr CStr() = default;

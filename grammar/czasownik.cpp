@@ -47,11 +47,13 @@ struct Nieregularny {
 };
 
 static constexpr Nieregularny kNieregularne[] = {
+    // clang-format off
     {{"jestem", "jest"},
      {"jestem", "jesteś"_cp, "jest", "jesteśmy"_cp, "jesteście"_cp, "są"_cp}},
     {{"zapomniałem"_cp, "zapomniał"_cp},
      {"zapomniałem"_cp, "zapomniałeś"_cp, "zapomniał"_cp, "zapomnieliśmy"_cp,
       "zapomnieliście"_cp, "zapomnieli"}},
+    // clang-format on
 };
 
 bool ZmianaDotyczy(Osoby osoby, uint8_t osoba) {

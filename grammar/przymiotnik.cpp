@@ -13,8 +13,10 @@ namespace {
 // an empty `koniec` matches every stem and closes each rule.
 // Hard stems (type 1): the masculine-personal nominative plural.
 static constexpr Zmiana kRegulaA[] = {
+    // clang-format off
     {"st", "ści"_cp}, {"on", "eni"}, {"cz", "czy"}, {"sz", "si"}, {"ch", "si"}, {"c", "cy"},
     {"d", "dzi"},     {"r", "rzy"},  {"t", "ci"},   {"ł"_cp, "li"}, {"", "i"},
+    // clang-format on
 };
 // The same for soft and velar stems (type 2).
 static constexpr Zmiana kRegulaB[] = {
@@ -89,9 +91,7 @@ int Wiersz(uint8_t liczba, uint8_t rodzaj) {
 // S followed by the cell's ending; CStr keeps the first 32 bytes.
 void DopiszKoncowke(const KomorkaTabeli& k, const CStr& slowo, uint8_t zywotnosc, CStr& s) {
   switch (k.sposob) {
-    case Sposob::Koncowka:
-      s.append(k.koncowka);
-      return;
+    case Sposob::Koncowka: s.append(k.koncowka); return;
     case Sposob::PoNP:
       if (s.ends_with("n") || s.ends_with("p")) s.push_back('i');
       s.append(k.koncowka);
@@ -105,15 +105,9 @@ void DopiszKoncowke(const KomorkaTabeli& k, const CStr& slowo, uint8_t zywotnosc
         s.append(k.koncowka);
       }
       return;
-    case Sposob::Zywotnosc:
-      s.append(zywotnosc == 0 ? k.koncowka : k.inna);
-      return;
-    case Sposob::Slowo:
-      s = slowo;
-      return;
-    case Sposob::Regula:
-      ZastosujPierwsza(s, k.regula);
-      return;
+    case Sposob::Zywotnosc: s.append(zywotnosc == 0 ? k.koncowka : k.inna); return;
+    case Sposob::Slowo: s = slowo; return;
+    case Sposob::Regula: ZastosujPierwsza(s, k.regula); return;
   }
 }
 

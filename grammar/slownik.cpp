@@ -23,10 +23,12 @@ namespace {
 
 // Pronouns; the three without a word are subjects shown only by the verb.
 constexpr TRzeczownik kWbudowaneRzeczowniki[] = {
+    // clang-format off
     {1, 0, 0, 1, "ja"},        {4, 0, 0, 1, "my"},        {5, 0, 0, 1, "wy"},
     {3, 1, 0, 2, "ktoś"_cp},   {3, 1, 0, 2, "nikt"},      {3, 1, 0, 1, "on"},
     {3, 3, 0, 1, "ona"},       {4, 0, 0, 1, ""},          {1, 0, 0, 1, ""},
     {6, 1, 0, 1, "oni"},       {2, 0, 0, 1, ""},
+    // clang-format on
 };
 static_assert(std::size(kWbudowaneRzeczowniki) == WbudowaneRzeczowniki);
 
@@ -80,9 +82,11 @@ void ZerujSlownik() {
 }
 
 void WpiszWbudowane() {
-  std::copy(std::begin(kWbudowaneRzeczowniki), std::end(kWbudowaneRzeczowniki), Rzeczowniki.begin());
+  std::copy(std::begin(kWbudowaneRzeczowniki), std::end(kWbudowaneRzeczowniki),
+            Rzeczowniki.begin());
   std::copy(std::begin(kWbudowaneCzasowniki), std::end(kWbudowaneCzasowniki), Czasowniki.begin());
-  std::copy(std::begin(kWbudowanePrzymiotniki), std::end(kWbudowanePrzymiotniki), Przymiotniki.begin());
+  std::copy(std::begin(kWbudowanePrzymiotniki), std::end(kWbudowanePrzymiotniki),
+            Przymiotniki.begin());
   std::copy(std::begin(kWbudowanePrzyslowki), std::end(kWbudowanePrzyslowki), Przyslowki.begin());
 }
 

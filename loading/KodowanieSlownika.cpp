@@ -11,8 +11,8 @@ constexpr uint8_t kKoniecPliku = 26;  // Ctrl+Z
 // points above U+10FFFF. Rows as in the Unicode standard's table of
 // well-formed byte sequences.
 struct TPoczatekSekwencji {
-  uint8_t od, dO;    // the lead bytes of this row
-  int dalsze;        // continuation bytes
+  uint8_t od, dO;        // the lead bytes of this row
+  int dalsze;            // continuation bytes
   uint8_t dolna, gorna;  // the first continuation byte's range
 };
 

@@ -32,11 +32,11 @@ class TRozpoznanieKodowania {
   std::size_t poczatek_ = 0;  // bytes of the start compared with kBomUtf8 so far
   bool bomMozliwy_ = true;    // the start still matches kBomUtf8
   bool bom_ = false;
-  bool zly_ = false;          // a byte broke UTF-8
-  bool koniec_ = false;       // Ctrl+Z: nothing after it counts
-  bool nieAscii_ = false;     // a byte above 127 stood in a whole sequence
-  int brakuje_ = 0;           // continuation bytes still expected
-  uint8_t dolna_ = 0x80;      // the range of the next continuation byte
+  bool zly_ = false;       // a byte broke UTF-8
+  bool koniec_ = false;    // Ctrl+Z: nothing after it counts
+  bool nieAscii_ = false;  // a byte above 127 stood in a whole sequence
+  int brakuje_ = 0;        // continuation bytes still expected
+  uint8_t dolna_ = 0x80;   // the range of the next continuation byte
   uint8_t gorna_ = 0xBF;
 };
 

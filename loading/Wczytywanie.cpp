@@ -47,8 +47,8 @@ const char* KoniecBiegu(const char* p, const char* const koniec) {
   const __m128i sub = _mm_set1_epi8(kKoniecPliku);
   while (koniec - p >= 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i trafione = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)),
-                                          _mm_cmpeq_epi8(v, sub));
+    const __m128i trafione = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)), _mm_cmpeq_epi8(v, sub));
     if (const int maska = _mm_movemask_epi8(trafione); maska != 0) return p + __builtin_ctz(maska);
     p += 16;
   }
@@ -87,8 +87,8 @@ void RozbierzWpis(TRobocze& r, std::size_t ile) {
 // Memory reserved and not filled is never touched, so it costs no resident
 // memory.
 void ZarezerwujMagazyny(uint64_t rozmiar) {
-  const auto wpisy = static_cast<std::size_t>(
-      std::min<uint64_t>(PojemnoscMagazynu, rozmiar / kNajkrotszyWpis));
+  const auto wpisy =
+      static_cast<std::size_t>(std::min<uint64_t>(PojemnoscMagazynu, rozmiar / kNajkrotszyWpis));
   Rzeczowniki.reserve(wpisy);
   Czasowniki.reserve(wpisy);
   Przymiotniki.reserve(wpisy);
@@ -233,7 +233,7 @@ bool CzytajLinie(TPlikSlownika& plik, std::string& linia) {
     plik.reszta_.remove_prefix(static_cast<std::size_t>(p - poczatek) + 1);
     if (*p == '\r') {
       if (!plik.reszta_.starts_with('\n')) continue;  // dropped
-      plik.reszta_.remove_prefix(1);  // CR LF: dropped, and the line ends
+      plik.reszta_.remove_prefix(1);                  // CR LF: dropped, and the line ends
     }
     plik.pomijanie_ = false;  // the line ends here
     if (*p == kKoniecPliku) {

@@ -104,10 +104,10 @@ class TPlikSlownika {
   std::string_view reszta_;        // what is not yet cut into lines
   bool koniec_ = false;            // byte 26 met, or the whole text read
   uint64_t rozmiar_ = 0;
-  bool pomijanie_ = false;         // the line is cut; its rest is skipped
+  bool pomijanie_ = false;  // the line is cut; its rest is skipped
   uint64_t uciete_ = 0;
-  std::size_t konceLinii_ = 0;     // line feeds taken so far
-  std::size_t numer_ = 0;          // the number of the line returned last
+  std::size_t konceLinii_ = 0;  // line feeds taken so far
+  std::size_t numer_ = 0;       // the number of the line returned last
   bool utf8_ = false;
 };
 

@@ -44,7 +44,7 @@ namespace {
 // accelerator, hint, picture, and its place (x, y) with a size of 81 x 25.
 struct TPrzycisk {
   const char* nazwa;
-  const char* napis;     // UTF-8
+  const char* napis;       // UTF-8
   const char* podpowiedz;  // UTF-8
   const char* obrazek;
   int x, y;
@@ -101,8 +101,9 @@ const QString kFiltrUtf8 = QStringLiteral("tekst UTF-8 (*.txt)");
 // "MS Sans Serif" where the system has it, otherwise its own sans-serif face.
 QFont CzcionkaOkna() {
   const QString nazwa = QStringLiteral("MS Sans Serif");
-  QFont czcionka = QFontDatabase::families().contains(nazwa) ? QFont(nazwa)
-                                                             : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  QFont czcionka = QFontDatabase::families().contains(nazwa)
+                       ? QFont(nazwa)
+                       : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
   czcionka.setStyleHint(QFont::SansSerif);
   czcionka.setPointSize(kPunktyCzcionki);
   return czcionka;
@@ -251,7 +252,8 @@ void TOknoGlowne::UtworzInfoBox() {
   InfoBox->setLineWrapMode(QPlainTextEdit::NoWrap);
   InfoBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   InfoBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  InfoBox->setToolTip(QStringLiteral("Kliknij dwukrotnie aby wyświetlić informacje o pliku słownika"));
+  InfoBox->setToolTip(
+      QStringLiteral("Kliknij dwukrotnie aby wyświetlić informacje o pliku słownika"));
   QPalette paleta = InfoBox->palette();
   paleta.setColor(QPalette::Base, paleta.color(QPalette::Button));
   InfoBox->setPalette(paleta);
@@ -261,7 +263,8 @@ void TOknoGlowne::UtworzInfoBox() {
   InfoBox->viewport()->installEventFilter(this);
 
   auto* ukladPanelu = new QVBoxLayout(Panel1);
-  ukladPanelu->setContentsMargins(Panel1->frameWidth(), 0, Panel1->frameWidth(), Panel1->frameWidth());
+  ukladPanelu->setContentsMargins(Panel1->frameWidth(), 0, Panel1->frameWidth(),
+                                  Panel1->frameWidth());
   ukladPanelu->addStretch();
   ukladPanelu->addWidget(InfoBox);
 }
@@ -287,8 +290,8 @@ QFileDialog& TOknoGlowne::DialogZapisu() {
   SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
   SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
   SaveDialog1->setDefaultSuffix(QStringLiteral("txt"));
-  SaveDialog1->setNameFilters(
-      {QStringLiteral("wszystkie pliki (*)"), QStringLiteral("pliki tekstowe (*.txt)"), kFiltrUtf8});
+  SaveDialog1->setNameFilters({QStringLiteral("wszystkie pliki (*)"),
+                               QStringLiteral("pliki tekstowe (*.txt)"), kFiltrUtf8});
   SaveDialog1->selectNameFilter(QStringLiteral("pliki tekstowe (*.txt)"));
   SaveDialog1->setDirectory(KatalogStartowyZapisu);
   return *SaveDialog1;
@@ -336,13 +339,14 @@ TWynikStartu TOknoGlowne::FormCreate(const std::vector<std::string>& argumenty, 
 }
 
 void TOknoGlowne::PokazKomunikat(std::string_view tekst) {
-  QMessageBox okno(QMessageBox::Critical, ZCp1250(kTytul), TekstKomunikatu(tekst), QMessageBox::Ok, this);
+  QMessageBox okno(QMessageBox::Critical, ZCp1250(kTytul), TekstKomunikatu(tekst), QMessageBox::Ok,
+                   this);
   PokazOkno(okno);
 }
 
 void TOknoGlowne::PokazBlad(const TBladPliku& blad) {
-  QMessageBox okno(QMessageBox::Critical, ZCp1250(kTytul), QString::fromLocal8Bit(OpisBledu(blad)), QMessageBox::Ok,
-                   this);
+  QMessageBox okno(QMessageBox::Critical, ZCp1250(kTytul), QString::fromLocal8Bit(OpisBledu(blad)),
+                   QMessageBox::Ok, this);
   PokazOkno(okno);
 }
 
@@ -364,7 +368,8 @@ void TOknoGlowne::DopasujInfoBox() {
   auto najszersza = [&linie](const QFont& czcionka) {
     const QFontMetrics miary(czcionka);
     int szerokosc = 0;
-    for (const QString& linia : linie) szerokosc = std::max(szerokosc, miary.horizontalAdvance(linia));
+    for (const QString& linia : linie)
+      szerokosc = std::max(szerokosc, miary.horizontalAdvance(linia));
     return szerokosc;
   };
   // Glyphs scale by whole pixels, so the stretch is found by measuring.
@@ -399,7 +404,8 @@ void TOknoGlowne::dropEvent(QDropEvent* zdarzenie) {
   const QString nazwa = UpuszczonySlownik(zdarzenie->mimeData());
   if (nazwa.isEmpty()) return;
   zdarzenie->acceptProposedAction();
-  Polecenie(*this, [this, &nazwa] { ZaladujIZglos(*this, QFile::encodeName(nazwa).toStdString()); });
+  Polecenie(*this,
+            [this, &nazwa] { ZaladujIZglos(*this, QFile::encodeName(nazwa).toStdString()); });
 }
 
 bool TOknoGlowne::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
@@ -430,8 +436,8 @@ void TOknoGlowne::Zapisz() {
     if (nazwa.isEmpty()) return;
     try {
       const bool utf8 = SaveDialog1->selectedNameFilter() == kFiltrUtf8;
-      ZapiszPlik(nazwa,
-                 TrescZapisu(Kartka->Linie(), utf8 ? TKodowanieWiersza::Utf8 : TKodowanieWiersza::Cp1250));
+      ZapiszPlik(nazwa, TrescZapisu(Kartka->Linie(),
+                                    utf8 ? TKodowanieWiersza::Utf8 : TKodowanieWiersza::Cp1250));
     } catch (const TBladPliku& blad) {
       PokazBlad(blad);
     }

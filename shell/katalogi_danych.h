@@ -12,4 +12,3 @@
 // unset or empty: /usr/local/share:/usr/share). Relative folders are skipped,
 // as the rules ask, so a variable never points into the working folder.
 std::vector<std::string> KatalogiDanych();
-

@@ -26,4 +26,5 @@ bool ZaladujOkno();
 // stanzas in `forma` and its poem in `kodowanie`. Returns the exit status.
 // REQUIRES: ZaladujOkno() returned true, and a display.
 int UruchomOknoGlowne(int argc, char** argv, const std::vector<std::string>& argumenty,
-                      const TForma& forma = {}, TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);
+                      const TForma& forma = {},
+                      TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);

@@ -6,6 +6,7 @@ bool OknoWKompilacji() { return false; }
 
 bool ZaladujOkno() { return false; }
 
-int UruchomOknoGlowne(int, char**, const std::vector<std::string>&, const TForma&, TKodowanieWiersza) {
+int UruchomOknoGlowne(int, char**, const std::vector<std::string>&, const TForma&,
+                      TKodowanieWiersza) {
   return 1;
 }

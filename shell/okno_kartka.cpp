@@ -52,6 +52,7 @@ QStringList TKartka::Linie() const {
   QStringList linie;
   if (pusta_) return linie;
   linie.reserve(document()->blockCount());
-  for (QTextBlock blok = document()->begin(); blok.isValid(); blok = blok.next()) linie.append(blok.text());
+  for (QTextBlock blok = document()->begin(); blok.isValid(); blok = blok.next())
+    linie.append(blok.text());
   return linie;
 }

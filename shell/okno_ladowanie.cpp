@@ -9,9 +9,9 @@
 #include <string>
 #include <system_error>
 
+#include "shell/konsola.h"
 #include "shell/okno.h"
 #include "shell/okno_modul.h"
-#include "shell/konsola.h"
 #include "shell/teksty.h"
 
 namespace {

@@ -6,7 +6,8 @@
 
 bool WczytajTlumaczeniaQt(QCoreApplication& aplikacja) {
   auto* tlumaczenie = new QTranslator(&aplikacja);
-  if (!tlumaczenie->load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+  if (!tlumaczenie->load(QStringLiteral("qtbase_pl"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     delete tlumaczenie;
     return false;
   }

@@ -30,14 +30,16 @@ QByteArray TrescZapisu(const QStringList& linie, TKodowanieWiersza kodowanie) {
     dopisz(utf8 ? ZCp1250(bajty).toUtf8() : QByteArray::fromStdString(bajty));
   }
   dopisz({});
-  dopisz(utf8 ? ZCp1250(kPodpis).toUtf8() : QByteArray(kPodpis.data(), static_cast<qsizetype>(kPodpis.size())));
+  dopisz(utf8 ? ZCp1250(kPodpis).toUtf8()
+              : QByteArray(kPodpis.data(), static_cast<qsizetype>(kPodpis.size())));
   return tresc;
 }
 
 QString KatalogZapisu() {
   // A removed working folder has no name, and access() alone would pass it.
   const QString roboczy = QDir::currentPath();
-  if (!roboczy.isEmpty() && ::access(QFile::encodeName(roboczy).constData(), W_OK) == 0) return roboczy;
+  if (!roboczy.isEmpty() && ::access(QFile::encodeName(roboczy).constData(), W_OK) == 0)
+    return roboczy;
   const QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (!dokumenty.isEmpty() && QDir(dokumenty).exists()) return dokumenty;
   return QDir::homePath();

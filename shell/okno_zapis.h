@@ -13,7 +13,8 @@
 
 // The saved poem: every line of `linie`, an empty line and the signature
 // kPodpis, in Windows-1250 with CR LF after each of them, or in UTF-8 with LF.
-QByteArray TrescZapisu(const QStringList& linie, TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);
+QByteArray TrescZapisu(const QStringList& linie,
+                       TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);
 
 // The folder the save dialog opens in: the working folder when it can be
 // written to; otherwise the user's documents folder, or the home folder when

@@ -19,7 +19,9 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Strofik"));
   ZasiejLosowanie(2004);
   TOknoGlowne okno;
-  okno.PokazOkno = [](QMessageBox& komunikat) { std::fprintf(stderr, "%s\n", qPrintable(komunikat.text())); };
+  okno.PokazOkno = [](QMessageBox& komunikat) {
+    std::fprintf(stderr, "%s\n", qPrintable(komunikat.text()));
+  };
   std::vector<std::string> argumenty;
   if (argc > 2) argumenty.emplace_back(argv[2]);
   okno.FormCreate(argumenty);

@@ -43,6 +43,7 @@ std::optional<std::string> UstawSylaby(TOpcje& opcje, std::string_view wartosc) 
 }
 
 constexpr TOpcja kOpcje[] = {
+    // clang-format off
     {"--seed", UstawZiarno, kZiarnoBezWartosci},
     {"--rhyme", UstawRymy, kRymyBezWartosci},
     {"--syllables", UstawSylaby, kSylabyBezWartosci},
@@ -51,6 +52,7 @@ constexpr TOpcja kOpcje[] = {
     {"--help", Wlacz<&TOpcje::Pomoc>, {}},
     {"--version", Wlacz<&TOpcje::Wersja>, {}},
     {"--utf8", Wlacz<&TOpcje::Utf8>, {}},
+    // clang-format on
 };
 
 constexpr bool ZWartoscia(const TOpcja& opcja) { return !opcja.BrakWartosci.empty(); }

@@ -112,14 +112,10 @@ int StartNaKonsoli(const std::vector<std::string>& argumenty, bool zOknem, const
                    TKodowanieWiersza kodowanie) {
   TKonsola ui;
   switch (PrzebiegStartu(ui, argumenty, forma, kodowanie)) {
-    case TWynikStartu::WsadGotowy:
-      return kKodGotowe;
-    case TWynikStartu::BladPliku:
-      return kKodBladPliku;
-    case TWynikStartu::WsadOdrzucony:
-      return kKodOdmowa;
-    case TWynikStartu::Interaktywnie:
-      break;
+    case TWynikStartu::WsadGotowy: return kKodGotowe;
+    case TWynikStartu::BladPliku: return kKodBladPliku;
+    case TWynikStartu::WsadOdrzucony: return kKodOdmowa;
+    case TWynikStartu::Interaktywnie: break;
   }
   PiszNaBledy(zOknem ? kBrakEkranu : kBrakOkna);
   return kKodOdmowa;

@@ -16,4 +16,5 @@
 // file error ends the steps at once (BladPliku). The batch writes its stanzas
 // in `forma` and its poem in `kodowanie`.
 TWynikStartu PrzebiegStartu(TInterfejs& ui, const std::vector<std::string>& argumenty,
-                            const TForma& forma = {}, TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);
+                            const TForma& forma = {},
+                            TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);

@@ -29,7 +29,8 @@ int Przebieg(int argc, char** argv) {
     ZasiejLosowanieZZegara();
   }
 
-  const TKodowanieWiersza kodowanie = opcje.Utf8 ? TKodowanieWiersza::Utf8 : TKodowanieWiersza::Cp1250;
+  const TKodowanieWiersza kodowanie =
+      opcje.Utf8 ? TKodowanieWiersza::Utf8 : TKodowanieWiersza::Cp1250;
   int kod;
   if (opcje.Sprawdzenie) {
     kod = SprawdzNaKonsoli(opcje.Argumenty);
@@ -38,7 +39,8 @@ int Przebieg(int argc, char** argv) {
   } else if (EkranJest() && ZaladujOkno()) {
     kod = UruchomOknoGlowne(argc, argv, opcje.Argumenty, opcje.Forma, kodowanie);
   } else {
-    kod = StartNaKonsoli(opcje.Argumenty, OknoWKompilacji() && !EkranJest(), opcje.Forma, kodowanie);
+    kod =
+        StartNaKonsoli(opcje.Argumenty, OknoWKompilacji() && !EkranJest(), opcje.Forma, kodowanie);
   }
   ZwolnijSlownik();
   return kod;

@@ -19,13 +19,16 @@ inline constexpr std::string_view kPodpis = "Napisane przez program Strofik wers
 inline constexpr std::string_view kBrakSlownikaPrzed = "Wczytywany plik słownika "_cp;
 inline constexpr std::string_view kBrakSlownikaPo = " nie istnieje.";
 
-inline constexpr std::string_view kOdmowaNaglowek = "Program uruchomiono z nieprawidłowymi parametrami:"_cp;
+inline constexpr std::string_view kOdmowaNaglowek =
+    "Program uruchomiono z nieprawidłowymi parametrami:"_cp;
 inline constexpr std::string_view kOdmowaSlownik = " - plik słownika nie istnieje"_cp;
-inline constexpr std::string_view kOdmowaLiczba = "liczba strof musi być liczbą całkowitą dodatnią"_cp;
+inline constexpr std::string_view kOdmowaLiczba =
+    "liczba strof musi być liczbą całkowitą dodatnią"_cp;
 inline constexpr std::string_view kOdmowaWyjscie = " - plik wyjścia nie istnieje"_cp;
 // Between the output's name and the dictionary's: the poem would replace the
 // dictionary that it is written from.
-inline constexpr std::string_view kOdmowaWyjscieWSlownik = " - plik wyjścia to ten sam plik co słownik "_cp;
+inline constexpr std::string_view kOdmowaWyjscieWSlownik =
+    " - plik wyjścia to ten sam plik co słownik "_cp;
 
 // A load that skipped entries because their store was full: the pieces go
 // around the file name and the number of skipped entries.
@@ -106,7 +109,8 @@ inline constexpr std::string_view kPomoc =
     "(nie da się go odczytać albo zapisać); 2 - złe argumenty albo brak ekranu dla okna.\n";
 
 // The end of a run that the memory did not suffice for.
-inline constexpr std::string_view kBrakPamieciNaKonsoli = "Za mało pamięci; program kończy pracę.\n";
+inline constexpr std::string_view kBrakPamieciNaKonsoli =
+    "Za mało pamięci; program kończy pracę.\n";
 
 // The interactive forms on the console: with a window that needs a display,
 // and in a build without one.
@@ -125,7 +129,8 @@ inline constexpr std::string_view kBrakModuluOkna = "Nie można wczytać modułu
 inline constexpr std::string_view kNieznanaOpcja = "Nieznana opcja: ";
 inline constexpr std::string_view kZiarnoBezWartosci = "Opcja --seed wymaga liczby.";
 inline constexpr std::string_view kZleZiarno = "Ziarno musi być liczbą całkowitą: ";
-inline constexpr std::string_view kRymyBezWartosci = "Opcja --rhyme wymaga układu rymów: ABAB, AABB albo ABBA.";
+inline constexpr std::string_view kRymyBezWartosci =
+    "Opcja --rhyme wymaga układu rymów: ABAB, AABB albo ABBA.";
 inline constexpr std::string_view kZleRymy = "Układ rymów musi być jednym z ABAB, AABB, ABBA: ";
 inline constexpr std::string_view kSylabyBezWartosci = "Opcja --syllables wymaga liczby sylab.";
 inline constexpr std::string_view kZleSylaby =

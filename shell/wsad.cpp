@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cassert>
 #include <array>
+#include <cassert>
 #include <cerrno>
 
 #include "composer/strofa.h"

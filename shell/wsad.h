@@ -79,7 +79,7 @@ class TWyjscieWsadu {
   bool utworzony_ = false;          // Otworz created the file
   dev_t urzadzenie_ = 0;            // the output's identity, when it existed
   ino_t wezel_ = 0;
-  bool utf8_ = false;                // UTF-8 with LF line ends
+  bool utf8_ = false;  // UTF-8 with LF line ends
   std::string bufor_;
 };
 
@@ -99,4 +99,5 @@ uint32_t PiszStrofy(TWyjscieWsadu& wyjscie, uint32_t strofy, const TForma& forma
 // the stanzas in `forma` and the poem in `kodowanie`; stanzas that missed the
 // form are then counted on standard error. REQUIRES: argumenty.size() >= 2.
 TWynikStartu UruchomWsad(TInterfejs& ui, const std::vector<std::string>& argumenty,
-                         const TForma& forma = {}, TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);
+                         const TForma& forma = {},
+                         TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);

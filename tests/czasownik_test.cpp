@@ -40,8 +40,7 @@ struct Koniugacja {
 void SprawdzKoniugacje(std::span<const Koniugacja> przypadki) {
   for (const auto& p : przypadki) {
     EXPECT_EQ(SzescOsob(Wpis(p.slowo, p.koniugacja, p.przyimek_zaimek)), p.formy)
-        << p.slowo << " Koniugacja " << int(p.koniugacja) << " PrzyimekZaimek "
-        << int(p.przyimek_zaimek);
+        << p.slowo << " Koniugacja " << int(p.koniugacja) << " PrzyimekZaimek " << int(p.przyimek_zaimek);
   }
 }
 
@@ -49,10 +48,8 @@ TEST(Czasownik, EveryClassConjugatesItsExample) {
   static const Koniugacja kPrzypadki[] = {
       {"jestem", 1, 0, "jestem, jesteś, jest, jesteśmy, jesteście, są"},
       {"jest", 1, 0, "jestem, jesteś, jest, jesteśmy, jesteście, są"},
-      {"zapomniałem", 1, 0,
-       "zapomniałem, zapomniałeś, zapomniał, zapomnieliśmy, zapomnieliście, zapomnieli"},
-      {"zapomniał", 1, 0,
-       "zapomniałem, zapomniałeś, zapomniał, zapomnieliśmy, zapomnieliście, zapomnieli"},
+      {"zapomniałem", 1, 0, "zapomniałem, zapomniałeś, zapomniał, zapomnieliśmy, zapomnieliście, zapomnieli"},
+      {"zapomniał", 1, 0, "zapomniałem, zapomniałeś, zapomniał, zapomnieliśmy, zapomnieliście, zapomnieli"},
       {"słyszę", 2, 0, "słyszę, słyszysz, słyszy, słyszymy, słyszycie, słyszą"},
       {"stoję", 3, 0, "stoję, stoisz, stoi, stoimy, stoicie, stoją"},
       {"czytam", 4, 0, "czytam, czytasz, czyta, czytamy, czytacie, czytają"},
@@ -116,8 +113,7 @@ TEST(Czasownik, PersonsOutsideOneToSix) {
   };
   for (const auto& p : kPrzypadki) {
     for (const int osoba : {0, 7, 255}) {
-      EXPECT_EQ(Forma(Wpis(p.slowo, p.koniugacja, p.przyimek_zaimek), static_cast<uint8_t>(osoba)),
-                p.forma)
+      EXPECT_EQ(Forma(Wpis(p.slowo, p.koniugacja, p.przyimek_zaimek), static_cast<uint8_t>(osoba)), p.forma)
           << p.slowo << " Osoba " << osoba;
     }
   }
@@ -144,8 +140,10 @@ TEST(Czasownik, TematCzasownika) {
     const char* slowo;
     const char* temat;
   } kPrzypadki[] = {
+      // clang-format off
       {"robię", "rob"}, {"idę", "id"},     {"czytam", "czyta"}, {"ię", ""},  {"ę", ""},
       {"am", "a"},      {"jestem", "jestem"}, {"", ""},         {"mam", "ma"}, {"ie", "ie"},
+      // clang-format on
   };
   for (const auto& p : kPrzypadki) {
     CStr temat("x");
@@ -161,13 +159,11 @@ TEST(Czasownik, FormMayBeTheEntrysOwnWord) {
 }
 
 TEST(Czasownik, AnyAttributesGiveAFormOfAtMostThirtyTwoBytes) {
-  const std::string kSlowa[] = {"", Utf8NaCp1250("ię"), "jest", std::string(31, 'd') + "j",
-                                std::string(32, '\xEA')};
+  const std::string kSlowa[] = {"", Utf8NaCp1250("ię"), "jest", std::string(31, 'd') + "j", std::string(32, '\xEA')};
   for (const auto& slowo : kSlowa) {
     for (int koniugacja = 0; koniugacja < 256; ++koniugacja) {
       for (const int przyimek_zaimek : {0, 10, 20, 29, 30, 255}) {
-        const TCzasownik c{CStr(slowo), 4, static_cast<uint8_t>(przyimek_zaimek),
-                           static_cast<uint8_t>(koniugacja)};
+        const TCzasownik c{CStr(slowo), 4, static_cast<uint8_t>(przyimek_zaimek), static_cast<uint8_t>(koniugacja)};
         for (int osoba = 0; osoba < 256; ++osoba) {
           CStr forma;
           OdmienCzasownik(c, static_cast<uint8_t>(osoba), forma);

@@ -22,10 +22,12 @@ TEST(DlugieLinie, ALongLineIsCutAndItsRestSkipped) {
   } kPrzypadki[] = {
       {"exactly the limit", a + "\nb", {a, "b"}, 0},
       {"one byte over", a + "x\nb", {a, "b"}, 1},
+      // clang-format off
       {"carriage returns do not count", std::string(N / 2, 'a') + "\r" + std::string(N / 2, 'a') + "\r\nb",
        {a, "b"}, 0},
       {"far over, twice", a + std::string(3 * N, 'x') + "\n" + a + "yy", {a, a}, 2},
       {"byte 26 in the skipped rest ends the text", a + "xx\x1A" "b\nc", {a}, 1},
+      // clang-format on
   };
   for (const auto& c : kPrzypadki) {
     SCOPED_TRACE(c.opis);

@@ -58,8 +58,10 @@ TEST(Losowanie, EveryDrawTakesOneOutputOfTheSeededSequence) {
     uint32_t n;
     uint32_t wynik;
   } const losy[] = {
+      // clang-format off
       {100, 81}, {0, 0}, {1, 0}, {100, 83}, {15, 1}, {65535, 63494}, {2, 1},
       {4294967295u, 949333984}, {1, 0}, {100, 30},
+      // clang-format on
   };
   ZasiejLosowanie(5489);
   for (const auto& l : losy) EXPECT_EQ(LosowaPonizej(l.n), l.wynik) << "bound " << l.n;
@@ -109,9 +111,11 @@ TEST_F(Frazy, OkolicznikPrepositionalPhrases) {
     const char* tekst;
     uint8_t rekcja;
   } const przypadki[] = {
+      // clang-format off
       {0, "na kocie ", 5}, {1, "na kocie ", 5}, {2, "w kocie ", 5},
       {3, "w kocie ", 5},  {4, "po kocie ", 5}, {5, "po kocie ", 5},
       {6, "przed kotem ", 6}, {7, "przed kotem ", 6},
+      // clang-format on
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.r);
@@ -126,9 +130,11 @@ TEST_F(Frazy, OkolicznikPrepositionalPhrases) {
 
 TEST_F(Frazy, OkolicznikMiedzyBuildsTwoPhrasesFromOneDraw) {
   // The second phrase draws its noun (maybe the same one) but no new r.
+  // clang-format off
   SkryptLosowania skrypt({{3, 1}, {3, 0}, {9, 8},
                           {N, kot}, {8, 1}, {4, 1}, {A, czarny}, {8, 1},  // czarnym kotem
                           {N, kot}, {8, 0}});                              // kotem
+  // clang-format on
   std::string adv;
   EXPECT_EQ(PiszOkolicznik(adv), -1);
   EXPECT_EQ(Utf8(adv), "między czarnym kotem a kotem ");
@@ -179,13 +185,16 @@ TEST_F(Frazy, PodmiotPlainNounAndOptions) {
   } const przypadki[] = {
       {"plain noun", 0, {{15, 1}, {N, kot}}, static_cast<int32_t>(kot), "kot"},
       {"unwritten subject", 0, {{15, 1}, {N, kNiepisaneJa}}, kNiepisaneJa, ""},
-      {"dictionary only rejects built-in", TylkoSlownikowe,
-       {{15, 1}, {N, kKtos}, {15, 0}, {5, 0}, {15, 1}, {N, roza}}, static_cast<int32_t>(roza),
+      {"dictionary only rejects built-in",
+       TylkoSlownikowe,
+       {{15, 1}, {N, kKtos}, {15, 0}, {5, 0}, {15, 1}, {N, roza}},
+       static_cast<int32_t>(roza),
        "róża"},
-      {"written only rejects the unwritten subjects", TylkoZapisane,
-       {{15, 1}, {N, kNiepisaneMy}, {15, 1}, {N, kNiepisaneJa}, {15, 1}, {N, kNiepisaneTy},
-        {15, 1}, {N, kNikt}},
-       kNikt, "nikt"},
+      {"written only rejects the unwritten subjects",
+       TylkoZapisane,
+       {{15, 1}, {N, kNiepisaneMy}, {15, 1}, {N, kNiepisaneJa}, {15, 1}, {N, kNiepisaneTy}, {15, 1}, {N, kNikt}},
+       kNikt,
+       "nikt"},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
@@ -206,12 +215,10 @@ TEST_F(Frazy, PodmiotAdjectiveAlone) {
       {"on", {{15, 0}, {5, 1}, {A, czarny}}, 5, "czarny"},
       {"ona", {{15, 0}, {5, 2}, {A, zloty}}, 6, "złota"},
       {"oni", {{15, 0}, {5, 4}, {A, czarny}}, 9, "czarni"},
-      {"possessive type is skipped", {{15, 0}, {5, 2}, {A, moj}, {A, moj}, {A, czarny}}, 6,
-       "czarna"},
+      {"possessive type is skipped", {{15, 0}, {5, 2}, {A, moj}, {A, moj}, {A, czarny}}, 6, "czarna"},
       {"pełn takes a genitive", {{15, 0}, {5, 3}, {A, kPelny}, {N, kot}}, 9, "pełni kota"},
       {"pełn may take any noun", {{15, 0}, {5, 0}, {A, kPelny}, {N, kOn}}, 5, "pełny jego"},
-      {"an empty genitive keeps its space", {{15, 0}, {5, 2}, {A, kPelny}, {N, bezform}}, 6,
-       "pełna "},
+      {"an empty genitive keeps its space", {{15, 0}, {5, 2}, {A, kPelny}, {N, bezform}}, 6, "pełna "},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
@@ -274,13 +281,20 @@ TEST_F(Frazy, PrzydawkaAttributive) {
       {"inanimate accusative", dom, 4, {{4, 1}, {A, czarny}, {8, 1}}, "czarny "},
       {"feminine genitive", roza, 2, {{4, 3}, {A, zloty}, {8, 7}}, "złotej "},
       {"possessive is allowed", roza, 1, {{4, 3}, {A, moj}, {8, 7}}, "moja "},
-      {"pełn with a genitive, drawn again while it is the noun itself", kot, 1,
-       {{4, 1}, {A, kPelny}, {N, kot}, {N, kot}, {N, dom}, {8, 1}}, "pełny domu "},
-      {"an empty genitive keeps its space", kot, 1, {{4, 1}, {A, kPelny}, {N, bezform}, {8, 1}},
-       "pełny  "},
-      {"comparison stays nominative", kot, 2,
-       {{4, 1}, {A, czarny}, {8, 0}, {3, 1}, {15, 1}, {N, roza}}, "czarnego jak róża "},
-      {"comparison with niczym", dom, 6,
+      {"pełn with a genitive, drawn again while it is the noun itself",
+       kot,
+       1,
+       {{4, 1}, {A, kPelny}, {N, kot}, {N, kot}, {N, dom}, {8, 1}},
+       "pełny domu "},
+      {"an empty genitive keeps its space", kot, 1, {{4, 1}, {A, kPelny}, {N, bezform}, {8, 1}}, "pełny  "},
+      {"comparison stays nominative",
+       kot,
+       2,
+       {{4, 1}, {A, czarny}, {8, 0}, {3, 1}, {15, 1}, {N, roza}},
+       "czarnego jak róża "},
+      {"comparison with niczym",
+       dom,
+       6,
        {{4, 1}, {A, zloty}, {8, 0}, {3, 0}, {15, 1}, {N, kNiepisaneJa}, {15, 1}, {N, kJa}},
        "złotym niczym ja "},
   };
@@ -294,8 +308,10 @@ TEST_F(Frazy, PrzydawkaAttributive) {
   // A noun of gender 0 has no adjective form; the genitive after "pełn" and
   // the comparison are written all the same.
   const uint16_t bezrodzaju = DopiszRzeczownik("coś", 3, 0, 1, 3);
+  // clang-format off
   SkryptLosowania skrypt({{4, 1}, {A, kPelny}, {IleRzeczownikow, kot}, {8, 0},
                           {3, 1}, {15, 1}, {IleRzeczownikow, dom}});
+  // clang-format on
   std::string s;
   PiszPrzydawke(bezrodzaju, 1, s);
   EXPECT_EQ(Utf8(s), "kota jak dom ");
@@ -345,31 +361,33 @@ TEST_F(Frazy, DopelnienieCasePrepositionAndNegation) {
     int32_t wynik;
     const char* tekst;
   } const przypadki[] = {
-      {"no object: drawn noun returned, nothing else drawn", {"x", 0, 0, 4}, false, {{N, kNikt}},
-       4, ""},
+      {"no object: drawn noun returned, nothing else drawn", {"x", 0, 0, 4}, false, {{N, kNikt}}, 4, ""},
       {"accusative", {"x", 4, 0, 4}, false, {{N, dom}, {8, 0}}, 12, "dom "},
-      {"negated accusative becomes genitive", {"x", 4, 0, 4}, true, {{N, dom}, {8, 0}}, 12,
-       "domu "},
-      {"negated with na keeps accusative", {"x", 4, 1, 4}, true, {{N, dom}, {8, 0}}, 12,
-       "na dom "},
+      {"negated accusative becomes genitive", {"x", 4, 0, 4}, true, {{N, dom}, {8, 0}}, 12, "domu "},
+      {"negated with na keeps accusative", {"x", 4, 1, 4}, true, {{N, dom}, {8, 0}}, 12, "na dom "},
       {"negated with się keeps accusative", {"x", 4, 10, 4}, true, {{N, dom}, {8, 0}}, 12, "dom "},
       {"negated genitive stays", {"x", 2, 0, 4}, true, {{N, roza}, {8, 0}}, 13, "róży "},
-      {"avoided noun is drawn again", {"x", 2, 0, 4}, false,
-       {{N, kot}, {N, kot}, {N, roza}, {8, 0}}, 13, "róży "},
-      {"built-in object takes no adjective but still draws Losuj(8)", {"x", 2, 3, 4}, false,
-       {{N, kJa}, {8, 1}}, 0, "ode mnie "},
-      {"ze before the adjective", {"x", 6, 4, 4}, false,
-       {{N, sen}, {8, 1}, {4, 1}, {A, zloty}, {8, 1}}, 15, "ze złotym snem "},
+      {"avoided noun is drawn again", {"x", 2, 0, 4}, false, {{N, kot}, {N, kot}, {N, roza}, {8, 0}}, 13, "róży "},
+      {"built-in object takes no adjective but still draws Losuj(8)",
+       {"x", 2, 3, 4},
+       false,
+       {{N, kJa}, {8, 1}},
+       0,
+       "ode mnie "},
+      {"ze before the adjective",
+       {"x", 6, 4, 4},
+       false,
+       {{N, sen}, {8, 1}, {4, 1}, {A, zloty}, {8, 1}},
+       15,
+       "ze złotym snem "},
       {"z before a vowel", {"x", 6, 4, 4}, false, {{N, okno}, {8, 0}}, 14, "z oknem "},
-      {"z when a pronoun comes with it", {"x", 6, 14, 4}, false, {{N, sen}, {8, 0}}, 15,
-       "z snem "},
+      {"z when a pronoun comes with it", {"x", 6, 14, 4}, false, {{N, sen}, {8, 0}}, 15, "z snem "},
       {"o", {"x", 5, 2, 4}, false, {{N, dom}, {8, 0}}, 12, "o domu "},
       {"no form, no phrase", {"x", 4, 0, 4}, false, {{N, bezform}}, 16, ""},
       // Third-person pronouns: the bare form, or the n-form after a preposition.
       {"pronoun without a preposition", {"x", 4, 0, 4}, false, {{N, kOna}, {8, 0}}, kOna, "ją "},
       {"pronoun after a preposition", {"x", 4, 1, 4}, false, {{N, kOna}, {8, 0}}, kOna, "na nią "},
-      {"pronoun in the genitive of negation", {"x", 4, 0, 4}, true, {{N, kOn}, {8, 0}}, kOn,
-       "jego "},
+      {"pronoun in the genitive of negation", {"x", 4, 0, 4}, true, {{N, kOn}, {8, 0}}, kOn, "jego "},
       {"pronoun after a verb's pronoun", {"x", 3, 20, 4}, false, {{N, kOn}, {8, 0}}, kOn, "jemu "},
       {"pronoun after z", {"x", 2, 4, 4}, false, {{N, kOni}, {8, 1}}, kOni, "z nich "},
   };
@@ -407,8 +425,10 @@ TEST_F(Frazy, OrzeczenieWithBuiltInWordsOnly) {
   // No adverb; verb 0 has no form, so "jestem" follows; its object draw
   // finds Rekcja 0; a predicative "pełn" with a genitive; the adverbial
   // (empty) goes after.
+  // clang-format off
   SkryptLosowania skrypt({{3, 0}, {2, kRoboczy}, {2, kJestem}, {11, kOn},
                           {1, kPelny}, {3, 0}, {11, kJa}, {11, kMy}, {8, 1}, {3, 1}});
+  // clang-format on
   std::string linia = "ja ";
   std::string dopelnienie = "old";
   PiszOrzeczenie(kJa, linia, dopelnienie);
@@ -425,39 +445,44 @@ TEST_F(Frazy, OrzeczenieNegationIsWrittenOnce) {
     const char* dopelnienie;
   } const przypadki[] = {
       {"nikt", kNikt, {{3, 0}, {V, szukam}, {N, kot}, {8, 0}, {3, 1}}, "nie szuka ", "kota "},
-      {"nigdy", kot, {{3, 1}, {3, 1}, {P, kNigdy}, {V, czytam}, {N, dom}, {8, 0}, {3, 0}},
-       "nigdy nie czyta ", "domu "},
-      {"object nikt", kot, {{3, 0}, {V, czytam}, {N, kNikt}, {8, 0}, {3, 1}}, "nie czyta ",
-       "nikogo "},
-      {"object nikt of a verb without object", kot, {{3, 0}, {V, spie}, {N, kNikt}, {3, 1}},
-       "nie śpi ", ""},
-      {"nikt and nigdy", kNikt, {{3, 1}, {3, 1}, {P, kNigdy}, {V, spie}, {N, dom}, {3, 1}},
-       "nie śpi nigdy ", ""},
-      {"nikt is never its own object", kNikt,
+      {"nigdy", kot, {{3, 1}, {3, 1}, {P, kNigdy}, {V, czytam}, {N, dom}, {8, 0}, {3, 0}}, "nigdy nie czyta ", "domu "},
+      {"object nikt", kot, {{3, 0}, {V, czytam}, {N, kNikt}, {8, 0}, {3, 1}}, "nie czyta ", "nikogo "},
+      {"object nikt of a verb without object", kot, {{3, 0}, {V, spie}, {N, kNikt}, {3, 1}}, "nie śpi ", ""},
+      {"nikt and nigdy", kNikt, {{3, 1}, {3, 1}, {P, kNigdy}, {V, spie}, {N, dom}, {3, 1}}, "nie śpi nigdy ", ""},
+      {"nikt is never its own object",
+       kNikt,
        {{3, 0}, {V, czytam}, {N, kNikt}, {N, kNikt}, {N, kot}, {8, 0}, {3, 1}},
-       "nie czyta ", "kota "},
-      {"nigdy and object nikt", dom,
+       "nie czyta ",
+       "kota "},
+      {"nigdy and object nikt",
+       dom,
        {{3, 2}, {3, 2}, {P, kNigdy}, {V, czytam}, {N, kNikt}, {8, 0}, {3, 0}},
-       "nigdy nie czyta ", "nikogo "},
+       "nigdy nie czyta ",
+       "nikogo "},
       // "nikt" in a prepositional adverbial negates the verb like a "nikt"
       // subject, with the genitive of negation, and draws nothing more.
-      {"nikt in an adverbial phrase", kot,
+      {"nikt in an adverbial phrase",
+       kot,
        {{3, 1}, {3, 0}, {9, 6}, {N, kNikt}, {8, 0}, {V, czytam}, {N, dom}, {8, 0}, {3, 1}},
-       "nie czyta przed nikim ", "domu "},
-      {"nikt after między", kot,
-       {{3, 1}, {3, 0}, {9, 8}, {N, dom}, {8, 0}, {N, kNikt}, {8, 0}, {V, spie}, {N, dom},
-        {3, 0}},
-       "między domem a nikim nie śpi ", ""},
-      {"nikt in the adverbial and as the object", kot,
+       "nie czyta przed nikim ",
+       "domu "},
+      {"nikt after między",
+       kot,
+       {{3, 1}, {3, 0}, {9, 8}, {N, dom}, {8, 0}, {N, kNikt}, {8, 0}, {V, spie}, {N, dom}, {3, 0}},
+       "między domem a nikim nie śpi ",
+       ""},
+      {"nikt in the adverbial and as the object",
+       kot,
        {{3, 1}, {3, 0}, {9, 0}, {N, kNikt}, {8, 0}, {V, czytam}, {N, kNikt}, {8, 0}, {3, 1}},
-       "nie czyta na nikim ", "nikogo "},
-      {"nikt subject with nikt in the adverbial", kNikt,
+       "nie czyta na nikim ",
+       "nikogo "},
+      {"nikt subject with nikt in the adverbial",
+       kNikt,
        {{3, 1}, {3, 0}, {9, 2}, {N, kNikt}, {8, 0}, {V, spie}, {N, dom}, {3, 0}},
-       "w nikim nie śpi ", ""},
-      {"adverb after the verb", roza, {{3, 1}, {3, 1}, {P, cicho}, {V, spie}, {N, dom}, {3, 2}},
-       "śpi cicho ", ""},
-      {"adverb before the verb", roza, {{3, 1}, {3, 1}, {P, cicho}, {V, spie}, {N, dom}, {3, 0}},
-       "cicho śpi ", ""},
+       "w nikim nie śpi ",
+       ""},
+      {"adverb after the verb", roza, {{3, 1}, {3, 1}, {P, cicho}, {V, spie}, {N, dom}, {3, 2}}, "śpi cicho ", ""},
+      {"adverb before the verb", roza, {{3, 1}, {3, 1}, {P, cicho}, {V, spie}, {N, dom}, {3, 0}}, "cicho śpi ", ""},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
@@ -515,8 +540,10 @@ TEST_F(Frazy, OrzeczeniePastTenseTakesTheSubjectsGender) {
 }
 
 TEST_F(Frazy, OrzeczenieJestemTakesAPredicativeAdjectiveBeforeTheAdverbial) {
+  // clang-format off
   SkryptLosowania skrypt({{3, 1}, {3, 1}, {P, cicho}, {V, kJestem}, {N, dom},
                           {A, czarny}, {8, 1}, {3, 1}});
+  // clang-format on
   std::string linia = "x ", dopelnienie;
   PiszOrzeczenie(static_cast<uint16_t>(roza), linia, dopelnienie);
   EXPECT_EQ(Utf8(linia), "x jest czarna cicho ");

@@ -48,6 +48,7 @@ TEST(RozpoznanieKodowania, TellsUtf8FromWindows1250) {
     std::string tekst;
     bool utf8, bom;
   } kPrzypadki[] = {
+      // clang-format off
       {"", false, false},
       {"[Inne]\nlecz\n", false, false},                     // ASCII alone: read as it is
       {"[Inne]\n\xC5\xBC\xC3\xB3\xC5\x82w\n", true, false},  // żółw
@@ -65,6 +66,7 @@ TEST(RozpoznanieKodowania, TellsUtf8FromWindows1250) {
       {"\xF4\x90\x80\x80", false, false},                    // above U+10FFFF
       {"\xF0\x9F\x98\x80 \xE2\x82\xAC", true, false},        // four and three bytes
       {"\xC3\xB3\xB3", false, false},                        // a stray continuation byte
+      // clang-format on
   };
   for (const auto& c : kPrzypadki) {
     SCOPED_TRACE(Cp1250NaUtf8(c.tekst));
@@ -85,6 +87,7 @@ TEST(Utf8NaCp1250WMiejscu, CharactersTheCodePageLacksBecomeQuestionMarks) {
     std::string_view cp1250;
     std::size_t zastapione;
   } kPrzypadki[] = {
+      // clang-format off
       {"Źdźbło ŻÓŁW", "Źdźbło ŻÓŁW"_cp, 0},
       {"€ „cudzysłów” – ß", "€ „cudzysłów” – ß"_cp, 0},
       {"日本 słońce", "?? słońce"_cp, 2},
@@ -92,6 +95,7 @@ TEST(Utf8NaCp1250WMiejscu, CharactersTheCodePageLacksBecomeQuestionMarks) {
       {"\xF0\x9F\x98\x80", "?", 1},
       {"a\xC5", "a?", 1},               // broken, as a file with a mark may be
       {"", "", 0},
+      // clang-format on
   };
   for (const auto& c : kPrzypadki) {
     SCOPED_TRACE(c.utf8);

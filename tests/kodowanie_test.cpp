@@ -72,10 +72,10 @@ TEST(Kodowanie, EveryUpperByteIsTheCodePagesCharacter) {
 
 TEST(Kodowanie, UnmappableAndMalformedBecomeQuestionMarks) {
   EXPECT_EQ(Utf8NaCp1250("€ ñ 日本 😀"), "\x80 ? ?? ?");
-  EXPECT_EQ(Utf8NaCp1250("a\xC3"), "a?");           // cut short
-  EXPECT_EQ(Utf8NaCp1250("\xC0\xAF"), "??");         // overlong
-  EXPECT_EQ(Utf8NaCp1250("\xED\xA0\x80"), "???");    // surrogate
-  EXPECT_EQ(Utf8NaCp1250("\x80z"), "?z");            // stray continuation
+  EXPECT_EQ(Utf8NaCp1250("a\xC3"), "a?");          // cut short
+  EXPECT_EQ(Utf8NaCp1250("\xC0\xAF"), "??");       // overlong
+  EXPECT_EQ(Utf8NaCp1250("\xED\xA0\x80"), "???");  // surrogate
+  EXPECT_EQ(Utf8NaCp1250("\x80z"), "?z");          // stray continuation
   EXPECT_EQ(Utf8NaCp1250(""), "");
 }
 

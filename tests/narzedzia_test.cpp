@@ -21,12 +21,14 @@ TEST(RodzajZnaku, EdgeCases) {
     uint8_t klasa;
   };
   const Wiersz kWiersze[] = {
+      // clang-format off
       {"a", ZnakLitera},      {"Ż", ZnakRozszerzony}, {"^", ZnakOperator}, {"[", ZnakNawias},
       {"\\", ZnakLitera},     {"_", ZnakLitera},      {"`", ZnakLitera},   {";", ZnakOdstep},
       {" ", ZnakOdstep},      {"\t", ZnakOdstep},     {",", ZnakKropka},   {".", ZnakKropka},
       {"!", ZnakInny},        {"@", ZnakInny},        {"\"", ZnakCudzyslow}, {"'", ZnakCudzyslow},
       {"{", ZnakRozszerzony}, {"~", ZnakRozszerzony}, {"ą", ZnakRozszerzony}, {"-", ZnakOperator},
       {"7", ZnakCyfra},       {"]", ZnakNawias},      {"\n", ZnakInny},    {"\r", ZnakInny},
+      // clang-format on
   };
   for (const Wiersz& w : kWiersze) EXPECT_EQ(RodzajZnaku(Bajt(w.znak)), w.klasa) << w.znak;
   EXPECT_EQ(RodzajZnaku(0), ZnakInny);
@@ -41,9 +43,11 @@ TEST(RodzajZnaku, EveryByteHasItsListedClass) {
   for (char c = 'A'; c <= 'Z'; ++c) litery += c;
   for (char c = 'a'; c <= 'z'; ++c) litery += c;
   const std::pair<std::string, uint8_t> kLista[] = {
+      // clang-format off
       {litery, ZnakLitera},     {"0123456789", ZnakCyfra}, {" \t;", ZnakOdstep},
       {"*+-/:^", ZnakOperator}, {"()[]", ZnakNawias},      {",.", ZnakKropka},
       {"\"'", ZnakCudzyslow},
+      // clang-format on
   };
   int inne = 0;
   for (int b = 0; b < 256; ++b) {
@@ -98,18 +102,19 @@ TEST(WielkieLitery, WholeStrings) {
       {"", ""},
       {"żółć ĄĘ é 1;[x]", "ŻÓŁĆ ĄĘ é 1;[X]"},
   };
-  for (const auto& [tekst, wynik] : kPary)
-    EXPECT_EQ(WielkieLitery(Utf8NaCp1250(tekst)), Utf8NaCp1250(wynik)) << tekst;
+  for (const auto& [tekst, wynik] : kPary) EXPECT_EQ(WielkieLitery(Utf8NaCp1250(tekst)), Utf8NaCp1250(wynik)) << tekst;
   const std::string zZerem("a\0b", 3);
   EXPECT_EQ(WielkieLitery(zZerem), std::string("A\0B", 3));
 }
 
 TEST(RodzajGloski, VowelsConsonantsAndOthers) {
   const std::pair<const char*, uint8_t> kWiersze[] = {
+      // clang-format off
       {"y", 0},   {"Y", 2},   {"q", 1},   {"ł", 1},   {"Ż", 3},   {"Ó", 2},   {"é", 255},
       {"1", 255}, {" ", 255}, {"a", 0},   {"ą", 0},   {"ę", 0},   {"ó", 0},   {"Ą", 2},
       {"b", 1},   {"V", 3},   {"x", 1},   {"ć", 1},   {"Ś", 3},   {"ź", 1},   {"ń", 1},
       {"_", 255}, {"ä", 255}, {"Š", 255},
+      // clang-format on
   };
   for (const auto& [znak, rodzaj] : kWiersze) EXPECT_EQ(RodzajGloski(Bajt(znak)), rodzaj) << znak;
 

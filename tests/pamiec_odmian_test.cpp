@@ -72,8 +72,7 @@ TEST_F(PamiecOdmian, AnEntryChangedInPlaceIsInflectedAfresh) {
 
 // A store too large to remember from is inflected on every call, alike.
 TEST_F(PamiecOdmian, ALargeStoreGivesTheSameForms) {
-  for (int i = 0; i < 5000; ++i)
-    DopiszRzeczownik(i % 2 ? "okno" : "ziemia", 3, 2, 1, i % 2 ? 103 : 205);
+  for (int i = 0; i < 5000; ++i) DopiszRzeczownik(i % 2 ? "okno" : "ziemia", 3, 2, 1, i % 2 ? 103 : 205);
   SprawdzCalyMagazyn();
 }
 

@@ -76,8 +76,7 @@ TEST(Przyimek, DobierzPrzyimek) {
     c.PrzyimekZaimek = p.przyimek_zaimek;
     const std::string fraza = Utf8NaCp1250(p.fraza);
     EXPECT_EQ(DobierzPrzyimek(c, p.rzeczownik, fraza).view(), p.przyimek)
-        << "PrzyimekZaimek " << int(p.przyimek_zaimek) << " noun " << p.rzeczownik << " '"
-        << p.fraza << "'";
+        << "PrzyimekZaimek " << int(p.przyimek_zaimek) << " noun " << p.rzeczownik << " '" << p.fraza << "'";
   }
 }
 

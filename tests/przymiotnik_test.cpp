@@ -15,16 +15,14 @@ TPrzymiotnik Wpis(std::string_view utf8, uint8_t odmiana) {
   return p;
 }
 
-std::string Forma(const TPrzymiotnik& p, uint8_t liczba, uint8_t przypadek, uint8_t rodzaj,
-                  uint8_t zywotnosc) {
+std::string Forma(const TPrzymiotnik& p, uint8_t liczba, uint8_t przypadek, uint8_t rodzaj, uint8_t zywotnosc) {
   CStr forma("x");
   OdmienPrzymiotnik(p, liczba, przypadek, rodzaj, zywotnosc, forma);
   return forma.empty() ? "-" : Cp1250NaUtf8(forma.view());
 }
 
 // Cases 1 to 6 as one UTF-8 text, "-" standing for an empty form.
-std::string SzescPrzypadkow(const TPrzymiotnik& p, uint8_t liczba, uint8_t rodzaj,
-                            uint8_t zywotnosc) {
+std::string SzescPrzypadkow(const TPrzymiotnik& p, uint8_t liczba, uint8_t rodzaj, uint8_t zywotnosc) {
   std::string wynik;
   for (uint8_t przypadek = 1; przypadek <= 6; ++przypadek)
     wynik += (przypadek > 1 ? ", " : "") + Forma(p, liczba, przypadek, rodzaj, zywotnosc);
@@ -84,8 +82,8 @@ TEST(Przymiotnik, DeclinesTheExamples) {
   };
   for (const auto& p : kPrzypadki) {
     EXPECT_EQ(SzescPrzypadkow(Wpis(p.slowo, p.odmiana), p.liczba, p.rodzaj, p.zywotnosc), p.formy)
-        << p.slowo << " Odmiana " << int(p.odmiana) << " Liczba " << int(p.liczba) << " Rodzaj "
-        << int(p.rodzaj) << " Zywotnosc " << int(p.zywotnosc);
+        << p.slowo << " Odmiana " << int(p.odmiana) << " Liczba " << int(p.liczba) << " Rodzaj " << int(p.rodzaj)
+        << " Zywotnosc " << int(p.zywotnosc);
   }
 }
 
@@ -95,6 +93,7 @@ TEST(Przymiotnik, MasculinePersonalPlural) {
     uint8_t odmiana;
     const char* mianownik;
   } kPrzypadki[] = {
+      // clang-format off
       // Hard stems: the first ending that matches decides.
       {"czysty", 1, "czyści"}, {"gęsty", 1, "gęści"},   {"zielony", 1, "zieleni"},
       {"czerwony", 1, "czerweni"}, {"byczy", 1, "byczy"}, {"lepszy", 1, "lepsi"},
@@ -108,6 +107,7 @@ TEST(Przymiotnik, MasculinePersonalPlural) {
       // Possessive pronouns.
       {"mój", 11, "moi"},      {"swój", 11, "swoi"},    {"nasz", 11, "nasi"},
       {"wasz", 11, "wasi"},    {"czyj", 11, "czyi"},    {"ten", 11, "teni"},
+      // clang-format on
   };
   for (const auto& p : kPrzypadki) {
     EXPECT_EQ(Forma(Wpis(p.slowo, p.odmiana), Mn, 1, M, 0), p.mianownik) << p.slowo;
@@ -166,8 +166,7 @@ TEST(Przymiotnik, NoFormOutsideTheNumbersCasesAndGenders) {
       EXPECT_EQ(Forma(w, Mn, 1, static_cast<uint8_t>(rodzaj), 0), "-") << "Rodzaj " << rodzaj;
     }
     for (const int przypadek : {0, 7, 255})
-      EXPECT_EQ(Forma(w, Poj, static_cast<uint8_t>(przypadek), M, 1), "-")
-          << "Przypadek " << przypadek;
+      EXPECT_EQ(Forma(w, Poj, static_cast<uint8_t>(przypadek), M, 1), "-") << "Przypadek " << przypadek;
   }
 }
 
@@ -181,8 +180,7 @@ TEST(Przymiotnik, IndeclinableAndUnknownTypes) {
                      r = static_cast<uint8_t>(rodzaj), z = static_cast<uint8_t>(zywotnosc);
           EXPECT_EQ(Forma(nieodmienny, l, c, r, z), "blond");
           for (const int odmiana : {0, 3, 4, 10, 13, 100, 255})
-            EXPECT_EQ(Forma(Wpis("dobry", static_cast<uint8_t>(odmiana)), l, c, r, z), "-")
-                << "Odmiana " << odmiana;
+            EXPECT_EQ(Forma(Wpis("dobry", static_cast<uint8_t>(odmiana)), l, c, r, z), "-") << "Odmiana " << odmiana;
         }
 }
 
@@ -196,8 +194,7 @@ TEST(Przymiotnik, FormsAreCutAtThirtyTwoBytes) {
   EXPECT_EQ(Forma(bez32, Poj, 2, M, 0), stem32);
   EXPECT_EQ(Forma(bez32, Mn, 1, M, 0), stem32);
   // A hard stem's "st" becomes "ści"; the last byte does not fit.
-  EXPECT_EQ(Forma(Wpis(std::string(30, 'x') + "st", 1), Mn, 1, M, 0),
-            std::string(30, 'x') + "śc");
+  EXPECT_EQ(Forma(Wpis(std::string(30, 'x') + "st", 1), Mn, 1, M, 0), std::string(30, 'x') + "śc");
   // A possessive stem of 32 bytes ending in "j" loses it for an "i".
   const std::string j32 = stem31 + "j";
   EXPECT_EQ(Forma(Wpis(j32, 11), Poj, 5, M, 0), stem31 + "i");
@@ -224,8 +221,7 @@ TEST(Przymiotnik, FormMayBeTheEntrysOwnWord) {
 }
 
 TEST(Przymiotnik, AnyAttributesGiveAFormOfAtMostThirtyTwoBytes) {
-  const std::string kSlowa[] = {"", "y", Utf8NaCp1250("mój"), std::string(31, 'j') + "y",
-                                std::string(32, '\xFF')};
+  const std::string kSlowa[] = {"", "y", Utf8NaCp1250("mój"), std::string(31, 'j') + "y", std::string(32, '\xFF')};
   for (const auto& slowo : kSlowa) {
     for (int odmiana = 0; odmiana < 256; ++odmiana) {
       const TPrzymiotnik p{CStr(slowo), static_cast<uint8_t>(odmiana)};
@@ -235,8 +231,7 @@ TEST(Przymiotnik, AnyAttributesGiveAFormOfAtMostThirtyTwoBytes) {
             for (const int zywotnosc : {0, 1, 2, 255}) {
               CStr forma;
               OdmienPrzymiotnik(p, static_cast<uint8_t>(liczba), static_cast<uint8_t>(przypadek),
-                                static_cast<uint8_t>(rodzaj), static_cast<uint8_t>(zywotnosc),
-                                forma);
+                                static_cast<uint8_t>(rodzaj), static_cast<uint8_t>(zywotnosc), forma);
               ASSERT_LE(forma.size(), CStr::Pojemnosc);
             }
     }

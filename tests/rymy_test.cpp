@@ -15,14 +15,15 @@ TEST(Rymy, SyllablesAreVowelsLessTheSofteningI) {
     const char* tekst;
     std::size_t sylaby;
   } const przypadki[] = {
+      // clang-format off
       {"", 0},          {"mgła", 1},     {"pszczół", 1},  {"nie", 1},      {"siano", 2},
       {"ziemia", 2},    {"poezja", 3},   {"Maria", 2},    {"armii", 2},    {"ANIOŁ", 2},
       {"Ósemka", 3},    {"Iwona", 3},    {"wrzask", 1},   {"dziękuję", 3}, {"ciągnie", 2},
       {"Czarny kot śpi na dachu!", 7},   {"Czy to sen?", 3},
       {"nie ma wiosny", 4},
+      // clang-format on
   };
-  for (const auto& p : przypadki)
-    EXPECT_EQ(LiczSylaby(Cp(p.tekst)), p.sylaby) << p.tekst;
+  for (const auto& p : przypadki) EXPECT_EQ(LiczSylaby(Cp(p.tekst)), p.sylaby) << p.tekst;
 }
 
 TEST(Rymy, PairsRhymeBySoundFromTheStressedVowel) {

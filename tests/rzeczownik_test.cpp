@@ -10,8 +10,7 @@
 
 namespace {
 
-TRzeczownik Wpis(std::string_view utf8, uint8_t osoba, uint8_t rodzaj, uint8_t zywotnosc,
-                 uint8_t deklinacja) {
+TRzeczownik Wpis(std::string_view utf8, uint8_t osoba, uint8_t rodzaj, uint8_t zywotnosc, uint8_t deklinacja) {
   TRzeczownik r;
   r.Osoba = osoba;
   r.Rodzaj = rodzaj;
@@ -153,8 +152,7 @@ TEST(Rzeczownik, AccusativeByAnimacy) {
     for (uint8_t zywotnosc = 0; zywotnosc < 3; ++zywotnosc) {
       CStr forma;
       OdmienRzeczownik(Wpis(p.slowo, 3, 1, zywotnosc, p.deklinacja), Biernik, forma);
-      EXPECT_EQ(Cp1250NaUtf8(forma.view()), p.biernik[zywotnosc])
-          << p.slowo << " Zywotnosc " << int(zywotnosc);
+      EXPECT_EQ(Cp1250NaUtf8(forma.view()), p.biernik[zywotnosc]) << p.slowo << " Zywotnosc " << int(zywotnosc);
     }
   }
   CStr forma;
@@ -218,10 +216,8 @@ TEST(Rzeczownik, FormsInASentence) {
       {"ono", 3, 0, 1, "-, -, -, -, -, -", "-, -, -, -, -, -"},
       {"", 1, 0, 1, "-, mnie, mi, mnie, mnie, mną", "-, mnie, mi, mnie, mnie, mną"},
       {"my", 4, 0, 1, "my, nas, nam, nas, nas, nami", "my, nas, nam, nas, nas, nami"},
-      {"nikt", 3, 1, 2, "nikt, nikogo, nikomu, nikogo, nikim, nikim",
-       "nikt, nikogo, nikomu, nikogo, nikim, nikim"},
-      {"dom", 3, 1, 3, "dom, domu, domowi, dom, domu, domem",
-       "dom, domu, domowi, dom, domu, domem"},
+      {"nikt", 3, 1, 2, "nikt, nikogo, nikomu, nikogo, nikim, nikim", "nikt, nikogo, nikomu, nikogo, nikim, nikim"},
+      {"dom", 3, 1, 3, "dom, domu, domowi, dom, domu, domem", "dom, domu, domowi, dom, domu, domem"},
       {"on", 3, 1, 0, "-, -, -, -, -, -", "-, -, -, -, -, -"},
   };
   for (const auto& p : kPrzypadki) {
@@ -241,9 +237,11 @@ TEST(Rzeczownik, FormsInASentence) {
 
 TEST(Rzeczownik, NoFormOutsideTheCasesAndPatterns) {
   const TRzeczownik kWpisy[] = {
+      // clang-format off
       Wpis("ja", 1, 0, 0, 1),      Wpis("oni", 6, 1, 0, 1),      Wpis("nikt", 3, 1, 0, 2),
       Wpis("dom", 3, 1, 1, 3),     Wpis("ludzie", 6, 1, 0, 50),  Wpis("ręka", 3, 3, 0, 203),
       Wpis("marzenia", 6, 2, 1, 250),
+      // clang-format on
   };
   for (const auto& r : kWpisy) {
     for (const int przypadek : {0, 7, 8, 100, 255}) {
@@ -253,8 +251,7 @@ TEST(Rzeczownik, NoFormOutsideTheCasesAndPatterns) {
     }
   }
   for (const int deklinacja : {0, 10, 11, 49, 100, 104, 153, 200, 206, 249, 251, 255}) {
-    EXPECT_EQ(SzescPrzypadkow(Wpis("dom", 3, 1, 1, static_cast<uint8_t>(deklinacja))),
-              "-, -, -, -, -, -")
+    EXPECT_EQ(SzescPrzypadkow(Wpis("dom", 3, 1, 1, static_cast<uint8_t>(deklinacja))), "-, -, -, -, -, -")
         << "Deklinacja " << deklinacja;
   }
 }
@@ -290,8 +287,8 @@ TEST(Rzeczownik, FormMayBeTheEntrysOwnWord) {
 }
 
 TEST(Rzeczownik, AnyAttributesGiveAFormOfAtMostThirtyTwoBytes) {
-  const std::string kSlowa[] = {"", "ek", Utf8NaCp1250("ziemia"), std::string(32, 'k'),
-                                std::string(31, '\xF3') + "n", std::string(32, '\xFF')};
+  const std::string kSlowa[] = {
+      "", "ek", Utf8NaCp1250("ziemia"), std::string(32, 'k'), std::string(31, '\xF3') + "n", std::string(32, '\xFF')};
   for (const auto& slowo : kSlowa) {
     for (int deklinacja = 0; deklinacja < 256; ++deklinacja) {
       for (const int osoba : {0, 1, 3, 6, 255}) {

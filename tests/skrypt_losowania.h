@@ -43,8 +43,7 @@ class SkryptLosowania {
     PodstawZrodloLosowe(nullptr);
     aktywny_ = nullptr;
     if (!zerwany_ && nastepny_ != losy_.size())
-      ADD_FAILURE() << "only " << nastepny_ << " of " << losy_.size()
-                    << " scripted draws were used";
+      ADD_FAILURE() << "only " << nastepny_ << " of " << losy_.size() << " scripted draws were used";
   }
 
   // Appends draws to the end of the script.
@@ -61,8 +60,8 @@ class SkryptLosowania {
                ") is past the end of the script");
     const TLos& los = s.losy_[s.nastepny_];
     if (los.Granica != n)
-      s.Zerwij("draw " + std::to_string(s.nastepny_) + " has bound " + std::to_string(n) +
-               ", the script expects " + std::to_string(los.Granica));
+      s.Zerwij("draw " + std::to_string(s.nastepny_) + " has bound " + std::to_string(n) + ", the script expects " +
+               std::to_string(los.Granica));
     ++s.nastepny_;
     return los.Wynik;
   }
@@ -100,8 +99,7 @@ class LicznikLosowan {
   static uint32_t Zrodlo(uint32_t n) {
     LicznikLosowan& l = *aktywny_;
     if (++l.losowania_ > l.limit_)
-      throw std::runtime_error("more than " + std::to_string(l.limit_) +
-                               " draws: a loop that does not end");
+      throw std::runtime_error("more than " + std::to_string(l.limit_) + " draws: a loop that does not end");
     return static_cast<uint32_t>((static_cast<uint64_t>(l.generator_()) * n) >> 32);
   }
 
@@ -112,8 +110,8 @@ class LicznikLosowan {
 };
 
 // Each returns the index of the entry it appended.
-inline uint16_t DopiszRzeczownik(std::string_view utf8, uint8_t osoba, uint8_t rodzaj,
-                                 uint8_t zywotnosc, uint8_t deklinacja) {
+inline uint16_t DopiszRzeczownik(std::string_view utf8, uint8_t osoba, uint8_t rodzaj, uint8_t zywotnosc,
+                                 uint8_t deklinacja) {
   TRzeczownik r;
   r.Osoba = osoba;
   r.Rodzaj = rodzaj;
@@ -124,8 +122,7 @@ inline uint16_t DopiszRzeczownik(std::string_view utf8, uint8_t osoba, uint8_t r
   return IleRzeczownikow++;
 }
 
-inline uint16_t DopiszCzasownik(std::string_view utf8, uint8_t rekcja, uint8_t przyimekZaimek,
-                                uint8_t koniugacja) {
+inline uint16_t DopiszCzasownik(std::string_view utf8, uint8_t rekcja, uint8_t przyimekZaimek, uint8_t koniugacja) {
   TCzasownik c;
   c.Slowo.assign(Utf8NaCp1250(utf8));
   c.Rekcja = rekcja;

@@ -15,16 +15,15 @@ namespace {
 std::vector<std::string> Opis(const std::vector<TRzeczownik>& m) {
   std::vector<std::string> w;
   for (const TRzeczownik& r : m)
-    w.push_back(Cp1250NaUtf8(r.Slowo.view()) + " " + std::to_string(r.Osoba) + " " +
-                std::to_string(r.Rodzaj) + " " + std::to_string(r.Zywotnosc) + " " +
-                std::to_string(r.Deklinacja));
+    w.push_back(Cp1250NaUtf8(r.Slowo.view()) + " " + std::to_string(r.Osoba) + " " + std::to_string(r.Rodzaj) + " " +
+                std::to_string(r.Zywotnosc) + " " + std::to_string(r.Deklinacja));
   return w;
 }
 std::vector<std::string> Opis(const std::vector<TCzasownik>& m) {
   std::vector<std::string> w;
   for (const TCzasownik& c : m)
-    w.push_back(Cp1250NaUtf8(c.Slowo.view()) + " " + std::to_string(c.Rekcja) + " " +
-                std::to_string(c.PrzyimekZaimek) + " " + std::to_string(c.Koniugacja));
+    w.push_back(Cp1250NaUtf8(c.Slowo.view()) + " " + std::to_string(c.Rekcja) + " " + std::to_string(c.PrzyimekZaimek) +
+                " " + std::to_string(c.Koniugacja));
   return w;
 }
 std::vector<std::string> Opis(const std::vector<TPrzymiotnik>& m) {
@@ -39,8 +38,10 @@ std::vector<std::string> Opis(const std::vector<CStr>& m) {
 }
 
 const std::vector<std::string> kRzeczownikiWbudowane = {
+    // clang-format off
     "ja 1 0 0 1",   "my 4 0 0 1", "wy 5 0 0 1", "ktoś 3 1 0 2", "nikt 3 1 0 2", "on 3 1 0 1",
     "ona 3 3 0 1",  " 4 0 0 1",   " 1 0 0 1",   "oni 6 1 0 1",  " 2 0 0 1",
+    // clang-format on
 };
 const std::vector<std::string> kCzasownikiWbudowane = {" 0 0 1", "jestem 0 0 1"};
 const std::vector<std::string> kPrzymiotnikiWbudowane = {"pełn 1"};
@@ -64,7 +65,8 @@ void SprawdzSameWbudowane() {
 
 std::string CzterdziesciRzeczownikow() {
   std::string tekst = "[Rzeczowniki]\n";
-  for (int i = 0; i < 40; ++i) tekst += "kot" + std::string(1, static_cast<char>('a' + i % 26)) + " 3 1 0 " + std::to_string(3 + i % 5) + "\n";
+  for (int i = 0; i < 40; ++i)
+    tekst += "kot" + std::string(1, static_cast<char>('a' + i % 26)) + " 3 1 0 " + std::to_string(3 + i % 5) + "\n";
   return tekst;
 }
 
@@ -83,9 +85,8 @@ TEST(Slownik, DictionaryEntriesFollowTheBuiltInOnes) {
 }
 
 TEST(Slownik, LaterLoadKeepsNothingOfAnEarlierOne) {
-  WczytajTekstSlownika(CzterdziesciRzeczownikow() +
-                       Utf8NaCp1250("[Inne]\na\n[Retoryczne]\nb\n[Przysłówki]\nc\n"
-                                    "[Czasowniki]\nd 1 2 3\n[Przymiotniki]\ne 2\n"));
+  WczytajTekstSlownika(CzterdziesciRzeczownikow() + Utf8NaCp1250("[Inne]\na\n[Retoryczne]\nb\n[Przysłówki]\nc\n"
+                                                                 "[Czasowniki]\nd 1 2 3\n[Przymiotniki]\ne 2\n"));
   ASSERT_EQ(IleInnych, 1);
   WczytajTekstSlownika("bez sekcji\nani jednej\n");
   SprawdzSameWbudowane();
@@ -97,8 +98,8 @@ TEST(Slownik, ResetAndRelease) {
   SprawdzSameWbudowane();
 
   ZwolnijSlownik();
-  EXPECT_TRUE(Rzeczowniki.empty() && Czasowniki.empty() && Przymiotniki.empty() &&
-              Przyslowki.empty() && Retoryczne.empty() && Inne.empty());
+  EXPECT_TRUE(Rzeczowniki.empty() && Czasowniki.empty() && Przymiotniki.empty() && Przyslowki.empty() &&
+              Retoryczne.empty() && Inne.empty());
   EXPECT_EQ(Rzeczowniki.capacity(), 0u);
   EXPECT_EQ(IleRzeczownikow, 11);  // the counters stay as they were
 

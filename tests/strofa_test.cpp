@@ -28,8 +28,7 @@ std::string Tekst(const std::array<std::string, 4>& wersy) {
 }
 
 std::string_view OstatnieSlowo(std::string_view linia) {
-  while (!linia.empty() && RodzajGloski(static_cast<uint8_t>(linia.back())) == 255)
-    linia.remove_suffix(1);
+  while (!linia.empty() && RodzajGloski(static_cast<uint8_t>(linia.back())) == 255) linia.remove_suffix(1);
   return linia.substr(linia.rfind(' ') + 1);
 }
 
@@ -67,6 +66,7 @@ TEST_F(Strofa, EachFormIsMetOverManySeeds) {
     TForma forma;
     std::array<std::array<int, 2>, 2> pary;  // lines that rhyme; {-1, -1} for none
   } const przypadki[] = {
+      // clang-format off
       {{TSchemat::ABAB, 0, 0}, {{{0, 2}, {1, 3}}}},
       {{TSchemat::AABB, 0, 0}, {{{0, 1}, {2, 3}}}},
       {{TSchemat::ABBA, 0, 0}, {{{0, 3}, {1, 2}}}},
@@ -75,6 +75,7 @@ TEST_F(Strofa, EachFormIsMetOverManySeeds) {
       {{TSchemat::ABAB, 8, 8}, {{{0, 2}, {1, 3}}}},
       {{TSchemat::AABB, 10, 13}, {{{0, 1}, {2, 3}}}},
       {{TSchemat::ABBA, 13, 13}, {{{0, 3}, {1, 2}}}},
+      // clang-format on
   };
   std::array<std::string, 4> wersy;
   for (const auto& p : przypadki) {
@@ -94,8 +95,7 @@ TEST_F(Strofa, EachFormIsMetOverManySeeds) {
       for (const auto& [a, b] : p.pary) EXPECT_TRUE(Rymuja(wersy[a], wersy[b])) << strofa;
       EXPECT_FALSE(Rymuja(wersy[p.pary[0][0]], wersy[p.pary[1][0]])) << strofa;
       for (int i = 0; i < 4; ++i)
-        for (int j = i + 1; j < 4; ++j)
-          EXPECT_NE(OstatnieSlowo(wersy[i]), OstatnieSlowo(wersy[j])) << strofa;
+        for (int j = i + 1; j < 4; ++j) EXPECT_NE(OstatnieSlowo(wersy[i]), OstatnieSlowo(wersy[j])) << strofa;
     }
   }
 }
@@ -109,8 +109,7 @@ TEST_F(Strofa, TheCapEndsTheSearchOnOddDictionaries) {
   } const slowniki[] = {
       {"built-in words only", ""},
       {"one noun", "[Rzeczowniki]\nkot 3 1 0 7\n"},
-      {"no adjectives",
-       "[Rzeczowniki]\nkot 3 1 0 7\ndom 3 1 1 3\n[Czasowniki]\nczytam 4 0 4\n"},
+      {"no adjectives", "[Rzeczowniki]\nkot 3 1 0 7\ndom 3 1 1 3\n[Czasowniki]\nczytam 4 0 4\n"},
   };
   const TForma formy[] = {{TSchemat::ABAB, 0, 0}, {TSchemat::AABB, 7, 7}, {TSchemat::Brak, 30, 30}};
   std::array<std::string, 4> wersy;
@@ -186,8 +185,7 @@ TEST_F(Strofa, CarefulSplitsMoveOnButDrawTheSame) {
     ASSERT_EQ(Calosc(staranny, reszta), Calosc(zwykly, zwyklaReszta)) << ziarno;
     if (reszta.empty()) continue;
     przesuniete += staranny != zwykly;
-    EXPECT_TRUE(MoznaDzielicPrzy(staranny + " " + reszta, staranny.size()))
-        << Utf8(staranny) << " | " << Utf8(reszta);
+    EXPECT_TRUE(MoznaDzielicPrzy(staranny + " " + reszta, staranny.size())) << Utf8(staranny) << " | " << Utf8(reszta);
   }
   EXPECT_GT(przesuniete, 0);
 }
@@ -197,6 +195,7 @@ TEST(Podzial, NoSplitAfterALeaningWordNorBeforeAClitic) {
     const char* linia;  // '|' marks the space in question
     bool mozna;
   } const przypadki[] = {
+      // clang-format off
       {"Kot śpi|na dachu", true},    {"Kot śpi na|dachu", false},  {"Widzę w|mroku", false},
       {"Idę przed|siebie", false},    {"Stoi między|domem", false}, {"Idzie ze|snem", false},
       {"Kot nie|śpi", false},         {"Biały jak|śnieg", false},   {"Cichy niczym|noc", false},
@@ -204,6 +203,7 @@ TEST(Podzial, NoSplitAfterALeaningWordNorBeforeAClitic) {
       {"Boi|się", false},             {"Boi|się!", false},          {"Kupuje|sobie", false},
       {"Daje|mi", false},             {"Daje|mnie", true},          {"Dom|Się", false},
       {"Idzie|nad morze", true},      {"Stoi|tonie", true},
+      // clang-format on
   };
   for (const auto& p : przypadki) {
     std::string linia = Utf8NaCp1250(p.linia);
@@ -233,7 +233,9 @@ TEST(Forma, ReadsSchemesAndSyllableRanges) {
     const char* tekst;
     TSchemat schemat;
   } const schematy[] = {
-      {"ABAB", TSchemat::ABAB}, {"abab", TSchemat::ABAB}, {"aAbB", TSchemat::AABB},
+      {"ABAB", TSchemat::ABAB},
+      {"abab", TSchemat::ABAB},
+      {"aAbB", TSchemat::AABB},
       {"Abba", TSchemat::ABBA},
   };
   for (const auto& s : schematy) {
@@ -249,7 +251,7 @@ TEST(Forma, ReadsSchemesAndSyllableRanges) {
   struct {
     const char* tekst;
     uint8_t od, doo;
-  } const zakresy[] = {{"8", 8, 8}, {"1", 1, 1}, {"30", 30, 30}, {"4-16", 4, 16},
+  } const zakresy[] = {{"8", 8, 8},   {"1", 1, 1},  {"30", 30, 30}, {"4-16", 4, 16},
                        {"7-7", 7, 7}, {"08", 8, 8}, {"1-30", 1, 30}};
   for (const auto& z : zakresy) {
     TForma forma;
@@ -257,8 +259,8 @@ TEST(Forma, ReadsSchemesAndSyllableRanges) {
     EXPECT_EQ(forma.SylabyOd, z.od) << z.tekst;
     EXPECT_EQ(forma.SylabyDo, z.doo) << z.tekst;
   }
-  for (const char* zly : {"", "0", "31", "-3", "+3", "3-", "-", "9-8", "1-31", "0-5", "a",
-                          "5 ", "3--4", "1-2-3", "99999999999"}) {
+  for (const char* zly :
+       {"", "0", "31", "-3", "+3", "3-", "-", "9-8", "1-31", "0-5", "a", "5 ", "3--4", "1-2-3", "99999999999"}) {
     TForma forma{TSchemat::Brak, 2, 3};
     EXPECT_FALSE(CzytajSylaby(zly, forma)) << zly;
     EXPECT_EQ(forma.SylabyOd, 2) << zly;

@@ -20,10 +20,12 @@ struct Ciecie {
 
 TEST(Tematy, BezKoncaAndKoncowka) {
   const Ciecie kPrzypadki[] = {
+      // clang-format off
       {"kot", 0, "kot", ""},    {"kot", 1, "ko", "t"},    {"kot", 2, "k", "ot"},
       {"kot", 3, "", "kot"},    {"kot", 5, "", "kot"},    {"", 0, "", ""},
       {"", 2, "", ""},          {"łódź", 1, "łód", "ź"},  {"łódź", 4, "", "łódź"},
       {"ziemia", 4, "zi", "emia"},
+      // clang-format on
   };
   for (const auto& p : kPrzypadki) {
     CStr wynik("x");
@@ -71,6 +73,7 @@ TEST(Tematy, TematRzeczownika) {
     const char* slowo;
     const char* temat;
   } kPrzypadki[] = {
+      // clang-format off
       // Short and empty words.
       {"", ""}, {"e", ""}, {"a", ""}, {"o", ""}, {"i", ""}, {"ek", "k"}, {"iek", "iek"},
       {"ś", "s"}, {"k", "k"},
@@ -86,6 +89,7 @@ TEST(Tematy, TematRzeczownika) {
       {"kość", "kośc"}, {"miłość", "miłośc"}, {"gęś", "gęs"}, {"dłoń", "dłon"},
       {"dzień", "dzien"}, {"ogień", "ogien"}, {"dańe", "dańn"}, {"łódź", "łódź"},
       {"wąż", "wąż"}, {"dom", "dom"}, {"kościół", "kościół"},
+      // clang-format on
   };
   for (const auto& p : kPrzypadki) {
     CStr temat("x");

@@ -77,8 +77,7 @@ void SprawdzPrzypadki(std::initializer_list<Przypadek> przypadki) {
   }
 }
 
-const char kPrzyklad[] =
-    "R'o zgrozo' | P'cicho' | C'czytam' 4 0 4 | Z'dom' 3 1 1 3 | M'dobry' 1";
+const char kPrzyklad[] = "R'o zgrozo' | P'cicho' | C'czytam' 4 0 4 | Z'dom' 3 1 1 3 | M'dobry' 1";
 
 TEST(WczytajSlownik, SampleFile) {
   // CR LF line ends, and a Ctrl+Z after the last line with a section behind it.
@@ -98,14 +97,15 @@ TEST(WczytajSlownik, SampleFromMemory) {
 
 TEST(ZnajdzSekcje, NamesWithoutRegardToCase) {
   const std::pair<const char*, int> kNazwy[] = {
+      // clang-format off
       {"Retoryczne", 1}, {"Przysłówki", 2}, {"Inne", 3},       {"Czasowniki", 4},
       {"Rzeczowniki", 5}, {"Przymiotniki", 6}, {"rzeczowniki", 5}, {"RZECZOWNIKI", 5},
       {"PRZYSŁÓWKI", 2}, {"przysłówki", 2},  {"PrZySłÓwKi", 2},  {"Przyslowki", 0},
       {"", 0},           {"Inn", 0},          {"Innee", 0},       {"Inne ", 0},
       {"Inne słowa", 0},
+      // clang-format on
   };
-  for (const auto& [nazwa, numer] : kNazwy)
-    EXPECT_EQ(ZnajdzSekcje(Utf8NaCp1250(nazwa)), numer) << nazwa;
+  for (const auto& [nazwa, numer] : kNazwy) EXPECT_EQ(ZnajdzSekcje(Utf8NaCp1250(nazwa)), numer) << nazwa;
 }
 
 // Each header followed by one entry that every section accepts: which store
@@ -190,6 +190,7 @@ TEST(WczytajSlownik, SectionsAndLineKinds) {
 // must be a whole number within 32 bits; its low 8 bits are stored.
 TEST(WczytajSlownik, NumericColumns) {
   const std::pair<const char*, int> kKolumny[] = {
+      // clang-format off
       {"-1", 255},          {"256", 0},           {"300", 44},
       {"007", 7},           {"0", 0},             {"-0", 0},
       {"255", 255},         {"-255", 1},          {"-256", 0},
@@ -199,11 +200,11 @@ TEST(WczytajSlownik, NumericColumns) {
       {"2147483648", -1},   {"1,5", -1},          {"1.5", -1},
       {"-", -1},            {"x", -1},            {"--1", -1},
       {"+1", -1},           {"7.", -1},  // a separator with no digits after it
+      // clang-format on
   };
   for (const auto& [kolumna, bajt] : kKolumny) {
     const std::string wpis = std::string("kot ") + kolumna + " 1 0 3";
-    const std::string oczekiwane =
-        bajt < 0 ? "" : "Z'kot' " + std::to_string(bajt) + " 1 0 3";
+    const std::string oczekiwane = bajt < 0 ? "" : "Z'kot' " + std::to_string(bajt) + " 1 0 3";
     EXPECT_EQ(Wczytaj("[Rzeczowniki]\n" + wpis + "\n"), oczekiwane) << wpis;
   }
   // A separator last in the line belongs to no number.
@@ -212,9 +213,11 @@ TEST(WczytajSlownik, NumericColumns) {
 
 TEST(KolumnaNaBajt, WholeNumbersOnly) {
   const std::pair<const char*, int> kTeksty[] = {
+      // clang-format off
       {"-2147483648", 0}, {"2147483647", 255}, {"-1", 255}, {"00000000000000000300", 44},
       {"-2147483649", -1}, {"2147483648", -1}, {"99999999999999999999999999", -1},
       {"", -1}, {"-", -1}, {"+5", -1}, {" 5", -1}, {"5 ", -1}, {"1.5", -1}, {"5-", -1},
+      // clang-format on
   };
   for (const auto& [tekst, oczekiwany] : kTeksty) {
     uint8_t bajt = 77;
@@ -242,6 +245,7 @@ TEST(CzytajLinie, LineEnds) {
       {"a\rb\r", {"ab"}},
       {"\ra\n", {"a"}},
       {"   \n", {"   "}},
+      // clang-format off
       {"a\x1A" "b\nc", {"a"}},
       {"a\n\x1A\nb", {"a"}},
       {"\x1A" "a", {}},
@@ -250,6 +254,7 @@ TEST(CzytajLinie, LineEnds) {
       // Line ends amid and after runs longer than sixteen bytes.
       {std::string(20, 'x') + "\r" + std::string(20, 'y') + "\r\n" + std::string(33, 'z') + "\x1A" "w\n",
        {std::string(20, 'x') + std::string(20, 'y'), std::string(33, 'z')}},
+      // clang-format on
   };
   for (const auto& [tekst, linie] : kTeksty) {
     TPlikSlownika plik = TPlikSlownika::ZTekstu(tekst);
@@ -341,8 +346,10 @@ TEST(WczytajSlownik, BadInput) {
   // Carriage returns are dropped wherever they stand, headers included.
   EXPECT_EQ(Wczytaj("[In\rne]\r\nko\rt\r\r\n\r\n\rpies"), "I'kot' | I'pies'");
   // Byte 26 ends the file in the middle of a line.
+  // clang-format off
   EXPECT_EQ(Wczytaj("[Inne]\nkot\nps\x1A" "ies\nmysz\n"), "I'kot' | I'ps'");
   EXPECT_EQ(Wczytaj("[Inne]\nkot\n\x1A" "mysz\n"), "I'kot'");
+  // clang-format on
   // No line feed at the end.
   EXPECT_EQ(Wczytaj("[Rzeczowniki]\nkot 3 1 0 3"), "Z'kot' 3 1 0 3");
 
@@ -361,8 +368,8 @@ TEST(WczytajSlownik, BadInput) {
   WczytajTekstSlownika(smieci);
   SprawdzNiezmienniki();
   for (std::size_t i = 0; i < smieci.size(); i += 997) {
-    const std::string_view naglowki[] = {"\n[Inne]\n", "\n[Rzeczowniki]\n", "\n[Czasowniki]\n",
-                                         "\n[Przymiotniki]\n", "\n[Retoryczne]\n"};
+    const std::string_view naglowki[] = {"\n[Inne]\n", "\n[Rzeczowniki]\n", "\n[Czasowniki]\n", "\n[Przymiotniki]\n",
+                                         "\n[Retoryczne]\n"};
     const std::string_view n = naglowki[gen() % std::size(naglowki)];
     smieci.replace(i, n.size(), n);
   }

@@ -54,6 +54,7 @@ class Wers : public ::testing::Test {
 // Each pattern at both ends of its range of r. After the pattern come no
 // opening (k 1) and, unless the test says otherwise, no closing mark (m 4).
 TEST_F(Wers, TenPatterns) {
+  // clang-format off
   struct {
     const char* wzor;
     uint32_t odR, doR;
@@ -97,6 +98,7 @@ TEST_F(Wers, TenPatterns) {
        "Nie ma czarnej róży"},
       {"E", 99, 100, {{V, kRoboczy}, {V, czytam}, {15, 0}, {20, 1}}, "Czytam..."},
   };
+  // clang-format on
   for (const auto& p : przypadki) {
     for (const uint32_t r : {p.odR, p.doR}) {
       SCOPED_TRACE(std::string(p.wzor) + " r " + std::to_string(r));
@@ -130,6 +132,7 @@ TEST_F(Wers, NieMaTakesThePronounFormWithoutAPreposition) {
 }
 
 TEST_F(Wers, EmptySubjectsLeaveNoSpace) {
+  // clang-format off
   struct {
     const char* opis;
     std::vector<TLos> losy;
@@ -148,6 +151,7 @@ TEST_F(Wers, EmptySubjectsLeaveNoSpace) {
         {8, 0}, {3, 0}, {15, 0}, {20, 3}},
        "Kot domu czyta różę"},
   };
+  // clang-format on
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
     SkryptLosowania skrypt(p.losy);
@@ -165,13 +169,17 @@ TEST_F(Wers, GenitiveAttributeWithFewDictionaryNouns) {
   struct {
     uint32_t j;
     const char* linia;
-  } const przypadki[] = {
-      {kot, "Kot kota czyta"}, {kJa, "Kot mnie czyta"}, {kNiepisaneMy, "Kot nas czyta"},
-      {kOn, "Kot jego czyta"}, {kOna, "Kot jej czyta"}};
+  } const przypadki[] = {{kot, "Kot kota czyta"},
+                         {kJa, "Kot mnie czyta"},
+                         {kNiepisaneMy, "Kot nas czyta"},
+                         {kOn, "Kot jego czyta"},
+                         {kOna, "Kot jej czyta"}};
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.j);
+    // clang-format off
     SkryptLosowania skrypt({{100, 49}, {15, 1}, {N, kot}, {N, p.j},
                             {3, 0}, {V, czytam}, {N, kOn}, {3, 0}, {15, 0}, {20, 3}});
+    // clang-format on
     EXPECT_EQ(Wiersz(1), p.linia);
   }
 }
@@ -182,8 +190,10 @@ TEST_F(Wers, GenitiveAttributeWithTwoDictionaryNounsSkipsTheSubjectAndBuiltIns) 
   dom = DopiszRzeczownik("dom", 3, 1, 1, 3);
   czytam = DopiszCzasownik("czytam", 0, 0, 4);
   Odswiez();
+  // clang-format off
   SkryptLosowania skrypt({{100, 49}, {15, 1}, {N, kot}, {N, kot}, {N, kJa}, {N, dom},
                           {3, 0}, {V, czytam}, {N, kOn}, {3, 0}, {15, 0}, {20, 3}});
+  // clang-format on
   EXPECT_EQ(Wiersz(1), "Kot domu czyta");
 }
 
@@ -191,8 +201,10 @@ TEST_F(Wers, GenitiveAttributeOnlyAfterThirdPersonSubjects) {
   const uint32_t wy = DopiszRzeczownik("wy", 5, 0, 0, 1);
   const uint32_t roze = DopiszRzeczownik("róże", 6, 3, 0, 152);
   Odswiez();
+  // clang-format off
   const std::vector<TLos> poPodmiocie = {{3, 0},  {V, czytam}, {N, dom}, {8, 0},
                                          {3, 0},  {15, 0},     {20, 3}};
+  // clang-format on
   struct {
     const char* opis;
     std::vector<TLos> losy;  // r and the subject
@@ -200,8 +212,7 @@ TEST_F(Wers, GenitiveAttributeOnlyAfterThirdPersonSubjects) {
   } const przypadki[] = {
       {"person 5: none", {{100, 49}, {15, 1}, {N, wy}}, "Wy czytacie dom"},
       {"person 6", {{100, 49}, {15, 1}, {N, roze}, {N, kot}}, "Róże kota czytają dom"},
-      {"G, person 5: none", {{100, 82}, {15, 1}, {N, wy}, {4, 1}, {A, czarny}, {8, 1}},
-       "Wy czytacie dom"},
+      {"G, person 5: none", {{100, 82}, {15, 1}, {N, wy}, {4, 1}, {A, czarny}, {8, 1}}, "Wy czytacie dom"},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
@@ -242,8 +253,10 @@ TEST_F(Wers, OpeningsQuestionsAndClosingMarks) {
 TEST_F(Wers, EmptyOpeningStoresStillDrawTheirPhrase) {
   ASSERT_EQ(IleRetorycznych, 0);
   ASSERT_EQ(IleInnych, 0);
+  // clang-format off
   SkryptLosowania skrypt({{100, 94}, {15, 1}, {N, kot}, {15, 14}, {0, 0}, {20, 0},
                           {100, 94}, {15, 1}, {N, kot}, {15, 13}, {0, 0}, {20, 1}});
+  // clang-format on
   EXPECT_EQ(Wiersz(1), "To kot!");
   EXPECT_EQ(Wiersz(1), "To kot...");
 }
@@ -260,6 +273,7 @@ TEST_F(Wers, CapitalOfAPolishLetterAndLeadingSpacesRemoved) {
   const uint32_t bezFormy = DopiszPrzymiotnik("x", 0);
   DopiszInne("żal");
   Odswiez();
+  // clang-format off
   SkryptLosowania skrypt({
       {100, 98}, {V, czytam}, {15, 0}, {20, 3},  // a plain first letter
       // H: "on" with an adjective that has no form writes nothing, then a
@@ -268,6 +282,7 @@ TEST_F(Wers, CapitalOfAPolishLetterAndLeadingSpacesRemoved) {
       {15, 0}, {20, 3},
       {100, 94}, {15, 1}, {N, sniegi}, {15, 13}, {1, 0}, {20, 3},  // a Polish first letter
   });
+  // clang-format on
   EXPECT_EQ(Wiersz(1), "Czytam");
   EXPECT_EQ(Wiersz(1), "Jak śnieg");
   EXPECT_EQ(Wiersz(1), "Żal to śnieg");
@@ -280,8 +295,10 @@ TEST_F(Wers, EveryLeadingSpaceIsRemovedBeforeTheCapital) {
   const uint32_t bezFormy = DopiszPrzymiotnik("x", 0);
   DopiszInne("");
   Odswiez();
+  // clang-format off
   SkryptLosowania skrypt({{100, 90}, {3, 0}, {15, 0}, {5, 0}, {A, bezFormy}, {3, 1}, {15, 1},
                           {N, sniegi}, {4, 0}, {15, 13}, {1, 0}, {20, 3}});
+  // clang-format on
   EXPECT_EQ(Wiersz(1), "Jak śnieg");
 }
 
@@ -290,8 +307,10 @@ TEST_F(Wers, OddEntriesMayGiveAnEmptyLine) {
   // final space leaves nothing to capitalise and nothing to split.
   const uint32_t pusty = DopiszCzasownik(" ", 0, 0, 0);
   Odswiez();
+  // clang-format off
   SkryptLosowania skrypt({{100, 99}, {V, pusty}, {15, 0}, {20, 3},
                           {100, 99}, {V, pusty}, {15, 0}, {20, 0}});
+  // clang-format on
   EXPECT_EQ(Wiersz(1), "");
   EXPECT_EQ(Wiersz(1), "!");
 }
@@ -334,9 +353,7 @@ TEST_F(Wers, SplitAroundThirtySixCharacters) {
     std::vector<TLos> losy;
     std::vector<Wywolanie> wywolania;
   } kPrzypadki[] = {
-      {"35 characters: no split draw",
-       LiniaTo(N, dlugi, 4),
-       {{1, "To aaaaaaaaaaaaaa bbbbbbbbbbbbbbbbb", ""}}},
+      {"35 characters: no split draw", LiniaTo(N, dlugi, 4), {{1, "To aaaaaaaaaaaaaa bbbbbbbbbbbbbbbbb", ""}}},
       {"36 characters, flags 0: no split draw",
        LiniaTo(N, dlugi, 1),
        {{0, "To aaaaaaaaaaaaaa bbbbbbbbbbbbbbbbb!", std::nullopt}}},
@@ -382,8 +399,8 @@ TEST_F(Wers, SplitLooksForTheFirstSpaceFromTheMiddleOn) {
   } const przypadki[] = {
       {"36: a space at place 17 is taken", a13 + " " + std::string(18, 'b'), 1, "To " + a13,
        "B" + std::string(17, 'b') + "!"},
-      {"36: a space at place 16 is passed by", a12 + " bbb " + std::string(15, 'c'), 1,
-       "To " + a12 + " bbb", "C" + std::string(14, 'c') + "!"},
+      {"36: a space at place 16 is passed by", a12 + " bbb " + std::string(15, 'c'), 1, "To " + a12 + " bbb",
+       "C" + std::string(14, 'c') + "!"},
       {"37: a space at place 17 is taken", a13 + " " + std::string(17, 'b'), 2, "To " + a13,
        "B" + std::string(16, 'b') + "..."},
       {"37: a space at place 16 and none after", a12 + " " + std::string(18, 'b'), 2,
@@ -417,8 +434,7 @@ TEST_F(Wers, OnlyBitZeroOfTheFlagsAllowsASplit) {
     std::vector<TLos> losy = LiniaTo(N, dlugi, 1);
     if (p.dzieli) losy.push_back({4, 0});
     SkryptLosowania skrypt(losy);
-    EXPECT_EQ(Wiersz(p.flagi),
-              p.dzieli ? "To aaaaaaaaaaaaaa" : "To aaaaaaaaaaaaaa bbbbbbbbbbbbbbbbb!");
+    EXPECT_EQ(Wiersz(p.flagi), p.dzieli ? "To aaaaaaaaaaaaaa" : "To aaaaaaaaaaaaaa bbbbbbbbbbbbbbbbb!");
     EXPECT_EQ(Przeniesienie, p.dzieli ? "Bbbbbbbbbbbbbbbbb!" : "");
     Przeniesienie.clear();
   }
@@ -439,8 +455,10 @@ TEST_F(Wers, SplitOddsByLength) {
     const uint32_t x = DopiszRzeczownik(std::string(a, 'x'), 3, 1, 1, 3);
     const uint32_t y = DopiszRzeczownik(std::string(c, 'y'), 3, 1, 1, 3);
     const uint32_t n = IleRzeczownikow;
+    // clang-format off
     std::vector<TLos> losy = {{100, 90}, {3, 0}, {15, 1}, {n, x}, {3, 1}, {15, 1}, {n, y},
                               {4, 0},    {15, 13}, {1, 0}, {20, 3}, {p.n, p.n == 1 ? 0u : 1u}};
+    // clang-format on
     SkryptLosowania skrypt(losy);
     std::string linia;
     PiszWers(1, linia);
@@ -461,8 +479,10 @@ TEST_F(Wers, EightyCharactersAlwaysSplitAndTheKeptHalfGetsItsCapital) {
   const uint32_t y = DopiszRzeczownik(std::string(30, 'y'), 3, 1, 1, 3);
   const uint32_t swietlisty = DopiszPrzymiotnik("świetlisty", 12);
   Odswiez();
+  // clang-format off
   SkryptLosowania skrypt({{100, 90}, {3, 0}, {15, 1}, {N, x}, {3, 0}, {15, 1}, {N, y},
                           {4, 1}, {A, swietlisty}, {8, 1}, {15, 0}, {20, 3}, {1, 0}});
+  // clang-format on
   EXPECT_EQ(Wiersz(1), "X" + std::string(30, 'x') + " niczym");
   EXPECT_EQ(Utf8(Przeniesienie), "Świetlisty " + std::string(30, 'y'));
   EXPECT_EQ(Wiersz(0), "Świetlisty " + std::string(30, 'y'));
@@ -528,28 +548,25 @@ void PusteSlowa(std::mt19937&) {
 // Words drawn from small lists, with every attribute drawn over its range
 // and a little beyond.
 void Losowy(std::mt19937& los) {
-  static constexpr std::string_view kRzeczowniki[] = {"kot", "dom", "róża", "sen", "okno",
+  static constexpr std::string_view kRzeczowniki[] = {"kot",    "dom",  "róża",   "sen",   "okno",
                                                       "ludzie", "noce", "ziemia", "śnieg", "serce"};
-  static constexpr uint8_t kDeklinacje[] = {3, 4, 5, 6, 7, 8, 9, 50, 101, 102, 103,
-                                            150, 151, 152, 201, 202, 203, 204, 205, 250, 0, 1, 2};
-  static constexpr std::string_view kCzasowniki[] = {"widzę", "czytam", "śpię", "biorę", "idę",
+  static constexpr uint8_t kDeklinacje[] = {3,   4,   5,   6,   7,   8,   9,   50,  101, 102, 103, 150,
+                                            151, 152, 201, 202, 203, 204, 205, 250, 0,   1,   2};
+  static constexpr std::string_view kCzasowniki[] = {"widzę",       "czytam", "śpię",  "biorę", "idę",
                                                      "zapomniałem", "jestem", "stoję", "łamię"};
-  static constexpr std::string_view kPrzymiotniki[] = {"czarny", "drogi", "mój", "tani", "zielony",
-                                                       "świetlisty"};
+  static constexpr std::string_view kPrzymiotniki[] = {"czarny", "drogi", "mój", "tani", "zielony", "świetlisty"};
   static constexpr uint8_t kOdmiany[] = {1, 2, 11, 12, 0};
   static constexpr std::string_view kInne[] = {"lecz", "i", "ach", "świt", "czyż nie", "o"};
   auto ponizej = [&los](std::size_t n) { return static_cast<std::size_t>(los() % n); };
   for (std::size_t i = 0, ile = 1 + ponizej(20); i < ile; ++i)
-    DopiszRzeczownik(kRzeczowniki[ponizej(std::size(kRzeczowniki))],
-                     static_cast<uint8_t>(1 + ponizej(7)), static_cast<uint8_t>(ponizej(5)),
-                     static_cast<uint8_t>(ponizej(3)),
+    DopiszRzeczownik(kRzeczowniki[ponizej(std::size(kRzeczowniki))], static_cast<uint8_t>(1 + ponizej(7)),
+                     static_cast<uint8_t>(ponizej(5)), static_cast<uint8_t>(ponizej(3)),
                      kDeklinacje[ponizej(std::size(kDeklinacje))]);
   for (std::size_t i = 0, ile = ponizej(10); i < ile; ++i)
     DopiszCzasownik(kCzasowniki[ponizej(std::size(kCzasowniki))], static_cast<uint8_t>(ponizej(8)),
                     static_cast<uint8_t>(ponizej(30)), static_cast<uint8_t>(ponizej(10)));
   for (std::size_t i = 0, ile = ponizej(6); i < ile; ++i)
-    DopiszPrzymiotnik(kPrzymiotniki[ponizej(std::size(kPrzymiotniki))],
-                      kOdmiany[ponizej(std::size(kOdmiany))]);
+    DopiszPrzymiotnik(kPrzymiotniki[ponizej(std::size(kPrzymiotniki))], kOdmiany[ponizej(std::size(kOdmiany))]);
   for (std::size_t i = 0, ile = ponizej(4); i < ile; ++i) DopiszPrzyslowek(kInne[ponizej(6)]);
   for (std::size_t i = 0, ile = ponizej(3); i < ile; ++i) DopiszRetoryczne(kInne[ponizej(6)]);
   for (std::size_t i = 0, ile = ponizej(3); i < ile; ++i) DopiszInne(kInne[ponizej(6)]);

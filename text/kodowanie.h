@@ -13,6 +13,7 @@
 // Unicode code point of each Windows-1250 byte from 128 to 255; 0xFFFD marks
 // the five bytes that the code page leaves undefined (0x81 0x83 0x88 0x90 0x98).
 inline constexpr std::array<char32_t, 128> kCp1250Gorne = {
+    // clang-format off
     0x20AC, 0xFFFD, 0x201A, 0xFFFD, 0x201E, 0x2026, 0x2020, 0x2021,
     0xFFFD, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
     0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
@@ -29,6 +30,7 @@ inline constexpr std::array<char32_t, 128> kCp1250Gorne = {
     0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,
     0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
+    // clang-format on
 };
 
 // The Windows-1250 byte of a code point, or -1 when the code page has none.
@@ -44,7 +46,10 @@ constexpr int BajtCp1250(char32_t znak) {
 // 0xFFFD for a malformed or overlong sequence, consuming one byte.
 constexpr char32_t CzytajUtf8(std::string_view s, std::size_t& i) {
   const auto b0 = static_cast<unsigned char>(s[i]);
-  if (b0 < 0x80) { ++i; return b0; }
+  if (b0 < 0x80) {
+    ++i;
+    return b0;
+  }
   int dalsze = b0 >= 0xF0 && b0 < 0xF5 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC2 && b0 < 0xE0 ? 1 : -1;
   if (dalsze < 0 || i + static_cast<std::size_t>(dalsze) >= s.size()) {
     ++i;
@@ -53,7 +58,10 @@ constexpr char32_t CzytajUtf8(std::string_view s, std::size_t& i) {
   char32_t znak = b0 & (0x3F >> dalsze);
   for (int k = 1; k <= dalsze; ++k) {
     const auto b = static_cast<unsigned char>(s[i + k]);
-    if ((b & 0xC0) != 0x80) { ++i; return 0xFFFD; }
+    if ((b & 0xC0) != 0x80) {
+      ++i;
+      return 0xFFFD;
+    }
     znak = (znak << 6) | (b & 0x3F);
   }
   constexpr char32_t kNajmniejsze[] = {0, 0x80, 0x800, 0x10000};

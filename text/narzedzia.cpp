@@ -80,7 +80,9 @@ uint8_t KlasaNa(std::string_view linia, std::size_t pozycja) {
   return kRodzajZnaku[static_cast<uint8_t>(linia[pozycja - 1])];
 }
 
-constexpr bool JestZnakiemSlowa(uint8_t klasa) { return klasa == ZnakLitera || klasa == ZnakRozszerzony; }
+constexpr bool JestZnakiemSlowa(uint8_t klasa) {
+  return klasa == ZnakLitera || klasa == ZnakRozszerzony;
+}
 
 // The bytes that words are made of, by JestZnakiemSlowa.
 constexpr std::array<bool, 256> kZnakSlowa = [] {

@@ -87,7 +87,13 @@ void BM_StrofaNaKartce(benchmark::State& stan) {
   }
   stan.counters["linie"] = static_cast<double>(kartka->IleLinii());
 }
-BENCHMARK(BM_StrofaNaKartce)->Arg(0)->Arg(25'000)->Arg(100'000)->Arg(400'000)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StrofaNaKartce)
+    ->Arg(0)
+    ->Arg(25'000)
+    ->Arg(100'000)
+    ->Arg(400'000)
+    ->Iterations(1000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

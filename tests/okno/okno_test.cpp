@@ -12,16 +12,16 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLocale>
-#include <QMimeData>
-#include <QTextBlock>
-#include <QTextLayout>
-#include <QUrl>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTextDocument>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QUrl>
 #include <array>
 #include <csignal>
 #include <cstdint>
@@ -179,9 +179,9 @@ class OknoTest : public QObject {
 
   std::unique_ptr<QTemporaryDir> katalog_;
   std::unique_ptr<TOknoGlowne> okno_;
-  std::deque<QString> odpowiedzi_;   // the files the next dialogs return, "" cancels
-  QString filtr_;                    // when set, the filter the dialogs choose
-  QStringList dialogi_;              // object names of the dialogs shown
+  std::deque<QString> odpowiedzi_;  // the files the next dialogs return, "" cancels
+  QString filtr_;                   // when set, the filter the dialogs choose
+  QStringList dialogi_;             // object names of the dialogs shown
   std::vector<TKomunikat> komunikaty_;
 };
 
@@ -433,8 +433,7 @@ void OknoTest::KolejnoscTabulatora() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     kolejnosc.append(QApplication::focusWidget()->objectName());
   }
-  QCOMPARE(kolejnosc,
-           (QStringList{"WyczyscBtn", "ZapiszBtn", "SlownikBtn", "RymyBox", "SylabyBox", "PiszBtn"}));
+  QCOMPARE(kolejnosc, (QStringList{"WyczyscBtn", "ZapiszBtn", "SlownikBtn", "RymyBox", "SylabyBox", "PiszBtn"}));
 }
 
 // The two choices of the stanza's form: on the panel between the buttons
@@ -446,10 +445,12 @@ void OknoTest::WyboryFormy_data() {
   QTest::addColumn<QStringList>("pozycje");
   QStringList sylaby{"dowolnie"};
   for (int n = 4; n <= 16; ++n) sylaby.append(QString::number(n));
+  // clang-format off
   QTest::newRow("RymyBox") << "RymyLabel" << "&Rymy" << QString::fromUtf8("Układ rymów strofy")
                            << QStringList{QString::fromUtf8("bez rymów"), "ABAB", "AABB", "ABBA"};
   QTest::newRow("SylabyBox") << "SylabyLabel" << "S&ylaby"
                              << QString::fromUtf8("Liczba sylab w każdym wersie strofy") << sylaby;
+  // clang-format on
 }
 
 void OknoTest::WyboryFormy() {
@@ -511,8 +512,7 @@ void OknoTest::StrofaWWybranejFormie() {
   ZaladujSlownik(STROFIK_DANE_OKNA "/../../../default.slk");
   Kontrolka<QComboBox>("RymyBox")->setCurrentIndex(rymy);
   Kontrolka<QComboBox>("SylabyBox")->setCurrentIndex(sylaby == 0 ? 0 : sylaby - 3);
-  const TForma forma{static_cast<TSchemat>(rymy), static_cast<uint8_t>(sylaby),
-                     static_cast<uint8_t>(sylaby)};
+  const TForma forma{static_cast<TSchemat>(rymy), static_cast<uint8_t>(sylaby), static_cast<uint8_t>(sylaby)};
   ZasiejLosowanie(kZiarno);
   Kliknij("PiszBtn");
   ZapomnijWersy();
@@ -706,8 +706,10 @@ void OknoTest::AnulowanyZapis() {
 void OknoTest::NieudanyZapis_data() {
   QTest::addColumn<QString>("wzgledna");
   QTest::addColumn<QString>("powod");
+  // clang-format off
   QTest::newRow("brak folderu") << "brak/wiersz.txt" << "No such file or directory";
   QTest::newRow("folder jest plikiem") << "plik/wiersz.txt" << "Not a directory";
+  // clang-format on
 }
 
 void OknoTest::NieudanyZapis() {
@@ -778,9 +780,7 @@ void OknoTest::ZapisDoPlikuSpecjalnego() {
   const QByteArray wybrany = QFile::encodeName(nazwa);
   switch (rodzaj) {
     case TCel::Potok:
-    case TCel::PotokBezCzytelnika:
-      QCOMPARE(::mkfifo(wybrany.constData(), 0600), 0);
-      break;
+    case TCel::PotokBezCzytelnika: QCOMPARE(::mkfifo(wybrany.constData(), 0600), 0); break;
     case TCel::DowiazanieDoPotoku:
       QCOMPARE(::mkfifo(wlasciwy.constData(), 0600), 0);
       QCOMPARE(::symlink("wlasciwy", wybrany.constData()), 0);
@@ -841,12 +841,12 @@ void OknoTest::KomunikatyStartu_data() {
   QTest::newRow("brakujacy slownik z argumentu")
       << QStringList{"brak.slk"} << true << int(TWynikStartu::Interaktywnie)
       << QStringList{QString::fromUtf8("Wczytywany plik słownika brak.slk nie istnieje.")} << 0;
-  QTest::newRow("odmowa wsadu")
-      << QStringList{"brak.slk", "x", "w.txt"} << false << int(TWynikStartu::WsadOdrzucony)
-      << QStringList{brakDomyslnego, QString::fromUtf8("Program uruchomiono z nieprawidłowymi parametrami:\n"
-                                                       "brak.slk - plik słownika nie istnieje\n"
-                                                       "liczba strof musi być liczbą całkowitą dodatnią")}
-      << 0;
+  QTest::newRow("odmowa wsadu") << QStringList{"brak.slk", "x", "w.txt"} << false << int(TWynikStartu::WsadOdrzucony)
+                                << QStringList{brakDomyslnego,
+                                               QString::fromUtf8("Program uruchomiono z nieprawidłowymi parametrami:\n"
+                                                                 "brak.slk - plik słownika nie istnieje\n"
+                                                                 "liczba strof musi być liczbą całkowitą dodatnią")}
+                                << 0;
 }
 
 void OknoTest::KomunikatyStartu() {

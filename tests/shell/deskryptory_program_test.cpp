@@ -35,8 +35,8 @@ TEST_F(ZamknieteDeskryptory, AWarningBeforeTheBatchStaysOutOfThePoem) {
   for (int i = 0; i < 65536; ++i) slownik += "lecz\n";
   ZapiszPlik(Plik("pelny.slk"), slownik);
   TWarunki warunki;
-  for (const std::vector<int>& zamkniete : {std::vector<int>{STDERR_FILENO},
-                                           std::vector<int>{STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}}) {
+  for (const std::vector<int>& zamkniete :
+       {std::vector<int>{STDERR_FILENO}, std::vector<int>{STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}}) {
     SCOPED_TRACE(zamkniete.size());
     warunki.Zamkniete = zamkniete;
     EXPECT_EQ(Uruchom(warunki, {"pelny.slk", "2", "w.txt"}).Kod, 0);

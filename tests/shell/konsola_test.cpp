@@ -16,7 +16,7 @@ TEST(NaTerminal, Utf8WithLineFeedsAndAFinalOne) {
       {Utf8NaCp1250("Wczytywany plik słownika "), "Wczytywany plik słownika \n"},
       {"a\r\nb\r\n", "a\nb\n"},
       {"a\r\n\r\n", "a\n\n"},
-      {"a\rb", "a\rb\n"},  // a lone CR is no line end
+      {"a\rb", "a\rb\n"},              // a lone CR is no line end
       {"\x81\x98", "\uFFFD\uFFFD\n"},  // bytes undefined in Windows-1250
   };
   for (const auto& c : kPrzypadki) EXPECT_EQ(NaTerminal(c.cp1250), c.terminal) << c.cp1250;

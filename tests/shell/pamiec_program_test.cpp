@@ -86,9 +86,9 @@ TEST_F(Pamiec, ADictionaryTooBigForTheMemoryIsAFileError) {
     slownik += sekcja;
     for (int i = 0; i < 65535; ++i) slownik += "slowo\n";
   }
-  for (const auto& [sekcja, wpis] : {std::pair{"[Czasowniki]\n", "czytam 4 0 4\n"},
-                                     std::pair{"[Rzeczowniki]\n", "dom 3 1 1 3\n"},
-                                     std::pair{"[Przymiotniki]\n", "dobry 1\n"}}) {
+  for (const auto& [sekcja, wpis] :
+       {std::pair{"[Czasowniki]\n", "czytam 4 0 4\n"}, std::pair{"[Rzeczowniki]\n", "dom 3 1 1 3\n"},
+        std::pair{"[Przymiotniki]\n", "dobry 1\n"}}) {
     slownik += sekcja;
     for (int i = 0; i < 65535; ++i) slownik += wpis;
   }

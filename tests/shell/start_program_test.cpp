@@ -83,8 +83,7 @@ TEST_F(Start, ReportOfADictionaryGivesItsCountsAndEveryForm) {
   Kopiuj("maly.slk", "default.slk");
   EXPECT_EQ(Uruchom({"--report"}).Wyjscie, std::string("Plik słownika:  default.slk\n") + kRaportMalego);
   Kopiuj("maly.slk", "słownik.slk");
-  EXPECT_EQ(Uruchom({"--report", "słownik.slk"}).Wyjscie,
-            std::string("Plik słownika:  słownik.slk\n") + kRaportMalego);
+  EXPECT_EQ(Uruchom({"--report", "słownik.slk"}).Wyjscie, std::string("Plik słownika:  słownik.slk\n") + kRaportMalego);
 }
 
 // A named dictionary that cannot be loaded gives the message, exit status 1
@@ -127,12 +126,13 @@ TEST_F(Start, ReportWithoutADictionaryShowsTheBuiltInWordsOnly) {
       "Test odmiany rzeczowników:\n"
       "--------------------------\n";
   ASSERT_TRUE(p.Wyjscie.starts_with(kOczekiwany)) << p.Wyjscie;
-  EXPECT_TRUE(p.Wyjscie.ends_with(", ciebie, ci, ciebie, tobie, tobą\n"
-                                  "\n"
-                                  "Test odmiany czasowników:\n"
-                                  "-------------------------\n"
-                                  ", , , , , \n"
-                                  "jestem, jesteś, jest, jesteśmy, jesteście, są\n"))
+  EXPECT_TRUE(
+      p.Wyjscie.ends_with(", ciebie, ci, ciebie, tobie, tobą\n"
+                          "\n"
+                          "Test odmiany czasowników:\n"
+                          "-------------------------\n"
+                          ", , , , , \n"
+                          "jestem, jesteś, jest, jesteśmy, jesteście, są\n"))
       << p.Wyjscie;
 }
 
@@ -169,8 +169,10 @@ TEST_F(Start, VersionAndHelp) {
 TEST_F(Start, WrongOptionsAreRefusedBeforeAnythingRuns) {
   Kopiuj("maly.slk", "default.slk");
   const std::vector<std::vector<std::string>> kZle = {
+      // clang-format off
       {"--nieznana"}, {"--seed"}, {"--seed", "x", "3", "w.txt"}, {"--seed=", "3", "w.txt"},
       {"--seed", "1.5", "3", "w.txt"},
+      // clang-format on
   };
   for (const auto& argumenty : kZle) {
     SCOPED_TRACE(argumenty[0] + (argumenty.size() > 1 ? " " + argumenty[1] : ""));
@@ -185,15 +187,15 @@ TEST_F(Start, WrongOptionsAreRefusedBeforeAnythingRuns) {
 TEST_F(Start, OptionsStopAtTheFirstPositionalArgumentOrAtDoubleDash) {
   Kopiuj("maly.slk", "default.slk");
   // "--" ends the options: "--report" is then the name of a dictionary.
-  SprawdzKoniecBezOkna(Uruchom({"--", "--report"}),
-                       "Wczytywany plik słownika --report nie istnieje.\n");
+  SprawdzKoniecBezOkna(Uruchom({"--", "--report"}), "Wczytywany plik słownika --report nie istnieje.\n");
   // After a positional argument an option is a positional argument too: here
   // the dictionary of a three-argument batch.
   const TPrzebieg p = Uruchom({"3", "w.txt", "--seed"});
   EXPECT_EQ(p.Kod, 2);
-  EXPECT_EQ(p.Bledy, "Program uruchomiono z nieprawidłowymi parametrami:\n"
-                     "3 - plik słownika nie istnieje\n"
-                     "liczba strof musi być liczbą całkowitą dodatnią\n");
+  EXPECT_EQ(p.Bledy,
+            "Program uruchomiono z nieprawidłowymi parametrami:\n"
+            "3 - plik słownika nie istnieje\n"
+            "liczba strof musi być liczbą całkowitą dodatnią\n");
   EXPECT_EQ(Uruchom({"--seed", "1", "--", "2", "w.txt"}).Kod, 0);
 }
 

@@ -71,8 +71,7 @@ TEST_F(PrzebiegStartuTest, OneArgumentIsLoadedUnderItsOwnName) {
 TEST_F(PrzebiegStartuTest, ARefusalIsOneMessageWithEveryLineEndedByCrLf) {
   Kopiuj("maly.slk", "default.slk");
   TZapisujacy ui;
-  EXPECT_EQ(PrzebiegStartu(ui, {"brak.slk", "x", "nie/ma/w.txt", "czwarty"}),
-            TWynikStartu::WsadOdrzucony);
+  EXPECT_EQ(PrzebiegStartu(ui, {"brak.slk", "x", "nie/ma/w.txt", "czwarty"}), TWynikStartu::WsadOdrzucony);
   ASSERT_EQ(ui.Zdarzenia.size(), 4u);
   EXPECT_EQ(ui.Zdarzenia[3], "komunikat " + Cp("Program uruchomiono z nieprawidłowymi parametrami:\r\n"
                                                "brak.slk - plik słownika nie istnieje\r\n"

@@ -75,8 +75,10 @@ TEST_F(Wsad, AllThreeFaultsComeInTheirFixedOrder) {
 
 TEST_F(Wsad, CountsThatAreNotPositiveWholeNumbersAreRefused) {
   Kopiuj("maly.slk", "default.slk");
+  // clang-format off
   const char* kZle[] = {"0",  "-2", "5x", "",   "+",       "-0",     " 3", "3 ", "3.0",
                         "0x3", "1e3", "++3", "1000001", "4294967299", "99999999999999999999"};
+  // clang-format on
   for (const char* liczba : kZle) {
     SCOPED_TRACE(std::string("count \"") + liczba + "\"");
     const TPrzebieg p = Uruchom({liczba, "w.txt"});
@@ -115,8 +117,8 @@ TEST_F(Wsad, AnOutputThatCannotBeCreatedIsRefusedEvenWithValidArguments) {
     SCOPED_TRACE(c.nazwa);
     const TPrzebieg p = Uruchom(c.argumenty);
     EXPECT_EQ(p.Kod, 2);
-    EXPECT_EQ(p.Bledy, std::string(kNaglowek) + c.nazwa + " - plik wyjścia nie istnieje\n" + c.nazwa +
-                           ": " + c.powod + "\n");
+    EXPECT_EQ(p.Bledy,
+              std::string(kNaglowek) + c.nazwa + " - plik wyjścia nie istnieje\n" + c.nazwa + ": " + c.powod + "\n");
   }
 }
 
@@ -237,7 +239,9 @@ TEST_F(Wsad, StandardOutputGetsThePoemAsUtf8WithCrLf) {
 TEST_F(Wsad, BytesUndefinedInTheCodePageStayInFilesAndShowAsReplacementCharacters) {
   // The only dictionary verb is spelt with 0x81 and 0x98, which Windows-1250
   // leaves undefined; with "jestem" beside it, it fills about half the lines.
+  // clang-format off
   ZapiszPlik(Plik("dziwny.slk"), "[Czasowniki]\n\x81\x98" "am 0 0 4\n");
+  // clang-format on
   const TPrzebieg doPliku = Uruchom({"--seed", "3", "dziwny.slk", "10", "w.txt"});
   const TPrzebieg naWyjscie = Uruchom({"--seed", "3", "dziwny.slk", "10", "-"});
   ASSERT_EQ(doPliku.Kod, 0);

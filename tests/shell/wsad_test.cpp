@@ -12,14 +12,18 @@ TEST(LiczbaStrof, WholeNumbersFromOneToAMillion) {
     const char* tekst;
     uint32_t liczba;
   } kDobre[] = {
+      // clang-format off
       {"1", 1}, {"+1", 1}, {"3", 3}, {"+3", 3}, {"007", 7}, {"255", 255}, {"256", 256},
       {"1000000", 1'000'000}, {"+0001000000", 1'000'000},
+      // clang-format on
   };
   for (const auto& c : kDobre) EXPECT_EQ(LiczbaStrof(c.tekst), c.liczba) << c.tekst;
 
   const char* kZle[] = {
+      // clang-format off
       "",   "0",  "+0", "-0",  "-1", "-2", "+",   "-",  "++1",     "+-1",        "5x",
       "x5", " 1", "1 ", "1.0", "1,0", "0x10", "1e3", "١", "1000001", "4294967297", "18446744073709551617",
+      // clang-format on
   };
   for (const char* tekst : kZle) EXPECT_EQ(LiczbaStrof(tekst), 0u) << '"' << tekst << '"';
 }

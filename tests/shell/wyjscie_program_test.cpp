@@ -26,8 +26,8 @@ class WyjsciePotok : public TFolderTestu {
 };
 
 TEST_F(WyjsciePotok, ARefusalNeverWaitsForAReader) {
-  for (const auto& argumenty : std::vector<std::vector<std::string>>{
-           {"0", "potok"}, {"brak.slk", "3", "potok"}, {"x", "potok"}}) {
+  for (const auto& argumenty :
+       std::vector<std::vector<std::string>>{{"0", "potok"}, {"brak.slk", "3", "potok"}, {"x", "potok"}}) {
     SCOPED_TRACE(argumenty[0]);
     const TPrzebieg p = Uruchom(warunki_, argumenty);
     EXPECT_EQ(p.Kod, 2);
@@ -85,11 +85,9 @@ TEST_F(WyjscieWSlownik, ThePoemNeverReplacesItsOwnDictionary) {
       {{"a.slk", "3", "a.slk"}, "a.slk - plik wyjścia to ten sam plik co słownik a.slk\n"},
       {{"a.slk", "3", "twardy.slk"}, "twardy.slk - plik wyjścia to ten sam plik co słownik a.slk\n"},
       {{"a.slk", "3", "miekki.slk"}, "miekki.slk - plik wyjścia to ten sam plik co słownik a.slk\n"},
-      {{"miekki.slk", "3", "twardy.slk"},
-       "twardy.slk - plik wyjścia to ten sam plik co słownik miekki.slk\n"},
+      {{"miekki.slk", "3", "twardy.slk"}, "twardy.slk - plik wyjścia to ten sam plik co słownik miekki.slk\n"},
       {{"3", "default.slk"}, "default.slk - plik wyjścia to ten sam plik co słownik default.slk\n"},
-      {{"a.slk", "0", "a.slk"},
-       std::string(kLiczba) + "a.slk - plik wyjścia to ten sam plik co słownik a.slk\n"},
+      {{"a.slk", "0", "a.slk"}, std::string(kLiczba) + "a.slk - plik wyjścia to ten sam plik co słownik a.slk\n"},
   };
   for (const auto& c : kPrzypadki) {
     SCOPED_TRACE(c.argumenty[0] + " " + c.argumenty.back());
