@@ -27,7 +27,7 @@ namespace {
 // The folder of the page's file store where dictionaries stand while they load.
 constexpr const char* kFolderSlownikow = "/slowniki";
 
-std::vector<std::string> gKartka;      // the sheet's lines, Windows-1250
+std::vector<std::string> gKartka;     // the sheet's lines, Windows-1250
 std::deque<std::string> gKomunikaty;  // messages not yet shown, UTF-8
 std::string gWyjscie;                 // the text that the latest call returned
 std::string gBufor;                   // a dictionary's bytes on their way in
@@ -46,7 +46,9 @@ std::string TekstNaStrone(std::string_view tekst) {
 // page's script, the version lines are kept for StronaStart to return.
 class TStrona : public TInterfejs {
  public:
-  void PokazKomunikat(std::string_view tekst) override { gKomunikaty.push_back(TekstNaStrone(tekst)); }
+  void PokazKomunikat(std::string_view tekst) override {
+    gKomunikaty.push_back(TekstNaStrone(tekst));
+  }
   void PokazBlad(const TBladPliku& blad) override { gKomunikaty.push_back(OpisBledu(blad)); }
   void DopiszInfo(std::string_view linia) override { Info.emplace_back(linia); }
 

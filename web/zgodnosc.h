@@ -7,8 +7,7 @@
 
 #if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 15000
 namespace std {
-template <class T>
-  requires is_unbounded_array_v<T>
+template <class T, class = enable_if_t<is_unbounded_array_v<T>>>
 unique_ptr<T> make_unique_for_overwrite(size_t n) {
   return unique_ptr<T>(new remove_extent_t<T>[n]);
 }
