@@ -16,5 +16,13 @@ void TMersenne32::Odnow() {
   for (; k < kN - kM; ++k) stan_[k] = Splot(stan_[k], stan_[k + 1], stan_[k + kM]);
   for (; k < kN - 1; ++k) stan_[k] = Splot(stan_[k], stan_[k + 1], stan_[k + kM - kN]);
   stan_[kN - 1] = Splot(stan_[kN - 1], stan_[0], stan_[kM - 1]);
+  for (k = 0; k < kN; ++k) {
+    uint32_t y = stan_[k];
+    y ^= y >> 11;
+    y ^= (y << 7) & 0x9d2c5680u;
+    y ^= (y << 15) & 0xefc60000u;
+    y ^= y >> 18;
+    wyniki_[k] = y;
+  }
   pozycja_ = 0;
 }

@@ -1,7 +1,8 @@
 // A Mersenne Twister MT19937 with its state in 32-bit words: the same
-// sequence as std::mt19937 for every seed, in half the memory of the standard
-// library's (whose words are 64 bits wide on this platform), with the next
-// number drawn inline. Plain data; one instance per sequence.
+// sequence as std::mt19937 for every seed, with the next number drawn inline
+// from a block of 624 numbers made at once. Plain data (5 KB, as much as the
+// standard library's, whose words are 64 bits wide on this platform); one
+// instance per sequence.
 #pragma once
 
 #include <cstddef>
@@ -28,18 +29,15 @@ class TMersenne32 {
   [[gnu::always_inline]] uint32_t operator()() {
     if (pozycja_ >= kN) [[unlikely]]
       Odnow();
-    uint32_t y = stan_[pozycja_++];
-    y ^= y >> 11;
-    y ^= (y << 7) & 0x9d2c5680u;
-    y ^= (y << 15) & 0xefc60000u;
-    y ^= y >> 18;
-    return y;
+    return wyniki_[pozycja_++];
   }
 
  private:
-  // Computes the next 624 words of state at once.
+  // Computes the next 624 words of state at once, and their tempered values
+  // (the numbers drawn) in one loop the compiler vectorizes.
   void Odnow();
 
   uint32_t stan_[kN];
+  uint32_t wyniki_[kN];
   std::size_t pozycja_ = kN;
 };
