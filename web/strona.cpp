@@ -154,7 +154,11 @@ const char* StronaZapis(int utf8) {
     tresc += utf8 != 0 ? Cp1250NaUtf8(linia) : std::string(linia);
     tresc += kKoniecLinii;
   };
-  for (const std::string& linia : gKartka) dopisz(linia);
+  // The sheet's empty line before its first stanza is left out, so that the
+  // download holds exactly the batch's bytes for the same stanzas.
+  auto linia = gKartka.begin();
+  if (linia != gKartka.end() && linia->empty()) ++linia;
+  for (; linia != gKartka.end(); ++linia) dopisz(*linia);
   dopisz({});
   dopisz(kPodpis);
   return ZwrocTekst(std::move(tresc));

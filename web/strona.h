@@ -52,9 +52,9 @@ enum TOdczyt : int {
 // Messages wait in StronaKomunikat.
 int StronaSlownik(const char* nazwa, const uint8_t* bajty, std::size_t dlugosc, int odczyt);
 
-// Zapisz: the bytes of the saved poem, every sheet line, an empty line and
-// the signature, each followed by CR LF; Windows-1250, or UTF-8 when `utf8`
-// is not 0.
+// Zapisz: the bytes of the saved poem, every sheet line but an empty first
+// one, an empty line and the signature, each followed by CR LF (the batch's
+// bytes for the same stanzas); Windows-1250, or UTF-8 when `utf8` is not 0.
 const char* StronaZapis(int utf8);
 
 // The oldest message not yet shown (lines separated by "\n"), or an empty

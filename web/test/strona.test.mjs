@@ -325,17 +325,16 @@ test('a dictionary that is gone, unreadable, too big or beyond the code page sho
   }
 });
 
-test('Zapisz by click and Alt+Z downloads the signed poem: the sheet\'s opening empty line, then the batch bytes', async () => {
+test('Zapisz by click and Alt+Z downloads the signed poem: the batch bytes', async () => {
   const folder = tymczasowy();
   strofik(['--seed', '42', 'default.slk', '3', join(folder, 'wsad.txt')]);
   const wsad1250 = readFileSync(join(folder, 'wsad.txt'));
   const wsadUtf8 = strofik(['--seed', '42', 'default.slk', '3', '-']).wyjscie;
-  const pustaLinia = Buffer.from('\r\n');  // the sheet's line before the first stanza
   const karta = await otworz('#seed=42');
   for (let i = 0; i < 3; i++) await karta.click('#PiszBtn');
-  assert.deepEqual(await pobierz(karta, false), Buffer.concat([pustaLinia, wsad1250]));
+  assert.deepEqual(await pobierz(karta, false), wsad1250);
   await karta.select('#Kodowanie', '1');
-  assert.deepEqual(await pobierz(karta, true), Buffer.concat([pustaLinia, wsadUtf8]));
+  assert.deepEqual(await pobierz(karta, true), Buffer.from(wsadUtf8));
   await karta.click('#WyczyscBtn');
   assert.deepEqual(await pobierz(karta, false), Buffer.from('\r\nNapisane przez program Strofik wersja 1.25\r\n'));
   await zamknij(karta);
