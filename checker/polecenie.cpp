@@ -33,9 +33,10 @@ TUstawieniaSprawdzania DomyslneUstawieniaSprawdzania() {
       std::filesystem::read_symlink("/proc/self/exe", blad).parent_path();
   const std::filesystem::path obok = folderProgramu / kPlikDozwolonych;
   ustawienia.Dozwolone = obok.string();
+  // Beside the program in a build tree, else in the installation's data folder.
   if (!std::filesystem::exists(obok, blad))
     ustawienia.Dozwolone =
-        (folderProgramu.parent_path() / "share" / "strofik" / kPlikDozwolonych).string();
+        (folderProgramu / STROFIK_DANE_WZGLEDNIE / kPlikDozwolonych).lexically_normal().string();
   return ustawienia;
 }
 
