@@ -62,7 +62,7 @@ const char* Zwroc(const std::vector<std::string>& linie, std::size_t od = 0) {
   gWyjscie.clear();
   for (std::size_t i = od; i < linie.size(); ++i) {
     if (i > od) gWyjscie += '\n';
-    gWyjscie += Cp1250NaUtf8(linie[i]);
+    DopiszJakoUtf8(linie[i], gWyjscie);
   }
   return gWyjscie.c_str();
 }
@@ -151,7 +151,11 @@ int StronaSlownik(const char* nazwa, const uint8_t* bajty, std::size_t dlugosc, 
 const char* StronaZapis(int utf8) {
   std::string tresc;
   auto dopisz = [&tresc, utf8](std::string_view linia) {
-    tresc += utf8 != 0 ? Cp1250NaUtf8(linia) : std::string(linia);
+    if (utf8 != 0) {
+      DopiszJakoUtf8(linia, tresc);
+    } else {
+      tresc += linia;
+    }
     tresc += kKoniecLinii;
   };
   // The sheet's empty line before its first stanza is left out, so that the

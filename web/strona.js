@@ -94,13 +94,14 @@
     return { schemat, rymy: kSchematy[schemat], sylaby, zakres: zakresSylab(sylaby) };
   }
 
-  // Draws a stanza in the chosen form: written on the sheet, or only drawn.
-  function wylosuj(naKartke) {
+  // Draws a stanza in the chosen form written on the sheet, or only draws
+  // `ile` stanzas.
+  function wylosuj(naKartke, ile = 1) {
     const forma = formaZKontrolek();
     if (formaStrof === null) formaStrof = forma;
     else if (formaStrof.rymy !== forma.rymy || formaStrof.sylaby !== forma.sylaby) rozneFormy = true;
     if (!naKartke) {
-      program._StronaPomin(1, forma.schemat, ...forma.zakres);
+      program._StronaPomin(ile, forma.schemat, ...forma.zakres);
       return;
     }
     dopisz(tekst(program._StronaPiszStrofe(forma.schemat, ...forma.zakres)));
@@ -239,7 +240,7 @@
     komunikaty.push(...adres.bledy);
     $('RymyBox').value = String(adres.schemat);
     wybierzSylaby(adres.sylaby);
-    for (let i = 0; i < adres.pomin; i++) wylosuj(false);
+    if (adres.pomin > 0) wylosuj(false, adres.pomin);
     pominiete = adres.pomin;
     for (let i = 0; i < adres.strofy; i++) piszStrofe();
     if (adres.strofy > 0) {
