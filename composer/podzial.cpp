@@ -17,23 +17,18 @@ constexpr std::string_view kPrzedNastepnym[] = {"nie", "jak", "niczym", "a", "to
 // Words that lean on the word before them.
 constexpr std::string_view kPoPoprzednim[] = {"się"_cp, "sobie", "mi"};
 
-bool TakieSame(std::string_view slowo, std::string_view wzor) {
-  return std::equal(slowo.begin(), slowo.end(), wzor.begin(), wzor.end(), [](char a, char b) {
-    return Wielka(static_cast<uint8_t>(a)) == Wielka(static_cast<uint8_t>(b));
-  });
-}
-
 template <std::size_t N>
 bool Wsrod(std::string_view slowo, const std::string_view (&lista)[N]) {
   return std::any_of(std::begin(lista), std::end(lista),
-                     [&](std::string_view wzor) { return TakieSame(slowo, wzor); });
+                     [&](std::string_view wzor) { return RowneBezWielkosci(slowo, wzor); });
 }
 
 // True when `slowo` leans on the word after it: a preposition in either form,
 // or one of kPrzedNastepnym.
 bool OpieraSieNaNastepnym(std::string_view slowo) {
   for (const TPrzyimek& p : kPrzyimki)
-    if (TakieSame(slowo, p.Slowo) || (!p.Dluzsze.empty() && TakieSame(slowo, p.Dluzsze)))
+    if (RowneBezWielkosci(slowo, p.Slowo) ||
+        (!p.Dluzsze.empty() && RowneBezWielkosci(slowo, p.Dluzsze)))
       return true;
   return Wsrod(slowo, kPrzedNastepnym);
 }

@@ -7,6 +7,7 @@
 
 #include "composer/rymy.h"
 #include "composer/wers.h"
+#include "text/narzedzia.h"
 
 namespace {
 
@@ -322,10 +323,7 @@ bool SpelniaForme(const TForma& forma, const std::array<std::string, 4>& wersy) 
 
 bool CzytajSchemat(std::string_view tekst, TSchemat& schemat) {
   for (const TUklad& u : kUklady) {
-    const std::string_view nazwa(u.Nazwa);
-    const bool rowne = std::equal(tekst.begin(), tekst.end(), nazwa.begin(), nazwa.end(),
-                                  [](char a, char b) { return (a & ~0x20) == b; });
-    if (rowne) {
+    if (RowneBezWielkosci(tekst, u.Nazwa)) {
       schemat = u.Schemat;
       return true;
     }

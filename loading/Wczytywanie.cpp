@@ -249,12 +249,7 @@ bool CzytajLinie(TPlikSlownika& plik, std::string& linia) {
 
 uint8_t ZnajdzSekcje(std::string_view nazwa) {
   for (std::size_t k = 0; k < IleSekcji; ++k) {
-    const std::string_view wzor = NazwySekcji[k];
-    if (wzor.size() != nazwa.size()) continue;
-    bool rowne = true;
-    for (std::size_t i = 0; i < wzor.size() && rowne; ++i)
-      rowne = Wielka(static_cast<uint8_t>(wzor[i])) == Wielka(static_cast<uint8_t>(nazwa[i]));
-    if (rowne) return static_cast<uint8_t>(k + 1);
+    if (RowneBezWielkosci(NazwySekcji[k], nazwa)) return static_cast<uint8_t>(k + 1);
   }
   return 0;
 }

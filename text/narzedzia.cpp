@@ -1,5 +1,6 @@
 #include "text/narzedzia.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 
@@ -116,6 +117,12 @@ std::string WielkieLitery(std::string_view s) {
   std::string wynik(s);
   for (char& c : wynik) c = static_cast<char>(Wielka(static_cast<uint8_t>(c)));
   return wynik;
+}
+
+bool RowneBezWielkosci(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return Wielka(static_cast<uint8_t>(x)) == Wielka(static_cast<uint8_t>(y));
+  });
 }
 
 uint8_t RodzajGloski(uint8_t c) {

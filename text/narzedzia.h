@@ -35,6 +35,10 @@ uint8_t Mala(uint8_t c);
 // `s` with every byte passed through Wielka; same length.
 std::string WielkieLitery(std::string_view s);
 
+// True when `a` and `b` have the same length and the same bytes once passed
+// through Wielka: the one comparison of words without regard to case.
+bool RowneBezWielkosci(std::string_view a, std::string_view b);
+
 // 0 small vowel, 1 small consonant, 2 capital vowel, 3 capital consonant,
 // 255 not a letter. Bit 0 means consonant, bit 1 capital. Y is a vowel; the
 // letters are the Polish alphabet with Q, V and X.
