@@ -44,6 +44,14 @@ bool PierwszeSlowo(std::string_view fraza, std::string_view slowo) {
 // żmiją, but z sercem, z żabą).
 constexpr std::string_view kSyczace = "szśźż"_cp;
 
+// True when "z" takes its long form before `fraza`: a sibilant and a consonant,
+// where the digraph "sz" is one consonant (ze szkłem, ze szczytu, but z szumem),
+// and "łz" (ze łzą, ze łzami).
+bool ZePrzed(std::string_view fraza) {
+  if (fraza.starts_with("sz")) return ZbitkaNaPoczatku(fraza.substr(1), "z");
+  return fraza.starts_with("łz"_cp) || ZbitkaNaPoczatku(fraza, kSyczace);
+}
+
 // The adverbial prepositions that take their long form (from kPrzyimki):
 // before the word `slowo`, and before one of the letters `litery` followed by
 // a consonant.
@@ -69,7 +77,7 @@ bool MaPrzyimek(const TCzasownik& Czasownik) {
 CStr DobierzPrzyimek(const TCzasownik& Czasownik, uint16_t Rzeczownik, std::string_view fraza) {
   const TPrzyimek* p = PrzyimekDopelnienia(Czasownik.PrzyimekZaimek);
   if (p == nullptr) return {};
-  const bool ze = Czasownik.PrzyimekZaimek == 4 && ZbitkaNaPoczatku(fraza, kSyczace);
+  const bool ze = Czasownik.PrzyimekZaimek == 4 && ZePrzed(fraza);
   const bool dluzszy = !p->Dluzsze.empty() && (PierwszaOsobaPojedyncza(Rzeczownik) || ze);
   CStr przyimek(dluzszy ? p->Dluzsze : p->Slowo);
   przyimek.push_back(' ');

@@ -29,6 +29,18 @@ TEST(Przyimek, DobierzPrzyimek) {
       {14, kJa, "mną ", "ze "},
       // ... and, for exactly 4, before s, z, ś, ź or ż followed by a consonant.
       {4, kSlownikowy, "sznurem ", "ze "},
+      // "sz" is one consonant: "ze" only when another consonant follows it.
+      {4, kSlownikowy, "szkłem ", "ze "},
+      {4, kSlownikowy, "szczytem ", "ze "},
+      {4, kSlownikowy, "szumem ", "z "},
+      {4, kSlownikowy, "szarą ", "z "},
+      {4, kSlownikowy, "szafirową ", "z "},
+      {4, kSlownikowy, "sz", "z "},
+      // ... and "ze" before "łz".
+      {4, kSlownikowy, "łzą ", "ze "},
+      {4, kSlownikowy, "łzawym ", "ze "},
+      {4, kSlownikowy, "łąką ", "z "},
+      {14, kSlownikowy, "łzą ", "z "},
       {4, kSlownikowy, "złotem ", "ze "},
       {4, kSlownikowy, "śliwką ", "ze "},
       {4, kSlownikowy, "ściną ", "ze "},
