@@ -148,11 +148,13 @@ TEST_F(SlownikUtf8, CountsTheCharactersThatBecameQuestionMarks) {
   EXPECT_EQ(Rzeczowniki.back().Slowo.view(), "?apo");
 }
 
-// Every dictionary and fixture that the program ships with or tests on is
-// Windows-1250, and none of them reads as UTF-8.
-TEST(RozpoznanieKodowania, NoShippedDictionaryReadsAsUtf8) {
-  int polskie = 0;
-  for (auto it = fs::recursive_directory_iterator(STROFIK_ZRODLA); it != fs::recursive_directory_iterator(); ++it) {
+// The shipped dictionaries (default.slk and slowniki/) are UTF-8 with every
+// character in the code page; every other dictionary the tests use is
+// Windows-1250, and none of those reads as UTF-8.
+TEST(RozpoznanieKodowania, ShippedDictionariesAreUtf8AndFixturesWindows1250) {
+  const fs::path zrodla = fs::path(STROFIK_ZRODLA);
+  int polskie = 0, dostarczone = 0;
+  for (auto it = fs::recursive_directory_iterator(zrodla); it != fs::recursive_directory_iterator(); ++it) {
     const fs::path& sciezka = it->path();
     if (it->is_directory() && (sciezka.filename() == "build" || sciezka.filename().string().starts_with("."))) {
       it.disable_recursion_pending();
@@ -160,13 +162,23 @@ TEST(RozpoznanieKodowania, NoShippedDictionaryReadsAsUtf8) {
     }
     if (!it->is_regular_file() || sciezka.extension() != ".slk") continue;
     const std::string bajty = Bajty(sciezka);
+    const fs::path wzgledna = sciezka.lexically_relative(zrodla);
+    if (wzgledna == "default.slk" || wzgledna.parent_path() == "slowniki") {
+      ++dostarczone;
+      EXPECT_TRUE(RozpoznajKodowanie(bajty).Utf8()) << sciezka;
+      EXPECT_EQ(WczytajTekstSlownika(bajty).ZnakiBezBajtu, 0u) << sciezka;
+      continue;
+    }
     bool nieAscii = false;
     for (const char b : bajty) nieAscii = nieAscii || static_cast<unsigned char>(b) >= 0x80;
     if (!nieAscii) continue;
     ++polskie;
     EXPECT_FALSE(RozpoznajKodowanie(bajty).Utf8()) << sciezka;
   }
-  EXPECT_GE(polskie, 3);  // default.slk and the fixtures at least
+  ZerujSlownik();
+  WpiszWbudowane();
+  EXPECT_GE(dostarczone, 5);  // default.slk and the four themed ones
+  EXPECT_GE(polskie, 2);      // the fixtures
 }
 
 }  // namespace
