@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times strofik --check on one core, on a release build:
 #   1. the shipped default.slk;
 #   2. a generated dictionary of 20,000 entries: default.slk's entries over

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times the program as a user runs it, each path beside its floor, on release
 # builds: the best wall time and peak memory of five runs, and their ratio.
 #   --version, --help, --report and --check of default.slk, a 1,000-stanza

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counts every heap allocation of a benchmark program by replacing the global
 // operator new. Include it in exactly one file of each benchmark program.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inflection throughput: every noun of a full store in six cases, every verb
 // of a full store in six persons, adjectives in every agreement. Items are
 // forms; the "allocs" counter is heap allocations per iteration (goal: 0).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of a batch: drawing as many numbers as it draws, and nothing
 // else. `podloga_losowan --policz SLOWNIK STROFY` prints how many draws the
 // batch of STROFY stanzas with seed 1 makes (composing them, unwritten);

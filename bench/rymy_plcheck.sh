@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The grammar of stanzas in a form against the free ones: 2,000 stanzas of
 # default.slk (seed 1) in each mode, judged by ../shared/tools/plcheck with
 # --any-split (rhymed lines move their split point); STROFIK_TOOLS names another

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stanzas per second in each form, the share of them that meets the form
 // (counter "meets_form") and the number that does not ("misses"), with the shipped default.slk and
 // with a smaller dictionary cut from it (about 100 nouns, 50 verbs and 50 adjectives).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a dictionary that fills all six stores to 65,535 entries (about
 // 393,000 lines), from memory and from a file. Reports MB/s of dictionary text
 // and the heap allocations of one load, with the stores' memory kept from the

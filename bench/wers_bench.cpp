@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Verse lines per second with a dictionary of a realistic size: a few hundred
 // made-up words of each kind, each spelt to fit its declension pattern or
 // conjugation class, built here so the figure needs no file.

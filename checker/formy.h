@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The forms that the program can write of one noun, verb or adjective entry,
 // each with the place it fills (a case, a person, an agreement), and the
 // kinds' descriptions that the checker prints. Pure; never allocates.

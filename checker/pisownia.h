@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Polish spelling dictionary (hunspell's pl_PL) behind one handle: tells
 // whether a word is Polish. Words are Windows-1250; the handle converts them
 // to the dictionary's own encoding. Not thread-safe.

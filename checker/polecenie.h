@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionary author's check as a command: opens the spelling dictionary
 // and the allow-list, loads the dictionary with its line numbers, checks it.
 // Uses the lexicon's global stores; single-threaded.

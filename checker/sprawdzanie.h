@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check of the loaded dictionary against the spelling dictionary: every
 // form the program can write of each entry read from the file, and the
 // declension values under which a faulty entry's forms would all be Polish.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Phrase builders: each draws words from the stores, inflects them so that
 // they agree, and appends one part of a sentence to a string (Windows-1250).
 // Every word written ends with one space, except PiszPodmiot's phrase. They

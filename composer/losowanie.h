@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one source of random numbers: a process-wide Mersenne Twister
 // that gives exactly std::mt19937's sequence. Every draw takes exactly one
 // 32-bit output. Tests may put a scripted source in its place. Single-threaded.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Mersenne Twister MT19937 with its state in 32-bit words: the same
 // sequence as std::mt19937 for every seed, with the next number drawn inline
 // from a block of 624 numbers made at once. Plain data (5 KB, as much as the

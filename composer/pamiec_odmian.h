@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inflected forms of dictionary entries remembered per entry, for the phrase
 // builders. A store small enough for its forms to stay in the cache is served
 // from arrays filled on first use; a larger one, the built-in entries and the

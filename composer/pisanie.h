@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verse composer: random choices, phrase builders and verse lines.
 #pragma once
 

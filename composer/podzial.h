@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a verse line may be split so that no word is parted from the word it
 // leans on. Windows-1250 text; pure function, no state.
 #pragma once

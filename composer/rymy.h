@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Syllables and rhymes of verse lines, judged from Polish spelling alone.
 // A syllable is a vowel letter, less every "i" that only softens the
 // consonant before another vowel. The rhyme of a line is the sound of its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stanzas in a chosen form: four PiszWers lines that rhyme by a scheme, keep
 // to a range of syllables, or both. Candidate lines come from the one
 // process-wide generator and are kept only when they fit; the free form is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Verse lines: one of ten sentence patterns, finished with a question, an
 // opening word, a closing mark and a capital, perhaps split in two. Owns
 // Przeniesienie, the composer's only state; single-threaded.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the dictionary loader and to the line readers.
 // Besides the sanitizers' checks, it stops on any broken promise: a counter
 // that differs from its store's length, a changed built-in word, a cursor

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads arbitrary bytes as a dictionary, writes a few stanzas from it and
 // inflects every entry in every case, person, number and gender. Besides the
 // sanitizers' checks, it stops on any broken promise of the composer: a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grammar engine: the lexicon with its built-in words, the dictionary's
 // section handlers, the stem helpers and the inflection of nouns, adjectives
 // and verbs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CStr: a text of at most 32 Windows-1250 bytes held inline with its length.
 // Every operation that would grow it past 32 bytes keeps the first 32, so no
 // CStr is ever longer. Plain value type; never allocates.

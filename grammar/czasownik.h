@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Verb conjugation: present tense in persons 1-6 by class 1-8, with the
 // clitic pronoun of the tens digit. Pure; never fails, never allocates.
 #pragma once

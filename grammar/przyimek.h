@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The prepositions: the table of every one a line may hold, the one that a
 // verb puts before its object, and the long forms of the adverbial ones.
 // Pure: reads only its arguments; never fails, never allocates.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adjective declension: types 1 (hard), 2 (soft and velar), 11 (possessive)
 // and 12 (indeclinable). Pure; never fails, never allocates.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Noun declension: personal and indefinite pronouns from tables, every other
 // noun by one of twenty patterns. Pure; never fails, never allocates.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionary's six sections: their names, and the handlers that append
 // one entry to the matching store of the lexicon. Only the loader calls the
 // handlers; they touch nothing but their own store and its counter.

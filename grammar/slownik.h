@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lexicon: the noun, verb and adjective records and the six global word
 // stores with their 16-bit counters. Built-in entries stand at the front of
 // four stores for the whole run; dictionary entries follow in file order.

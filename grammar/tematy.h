@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stem helpers: cutting words at their end and forming noun stems. Pure
 // functions; each writes a fresh result (at most 32 bytes) into its out
 // parameter and leaves the input unchanged, also when both are one object.

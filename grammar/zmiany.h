@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ending rewrites shared by the noun, adjective and verb rules: one row type
 // and the two ways of walking a list of rows. Pure; never fails, never
 // allocates; a text that grows is cut to 32 bytes by CStr itself.

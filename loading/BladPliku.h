@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one error type for a file that could not be opened, read or written,
 // raised by the loader and by every writer of the program, and OpisBledu, the
 // one text it is shown as. A plain value, safe to copy and throw anywhere.

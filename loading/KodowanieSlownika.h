@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two encodings a dictionary file may be written in. A file is UTF-8 when
 // it starts with the byte-order mark, or when its bytes up to the first byte
 // 26 (Ctrl+Z) are valid UTF-8 and hold at least one non-ASCII character;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionary loader: reads a sectioned Windows-1250 file line by line and
 // appends every accepted entry to the lexicon's stores after resetting them.
 // Keeps no state between loads; single-threaded like the stores it fills.

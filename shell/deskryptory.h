@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard descriptors at start-up. A program started with standard
 // input, output or error closed would hand that number to the first file it
 // opens, and its messages would then land in that file.

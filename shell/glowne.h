@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window OknoGlowne: the sheet Kartka, and on a panel at its left the
 // four commands, the two choices of the stanza's form (rhymes and syllables)
 // and the information box, and takes a dictionary file dropped on it. Each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the start-up and the batch need from a user interface. The console
 // (no display) and the main window implement it; neither holds any logic of
 // the program itself. All texts are Windows-1250.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data folders of the XDG base directory rules, where an installed copy
 // keeps its shared files (share/strofik/...). Reads the environment on every
 // call and keeps no state.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user interface of a run without a window: the program's messages and
 // file errors go to standard error as UTF-8 text. There is no information
 // box, so its lines are dropped (--version prints them). Single-threaded.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The main window (Qt 6 Widgets), included by shell/CMakeLists.txt when
 # STROFIK_WINDOW is ON. Qt is used by these targets only.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windowed side of the program, behind plain functions so that the main
 // routine needs no toolkit. The window lives in a module (strofik-okno.so)
 // that is opened only when a display is there, so that every run on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where an installation keeps the program's data (default.slk and the themed
 // dictionaries): the window's dictionary dialog offers that folder.
 #pragma once

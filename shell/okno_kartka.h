@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet: a read-only text area that holds the poem as a list of lines,
 // every line centred. It tells an empty sheet (no lines) from a sheet that
 // holds one empty line, which a text document alone cannot. Appending costs

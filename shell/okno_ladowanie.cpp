@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finds and opens the window's module. It is looked for at one place only,
 // relative to the running program: beside it in the build tree, or in the
 // library folder that the installation puts it in. Nothing from the

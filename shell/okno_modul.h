@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one entry point of the window's module, looked up by name when the
 // module is opened. Its signature binds the program and the module together.
 #pragma once

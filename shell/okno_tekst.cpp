@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/okno_tekst.h"
 
 #include "text/kodowanie.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's edge between the program's Windows-1250 text and Qt's
 // Unicode strings. Pure functions, no state; safe to call from anywhere.
 #pragma once

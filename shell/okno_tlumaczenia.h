@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own Polish texts for its standard dialogs and buttons (the file
 // dialogs, the message boxes), whatever the user's locale. GUI thread only.
 #pragma once

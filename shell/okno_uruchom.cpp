@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's module entry point: the application, the main window and its
 // message loop. Everything else the window calls (the core and the console
 // side of the shell) is the program's own, exported by the executable.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the sheet: the bytes of a saved poem and a save that replaces the
 // chosen file only once the whole poem is on disk, or writes straight into a
 // pipe or a device. No state; GUI thread or any other, as Qt's file classes

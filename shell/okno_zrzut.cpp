@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the main window after two stanzas into a picture:
 // strofik_zrzut FILE.png [dictionary]. Used by scripts/screenshot; message
 // boxes go to standard error instead of waiting for a click.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: the options that stand before the positional arguments,
 // read into TOpcje. Every option is one row of the table in opcje.cpp; with no
 // option given, TOpcje keeps its defaults. Pure functions, no state.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of a run on the console, each returning the process's exit
 // status: a refused command line, the help, the versions, the dictionary
 // report and the start-up without a window. They write to the standard

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up run shared by the window and the console: the version lines,
 // the first dictionary and, when asked for, the batch. Stateless itself; it
 // uses the dictionary choice and the batch, which hold the program's state.

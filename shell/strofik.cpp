@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's main routine: reads the options, seeds the generator and runs
 // the start-up either in the main window (when a display is there and the
 // window's module opens) or on the console, which needs no display at all.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own texts, in one place. Those shared by the console and the
 // window are Windows-1250; messages that name a file take the name converted
 // to Windows-1250 between their pieces (...Przed, name, ...Po). The texts of

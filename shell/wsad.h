@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch: a given number of stanzas and the signature written into a file
 // (or standard output) without waiting for the user, after the checks of its
 // arguments. Uses the lexicon, the composer and the process-wide generator;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dictionary choice: the one routine through which every dictionary load goes,
 // the name of the latest load, and the first dictionary of a run. Single-
 // threaded globals; the start-up, the window, the batch and the report share

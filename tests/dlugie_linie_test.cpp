@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines longer than the loader keeps: cut at kNajdluzszaLinia, the rest of the
 // line skipped, and every cut line counted once.
 #include <gtest/gtest.h>

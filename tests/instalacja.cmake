@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix and checks that the data folder holds
 # default.slk and every dictionary of slowniki/, byte for byte.
 # cmake -DBUDOWA=<build dir> -DZRODLA=<source dir> -DCEL=<prefix> -DDANE=<data dir> -P instalacja.cmake

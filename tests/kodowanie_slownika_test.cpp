@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dictionaries written in UTF-8: how they are told from Windows-1250 ones,
 // and what their lines become.
 #include "loading/KodowanieSlownika.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's generator must give std::mt19937's sequence for every seed,
 // across the refills of its state, and after being seeded again.
 #include "composer/mersenne.h"

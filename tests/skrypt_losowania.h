@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random sources for composer tests, put in place of the generator for the
 // lifetime of the object. SkryptLosowania plays a list of draws: each draw
 // must come with the bound that the test expects and returns the scripted

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped dictionaries, default.slk and every themed one in slowniki/:
 // each loads, holds enough words of every kind, and every entry is one the
 // grammar engine can inflect the way the dictionary means it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversion between the program's Windows-1250 text and UTF-8, for the edges
 // only: the window, the terminal and file names. Pure functions, no state.
 // The literal "..."_cp turns UTF-8 source text into Windows-1250 bytes at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text tools: character classes, Polish capitals and small letters, the
 // vowel/consonant test and the three readers that cut a dictionary line into
 // a word and numbers. All text is Windows-1250 bytes; no locale takes part.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the bytes of WEJSCIE as a C++ source defining WbudowanySlownik().
 # Run as: cmake -DWEJSCIE=default.slk -DWYJSCIE=wbudowany_slownik.cpp -P osadz_slownik.cmake
 file(READ "${WEJSCIE}" bajty HEX)

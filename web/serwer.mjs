@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A static file server for the built page, on 127.0.0.1 only. Run as
 // `node serwer.mjs FOLDER [PORT]` (port 0 takes any free one); the browser
 // tests import uruchomSerwer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of the program: the sheet and the window's commands, called
 // from the page's script through plain C functions. Every text handed to the
 // page is UTF-8 with "\n" between lines; the sheet itself holds Windows-1250

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's controls: each command calls one function of the compiled
 // program and puts what it returns on the page. The program keeps the sheet
 // and the dictionary; this script keeps only the seed, the stanzas' form and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fills in what the C++ library of Debian's Emscripten (libc++ 14) lacks of
 // C++20, for the core's sources built into the page; included before each of
 // them. Newer libraries have these, and then this header adds nothing.

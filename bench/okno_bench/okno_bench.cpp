@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window offscreen: the dictionary report of a full lexicon reaching
 // the sheet, and one stanza written onto an empty sheet and onto a long one.
 #include <benchmark/benchmark.h>

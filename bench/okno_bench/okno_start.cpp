@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's start as the program makes it, timed from outside (see
 // bench/cli_bench.sh): the application, the main window with its dictionary
 // (default.slk of the working folder, or the one named), shown offscreen, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed data folder that the dictionary dialog offers, found from the
 // program's folder as an installation lays them out.
 #include <QDir>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program opens the window's module only when a display is there:
 # it links no Qt itself, a batch run with a display goes through the module
 # and writes the same bytes as on the console, and a program whose module is

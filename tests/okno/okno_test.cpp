@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as a user would: buttons, keys and double-clicks,
 // with the dialogs and message boxes answered by the test.
 #include <fcntl.h>

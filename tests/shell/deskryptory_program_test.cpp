@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run started with standard error closed: what the program would tell there
 // must never land in the files that it opens.
 #include <unistd.h>

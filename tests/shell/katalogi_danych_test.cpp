@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data folders and the installed default dictionary found in them.
 #include "shell/katalogi_danych.h"
 

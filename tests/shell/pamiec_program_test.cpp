@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dictionaries that would take memory without end: an endless line, a device
 // that never ends, and more entries than the memory holds. Each ends cleanly,
 // never in an abort.

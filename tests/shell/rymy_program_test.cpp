@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stanzas in a form, asked for on the command line, run as a user runs them.
 #include <array>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up without a display: the first dictionary, the interactive forms,
 // the options and the dictionary report, run as a user runs them.
 #include <cerrno>

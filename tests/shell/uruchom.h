@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the built strofik as a child process in a folder of its own, the way a
 // user on a console without a display would, and collects what it wrote.
 // For the end-to-end tests only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8 on the way in and out: a dictionary written in UTF-8 gives the
 // program what its Windows-1250 original gives, byte for byte, and --utf8
 // writes the poem in UTF-8 with LF line ends.

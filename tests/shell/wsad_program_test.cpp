@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch forms of the command line, run as a user runs them.
 #include <cerrno>
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch's output when it is no plain new file: a named pipe, and the
 // dictionary the poem is written from, under its own name or through a link.
 #include <fcntl.h>

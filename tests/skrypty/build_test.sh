@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/build on a tiny project of its own: an option given on a later call
 # reaches the cache of a build folder that already exists, and a failing
 # configuration fails the script. Usage: build_test.sh SCRIPTS_FOLDER

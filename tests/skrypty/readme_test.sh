@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The poems that README.md shows are the ones the program writes: every
 # "$ strofik ... -" line (a poem to standard output) in a code block, followed
 # by its output, and every table row whose last cell is such a `strofik ...`

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The man page: it names every option that --help lists, and man renders it
 # without a warning. strona_podrecznika_test.sh PROGRAM MAN_PAGE
 set -uo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every C++ file of the repository is laid out as .clang-format says: a dry
 # run of clang-format over them reports no difference. The tracked files are
 # checked (all *.cpp and *.h outside build/ and web/ when there is no git).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The bash completion, asked as bash asks it, in a folder with a few files:
 # uzupelnianie_test.sh PROGRAM COMPLETION_SCRIPT
 set -uo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // strofik --check as a user runs it: arguments, exit statuses and streams.
 #include <stdlib.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page in a real browser: headless Chromium driven by puppeteer-core,
 // checked against the command-line program built from the same sources.
 // STROFIK_STRONA is the built page (build/web), STROFIK_PROGRAM the program,
