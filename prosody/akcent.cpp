@@ -9,34 +9,22 @@
 namespace {
 
 // Endings that move the stress further from the end: the first row the word
-// ends with gives the syllable, counted from the end. A conditional ending
-// stands before a past one that it ends with.
+// ends with (and is longer than) gives the syllable, counted from the end.
 struct TKoncowkaAkcentu {
   std::string_view Litery;  // small letters
   uint8_t OdKonca;
 };
+// clang-format off
 constexpr TKoncowkaAkcentu kKoncowkiAkcentu[] = {
     // the conditional, 1st and 2nd person plural
-    {"libyśmy"_cp, 4},
-    {"łybyśmy"_cp, 4},
-    {"libyście"_cp, 4},
-    {"łybyście"_cp, 4},
+    {"libyśmy"_cp, 4}, {"łybyśmy"_cp, 4}, {"libyście"_cp, 4}, {"łybyście"_cp, 4},
     // the conditional, singular and 3rd person plural
-    {"łbym"_cp, 3},
-    {"łbyś"_cp, 3},
-    {"łby"_cp, 3},
-    {"łabym"_cp, 3},
-    {"łabyś"_cp, 3},
-    {"łaby"_cp, 3},
-    {"łoby"_cp, 3},
-    {"liby", 3},
-    {"łyby"_cp, 3},
+    {"łbym"_cp, 3},  {"łbyś"_cp, 3},  {"łby"_cp, 3},  {"łabym"_cp, 3}, {"łabyś"_cp, 3},
+    {"łaby"_cp, 3},  {"łoby"_cp, 3},  {"liby", 3},    {"łyby"_cp, 3},
     // the past tense, 1st and 2nd person plural
-    {"liśmy"_cp, 3},
-    {"łyśmy"_cp, 3},
-    {"liście"_cp, 3},
-    {"łyście"_cp, 3},
+    {"liśmy"_cp, 3}, {"łyśmy"_cp, 3}, {"liście"_cp, 3}, {"łyście"_cp, 3},
 };
+// clang-format on
 
 // Words that end like a row above and keep the usual stress.
 constexpr std::string_view kZwykleMimoKoncowki[] = {"żałoby"_cp};
@@ -45,11 +33,11 @@ constexpr std::string_view kZwykleMimoKoncowki[] = {"żałoby"_cp};
 // the nominative; the other cases replace the closing "ka" by an ending
 // below. A word ending with one of them (metafizyka) is stressed alike.
 constexpr std::string_view kWyrazyNaYkaIka[] = {
-    "afryka",     "akustyka", "ameryka",  "botanika", "ceramika",    "dynamika",
-    "epika",      "estetyka", "etyka",    "fabryka",  "fizyka",      "grafika",
-    "gramatyka",  "klinika",  "krytyka",  "liryka",   "logika",      "matematyka",
-    "mechanika",  "muzyka",   "panika",   "polityka", "praktyka",    "republika",
-    "statystyka", "taktyka",  "technika", "tematyka", "informatyka",
+    "afryka",     "akustyka",    "ameryka", "botanika", "ceramika", "dynamika",
+    "epika",      "estetyka",    "etyka",   "fabryka",  "fizyka",   "grafika",
+    "gramatyka",  "informatyka", "klinika", "krytyka",  "liryka",   "logika",
+    "matematyka", "mechanika",   "muzyka",  "panika",   "polityka", "praktyka",
+    "republika",  "statystyka",  "taktyka", "technika", "tematyka",
 };
 constexpr std::string_view kKoncowkiPojedynczej[] = {"ka", "ki", "ce", "kę"_cp, "ką"_cp, "ko"};
 

@@ -27,7 +27,10 @@ struct TKlauzula {
                            // when the rhyme starts on a word before it)
 };
 
-// The rhyme of `linia`: empty for a line without a stressed syllable.
+// The rhyme of `linia`: empty for a line without a stressed syllable. The
+// line's tail from its last stressed word on ("na wiek", "śmieje się", "daj
+// mi") gives the same rhyme, so a rhyme word can be judged with its clitics
+// before the rest of its line is written.
 TKlauzula KlauzulaWersu(std::string_view linia);
 
 // True when both rhymes sound alike and are not empty.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The inflectional endings of Polish words (with the suffixes that rhymes of
-// one form share, -enie, -ość, -owy), as one table. The rhyme rules read it
+// one form share, -enie, -anie, -ość), as one table. The rhyme rules read it
 // to find a word's stem (the same root) and a shared ending (a grammatical
 // rhyme) from spelling alone. Pure function, no state.
 #pragma once

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "prosody/klauzula.h"
 #include "prosody/skansja.h"
@@ -32,8 +33,8 @@ struct TOcenaRymu {
   bool TenSamRdzen = false;     // the words share their root (one word shares it with itself)
   bool Gramatyczny = false;     // one part of speech and form, rhyming on the ending
   bool GolaSamogloska = false;  // masculine and ending on its vowel (mi / dni)
-  TZakonczenie Rodzaj =
-      TZakonczenie::Brak;  // masculine, feminine, dactylic; Brak unless they rhyme
+  // masculine, feminine or dactylic; Brak unless the pair rhymes, exactly or near
+  TZakonczenie Rodzaj = TZakonczenie::Brak;
 };
 
 // The rating of the pair `a`, `b`, with the words' forms where known.

@@ -6,11 +6,11 @@
 //
 // Stress in a line: a word of two or more syllables carries its own stress
 // (akcent.h); an enclitic is unstressed and joins the word before (one that
-// opens the line stands alone); a
-// proclitic is unstressed before a word of two or more syllables or another
-// proclitic, and stressed before any other monosyllable, which is then
-// unstressed (nie ma, na wiek); every other monosyllable is free inside the
-// line and stressed when it ends the line (with only enclitics after it).
+// opens the line stands alone); a proclitic is unstressed before a word of
+// two or more syllables or another proclitic, and stressed before any other
+// monosyllable, which is then unstressed (nie ma, na wiek); every other
+// monosyllable is free inside the line and stressed when it ends the line
+// (with only enclitics after it).
 // Plain value type, no allocation; lines of more than 64 syllables are
 // counted in full and marked in their first 64.
 #pragma once
@@ -55,10 +55,11 @@ TSkansja SkansjaWersu(std::string_view linia);
 // The ending of a closed line; Brak when it has no stressed syllable.
 TZakonczenie ZakonczenieWersu(const TSkansja& wers);
 
-// True when syllable `i` (from 0) is stressed, or free. False past the 64 marked.
+// True when syllable `i` (from 0) is stressed; false past the 64 marked.
 inline bool Akcentowana(const TSkansja& wers, uint32_t i) {
   return i < TSkansja::Znaczone && (wers.Akcenty >> i & 1);
 }
+// True when syllable `i` (from 0) is a free monosyllable; false past the 64 marked.
 inline bool Wolna(const TSkansja& wers, uint32_t i) {
   return i < TSkansja::Znaczone && (wers.Wolne >> i & 1);
 }

@@ -1,9 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a verse line is asked to be, in one record: its syllables, metre,
-// caesura and ending, and the one test of a line against them. The composer
-// builds a line toward its TWymogiWersu: before adding a word it asks
-// Zmiesci (is the line still possible with the word?), and at the target
-// count it closes the line and asks Spelnia. Pure functions, no allocation.
+// caesura and ending, and the one test of a line against them. Pure
+// functions, no allocation.
+//
+// How a composer builds a line toward them:
+// - When it makes a form, it measures each word of it (NastepneSlowo cuts
+//   them, MierzSlowo measures) and keeps the TMiaraSlowa beside the form:
+//   they are properties of the word, never of the line.
+// - A line keeps one TSkansja. A form fits when Zmiesci holds for its words
+//   applied in turn on a copy; the syllables left are the target less
+//   wers.Sylaby. A word of two or more syllables put at syllable n is
+//   stressed at n + Akcent, so forms grouped by (Sylaby, Akcent modulo the
+//   metre's period) let it draw among fitting forms instead of testing.
+// - A caesura line is A syllables closed by a feminine word group, then B
+//   more: Zmiesci refuses a word that runs over the caesura or an enclitic
+//   that would stick to it.
+// - At the target count ZamknijWers and Spelnia settle the end;
+//   KlauzulaWersu gives the rhyme, whose Klucz indexes lines waiting for a
+//   partner, and DobryRym(OcenRym(...)) with both words' TPostacSlowa decides
+//   a pair. The unit draws no random numbers: every draw stays the composer's.
 #pragma once
 
 #include <cstdint>

@@ -111,6 +111,11 @@ TEST(ProzodiaRymy, TheEndingKnowsItsWordKeyAndLength) {
   EXPECT_EQ(wiek.Slowo, "wiek");
   EXPECT_EQ(wiek.LiteryRymu, 4);  // the rhyme starts in "na"
   EXPECT_EQ(wiek.Sylaby, 2);
+  // The tail from the last stressed word on rhymes as the whole line.
+  for (const char* koniec : {"na wiek", "śmieje się", "daj mi", "kot", "nie ma go", "Bogu"}) {
+    const std::string linia = Cp("Idzie i kocha ") + Cp(koniec);
+    EXPECT_EQ(KlauzulaWersu(linia).Klucz, KlauzulaWersu(Cp(koniec)).Klucz) << koniec;
+  }
   const TKlauzula pusta = KlauzulaWersu("...");
   EXPECT_EQ(pusta.Dlugosc, 0);
   EXPECT_EQ(pusta.Klucz, 0u);
