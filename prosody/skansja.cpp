@@ -18,7 +18,13 @@ void Akcentuj(TSkansja& wers, uint32_t i) {
 }  // namespace
 
 void DodajSlowo(TSkansja& wers, TMiaraSlowa slowo) {
-  if (slowo.Sylaby == 0) return;
+  if (slowo.Sylaby == 0) {
+    wers.PoPrzyimku = wers.PoPrzyimku || slowo.Oparcie == TOparcie::Proklityka;
+    return;
+  }
+  if (wers.PoPrzyimku && slowo.Oparcie == TOparcie::Enklityka)
+    slowo.Oparcie = TOparcie::Samodzielne;
+  wers.PoPrzyimku = false;
   const uint32_t poczatek = wers.Sylaby;
   const bool jednosylabowe = slowo.Sylaby == 1;
   bool opartaNaProklityce = false;

@@ -6,7 +6,7 @@
 //
 // Stress in a line: a word of two or more syllables carries its own stress
 // (akcent.h); an enclitic is unstressed and joins the word before (one that
-// opens the line stands alone); a proclitic is unstressed before a word of
+// opens the line, or follows w or z, stands alone); a proclitic is unstressed before a word of
 // two or more syllables or another proclitic, and stressed before any other
 // monosyllable, which is then unstressed (nie ma, na wiek); every other
 // monosyllable is free inside the line and stressed when it ends the line
@@ -30,16 +30,18 @@ struct TSkansja {
   uint64_t Granice = 0;  // bit i: a word group ends after syllable i (a caesura may stand there)
   int32_t OstatniAkcent = -1;  // the last stressed syllable, counted past 64 too; -1 none
   int32_t Proklityka = -1;     // a proclitic whose stress waits for the next word; -1 none
-  int32_t Gospodarz = -1;  // the last free monosyllable when only enclitics followed it; -1 none
-  bool Zamkniety = false;  // ZamknijWers has run
+  int32_t Gospodarz = -1;   // the last free monosyllable when only enclitics followed it; -1 none
+  bool PoPrzyimku = false;  // the last word was a preposition without a syllable (w, z)
+  bool Zamkniety = false;   // ZamknijWers has run
 };
 
 // How a line ends: on a stressed last syllable (masculine), last but one
 // (feminine), or one further back (dactylic, as in "muzyka", "byliśmy").
 enum class TZakonczenie : uint8_t { Brak, Meskie, Zenskie, Daktyliczne };
 
-// Adds a word at the end of a line that is not closed. A word without a
-// syllable (w, z) changes nothing: it leans on the next word.
+// Adds a word at the end of a line that is not closed. A preposition without
+// a syllable (w, z) leans on the next word, which then stands alone even if
+// it is an enclitic (z nas, w nim); any other word without one changes nothing.
 void DodajSlowo(TSkansja& wers, TMiaraSlowa slowo);
 
 // Adds every word of `tekst` in order (MierzSlowo on each).

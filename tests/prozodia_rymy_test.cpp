@@ -60,6 +60,7 @@ TEST(ProzodiaRymy, LinesRhymeBySoundFromTheStressedVowelOfTheirLastStressedWord)
       {"Nie ma go", "Nie da go", false},
       {"Nie ma go", "Cie ma go", false},
       {"Kocham cię", "Szlocham cię", true},
+      {"Wygląda z nas", "Przyszedł raz", true},
       // a proclitic before a monosyllable carries the stress
       {"Stoi na wiek", "Jest prawiek", true},
       {"Stoi na wiek", "Widzę wiek", false},

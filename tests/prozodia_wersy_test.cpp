@@ -55,8 +55,10 @@ TEST(ProzodiaWersy, StressesAndWordGroupsFollowTheLeaningOfShortWords) {
       {"Daj mi", "S.|", TZakonczenie::Zenskie},
       {"Daj mi go teraz", "f..|S.|", TZakonczenie::Zenskie},
       {"Nie ma go", "S..|", TZakonczenie::Daktyliczne},
-      // one that opens the line stands alone
+      // one that opens the line, or follows w or z, stands alone
       {"Mi", "S|", TZakonczenie::Meskie},
+      {"Patrzy z nas", "S.|S|", TZakonczenie::Meskie},
+      {"Patrzy z nas i w nich", "S.|f|f|S|", TZakonczenie::Meskie},
       {"Się śmieje", "f|S.|", TZakonczenie::Zenskie},
       // no syllable, no stress
       {"", "", TZakonczenie::Brak},
