@@ -3,7 +3,8 @@
 // softening "i" as the soft consonant (mi, pi, ki...; ci, si, zi, ni, dzi as
 // ć, ś, ź, ń, dź), the "u" of an au or eu diphthong as ł, and voiced
 // consonants at the end of the word and before a voiceless one as their
-// voiceless pairs. Every vowel sound is one syllable of sylaby.h.
+// voiceless pairs. Every vowel sound is one syllable of sylaby.h. The
+// sound codes are the unit's own: only its files include this header.
 // Pure function, no state, no allocation.
 #pragma once
 
