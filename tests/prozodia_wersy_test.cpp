@@ -6,6 +6,7 @@
 #include <string>
 
 #include "prosody/metrum.h"
+#include "prosody/ocena_rymu.h"
 #include "prosody/skansja.h"
 #include "prosody/slowo.h"
 #include "prosody/srednowka.h"
@@ -175,6 +176,44 @@ TEST(ProzodiaWersy, TheCaesuraIsAWordEndAfterAStressedSyllableBeforeIt) {
   EXPECT_FALSE(GranicaPo(pan, 3));
   EXPECT_FALSE(GranicaPo(pan, 0));
   EXPECT_FALSE(GranicaPo(pan, 65));
+}
+
+// Verse the rules must read as its poets wrote it: the opening of a
+// 13-syllable epic in couplets (caesura after the 7th, feminine endings,
+// every couplet an exact or near rhyme) and a trochaic children's poem.
+TEST(ProzodiaWersy, ClassicVerseScansAsItWasWritten) {
+  constexpr const char* kEpopeja[] = {
+      "Litwo! Ojczyzno moja! ty jesteś jak zdrowie.",       "Ile cię trzeba cenić, ten tylko się dowie,",
+      "Kto cię stracił. Dziś piękność twą w całej ozdobie", "Widzę i opisuję, bo tęsknię po tobie.",
+      "Panno Święta, co Jasnej bronisz Częstochowy",        "I w Ostrej świecisz Bramie! Ty, co gród zamkowy",
+      "Nowogródzki ochraniasz z jego wiernym ludem!",       "Jak mnie dziecko do zdrowia powróciłaś cudem",
+      "(Gdy od płaczącej matki pod Twoję opiekę",           "Ofiarowany, martwą podniosłem powiekę",
+      "I zaraz mogłem pieszo do Twych świątyń progu",       "Iść za wrócone życie podziękować Bogu),",
+      "Tak nas powrócisz cudem na Ojczyzny łono.",          "Tymczasem przenoś moję duszę utęsknioną",
+      "Do tych pagórków leśnych, do tych łąk zielonych,",   "Szeroko nad błękitnym Niemnem rozciągnionych;",
+      "Do tych pól malowanych zbożem rozmaitem,",           "Wyzłacanych pszenicą, posrebrzanych żytem;",
+      "Gdzie bursztynowy świerzop, gryka jak śnieg biała,", "Gdzie panieńskim rumieńcem dzięcielina pała,",
+      "A wszystko przepasane, jakby wstęgą, miedzą",        "Zieloną, na niej z rzadka ciche grusze siedzą.",
+  };
+  TWymogiWersu trzynastozgloskowiec;
+  trzynastozgloskowiec.Srednowka = {7, 6};
+  for (std::size_t i = 0; i < std::size(kEpopeja); ++i) {
+    const std::string wers = Cp(kEpopeja[i]);
+    EXPECT_TRUE(Spelnia(SkansjaWersu(wers), trzynastozgloskowiec)) << kEpopeja[i];
+    if (i % 2 == 1) {
+      const TOcenaRymu o = OcenRym(KlauzulaWersu(Cp(kEpopeja[i - 1])), KlauzulaWersu(wers));
+      EXPECT_TRUE(o.Dokladny || o.Niedokladny) << kEpopeja[i];
+      EXPECT_EQ(o.Rodzaj, TZakonczenie::Zenskie) << kEpopeja[i];
+    }
+  }
+  constexpr const char* kTrochej[] = {
+      "O większego trudno zucha,",        "Jak był Stefek Burczymucha,",    "— Ja nikogo się nie boję!",
+      "Choćby niedźwiedź... to dostoję!", "Wilki? Ja ich mam w pogardzie!",
+  };
+  TWymogiWersu trochej;
+  trochej.Metrum = TMetrum::Trochej;
+  trochej.SylabyOd = trochej.SylabyDo = 8;
+  for (const char* wers : kTrochej) EXPECT_TRUE(Spelnia(SkansjaWersu(Cp(wers)), trochej)) << wers;
 }
 
 // The composer's path: words tried on the line one at a time.
