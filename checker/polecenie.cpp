@@ -4,12 +4,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "checker/pisownia.h"
 #include "checker/sprawdzanie.h"
 #include "loading/BladPliku.h"
 #include "loading/Wczytywanie.h"
+#include "shell/katalogi_danych.h"
 #include "shell/konsola.h"
 #include "shell/teksty.h"
 #include "shell/wybor_slownika.h"
@@ -29,15 +29,11 @@ TUstawieniaSprawdzania DomyslneUstawieniaSprawdzania() {
   const char* folder = std::getenv(kZmiennaPisowni);
   ustawienia.FolderPisowni = folder != nullptr && *folder != '\0' ? folder : kFolderPisowni;
 
-  std::error_code blad;
-  const std::filesystem::path folderProgramu =
-      std::filesystem::read_symlink("/proc/self/exe", blad).parent_path();
-  const std::filesystem::path obok = folderProgramu / kPlikDozwolonych;
-  ustawienia.Dozwolone = obok.string();
-  // Beside the program in a build tree, else in the installation's data folder.
-  if (!std::filesystem::exists(obok, blad))
-    ustawienia.Dozwolone =
-        (folderProgramu / STROFIK_DANE_WZGLEDNIE / kPlikDozwolonych).lexically_normal().string();
+  // Beside the program in a build tree, else in the data folders; when none
+  // has it, the message names the installation's.
+  ustawienia.Dozwolone = ZnajdzDane(kPlikDozwolonych);
+  if (ustawienia.Dozwolone.empty())
+    ustawienia.Dozwolone = FolderDanychInstalacji() + "/" + kPlikDozwolonych;
   return ustawienia;
 }
 

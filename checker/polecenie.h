@@ -16,8 +16,9 @@ struct TUstawieniaSprawdzania {
 };
 
 // The folder named by the environment variable STROFIK_HUNSPELL, else
-// /usr/share/hunspell; the allow-list dozwolone.txt beside the program, else
-// in ../share/strofik from its folder (where the installation puts it).
+// /usr/share/hunspell; the allow-list dozwolone.txt where the program's data
+// files are found (ZnajdzDane: beside the program in a build tree, else in
+// the data folders and the installation's).
 TUstawieniaSprawdzania DomyslneUstawieniaSprawdzania();
 
 // Exit statuses of a check.

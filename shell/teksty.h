@@ -13,8 +13,6 @@ inline constexpr std::string_view kTytul = "Strofik";
 inline constexpr std::string_view kWersje[] = {"Strofik wersja 1.25", "Gramatyka wersja 3.06",
                                                "Build 24.06.2004"};
 inline constexpr std::string_view kDomyslnySlownik = "default.slk";
-// The default dictionary of an installed copy, under each data folder.
-inline constexpr std::string_view kZainstalowanySlownik = "strofik/default.slk";
 inline constexpr std::string_view kPodpis = "Napisane przez program Strofik wersja 1.25";
 
 inline constexpr std::string_view kBrakSlownikaPrzed = "Wczytywany plik słownika "_cp;
@@ -125,6 +123,10 @@ inline constexpr std::string_view kBrakOkna =
 // A display is there, but the window's module cannot be opened; the system's
 // reason follows (UTF-8).
 inline constexpr std::string_view kBrakModuluOkna = "Nie można wczytać modułu okna programu: ";
+// The program's own path cannot be known (no /proc), so neither can its
+// window's module.
+inline constexpr std::string_view kModulBezSciezkiProgramu =
+    "Nie można ustalić ścieżki programu (brak /proc), więc nie wczytano modułu okna.\n";
 
 // A refused command line: the fault's text, then kWiecejPomocy.
 inline constexpr std::string_view kNieznanaOpcja = "Nieznana opcja: ";

@@ -73,14 +73,7 @@ bool ZaladujIZglos(TInterfejs& ui, const std::string& nazwa) {
   return true;
 }
 
-std::string ZainstalowanySlownik() {
-  for (std::string nazwa : KatalogiDanych()) {
-    if (!nazwa.ends_with('/')) nazwa += '/';
-    nazwa += kZainstalowanySlownik;
-    if (PlikIstnieje(nazwa)) return nazwa;
-  }
-  return {};
-}
+std::string ZainstalowanySlownik() { return ZnajdzDane(kDomyslnySlownik); }
 
 std::string DomyslnySlownik() {
   std::string nazwa(kDomyslnySlownik);

@@ -36,8 +36,9 @@ bool PlikIstnieje(const std::string& nazwa);
 // after such an error.
 bool ZaladujIZglos(TInterfejs& ui, const std::string& nazwa);
 
-// The installed default dictionary: the full name of "strofik/default.slk"
-// in the first data folder (KatalogiDanych) that holds it; empty when none does.
+// The installed default dictionary: the full name of "default.slk" in the
+// first of the program's data folders (ZnajdzDane) that holds it; empty when
+// none does.
 std::string ZainstalowanySlownik();
 
 // The default dictionary: "default.slk" when the working folder has it, else

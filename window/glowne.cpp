@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -337,7 +336,7 @@ QFileDialog& TOknoGlowne::DialogOtwarcia() {
   OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
   OpenDialog1->setFileMode(QFileDialog::ExistingFile);
   OpenDialog1->setNameFilter(QStringLiteral("pliki słownika (*.slk)"));
-  if (const QString dane = FolderDanych(QCoreApplication::applicationDirPath()); !dane.isEmpty())
+  if (const QString dane = FolderDanych(); !dane.isEmpty())
     OpenDialog1->setSidebarUrls(OpenDialog1->sidebarUrls() << QUrl::fromLocalFile(dane));
   return *OpenDialog1;
 }
