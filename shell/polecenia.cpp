@@ -11,6 +11,7 @@
 #include "shell/raport.h"
 #include "shell/start.h"
 #include "shell/teksty.h"
+#include "shell/tresc_wiersza.h"
 #include "shell/wybor_slownika.h"
 #include "shell/zapis.h"
 #include "text/kodowanie.h"
@@ -40,8 +41,7 @@ class TWyjscieLinii {
  public:
   void Dopisz(std::string_view linia) {
     if (!dobrze_) return;
-    DopiszJakoUtf8(linia, bufor_);
-    bufor_ += '\n';
+    DopiszLinieWiersza(bufor_, linia, TKodowanieWiersza::Utf8);
     if (bufor_.size() >= kPorcja) Wypisz();
   }
   // Writes what is left; the exit code of the whole output.

@@ -223,7 +223,7 @@ TEST_F(Wsad, ADictionaryThatCannotBeOpenedEndsTheRunAndSparesTheOutput) {
   EXPECT_EQ(CzytajPlik(Plik("w.txt")), "stary");
 }
 
-TEST_F(Wsad, StandardOutputGetsThePoemAsUtf8WithCrLf) {
+TEST_F(Wsad, StandardOutputGetsThePoemAsUtf8WithLf) {
   Kopiuj("maly.slk", "default.slk");
   const TPrzebieg doPliku = Uruchom({"--seed", "7", "30", "w.txt"});
   const TPrzebieg naWyjscie = Uruchom({"--seed", "7", "30", "-"});
@@ -232,9 +232,10 @@ TEST_F(Wsad, StandardOutputGetsThePoemAsUtf8WithCrLf) {
   EXPECT_EQ(naWyjscie.Bledy, "");
   EXPECT_FALSE(fs::exists(Plik("-")));
   const std::string plik = CzytajPlik(Plik("w.txt"));
-  EXPECT_EQ(naWyjscie.Wyjscie, Cp1250NaUtf8(plik));
+  EXPECT_EQ(naWyjscie.Wyjscie, JakNaWyjsciu(plik));
+  EXPECT_EQ(LinieLF(naWyjscie.Wyjscie).size(), 5 * 30 + 1u);
   // The fixture's Polish letters make the two encodings differ.
-  EXPECT_NE(naWyjscie.Wyjscie, plik);
+  EXPECT_NE(naWyjscie.Wyjscie.find_first_of("\xc3\xc4\xc5"), std::string::npos);
 }
 
 TEST_F(Wsad, BytesUndefinedInTheCodePageStayInFilesAndShowAsReplacementCharacters) {
@@ -250,7 +251,7 @@ TEST_F(Wsad, BytesUndefinedInTheCodePageStayInFilesAndShowAsReplacementCharacter
   const std::string plik = CzytajPlik(Plik("w.txt"));
   EXPECT_NE(plik.find("\x81\x98"), std::string::npos);
   EXPECT_NE(naWyjscie.Wyjscie.find("\uFFFD\uFFFD"), std::string::npos);
-  EXPECT_EQ(naWyjscie.Wyjscie, Cp1250NaUtf8(plik));
+  EXPECT_EQ(naWyjscie.Wyjscie, JakNaWyjsciu(plik));
 }
 
 TEST_F(Wsad, AFullStoreIsReportedAndTheBatchGoesOn) {
