@@ -49,14 +49,14 @@ int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustaw
     tekst += TPisownia::PlikSlow;
     tekst += "). Zainstaluj pakiet hunspell-pl."_cp;
     ui.PokazKomunikat(tekst);
-    return kSprawdzenieNieznane;
+    return kKodBladPliku;
   }
   if (!WczytajDozwolone(*pisownia, ustawienia.Dozwolone)) {
     std::string tekst("Nie można odczytać listy słów dozwolonych "_cp);
     tekst += Utf8NaCp1250(ustawienia.Dozwolone);
     tekst += '.';
     ui.PokazKomunikat(tekst);
-    return kSprawdzenieNieznane;
+    return kKodBladPliku;
   }
 
   TLinieWpisow linie;
@@ -66,7 +66,7 @@ int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustaw
     });
   } catch (const TBladPliku& blad) {
     ui.PokazBlad(blad);
-    return kSprawdzenieNieznane;
+    return kKodBladPliku;
   }
 
   const TWynikSprawdzenia wynik = SprawdzWpisy(nazwa, linie, *pisownia);
@@ -74,14 +74,13 @@ int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustaw
     wyjscie += linia;
     wyjscie += '\n';
   }
-  return wynik.WpisyZNieznanymi + wynik.NieznaneSlowa == 0 ? kSprawdzenieCzyste
-                                                           : kSprawdzenieNieznane;
+  return wynik.WpisyZNieznanymi + wynik.NieznaneSlowa == 0 ? kKodGotowe : kKodBladPliku;
 }
 
 int SprawdzNaKonsoli(const std::vector<std::string>& argumenty) {
   if (argumenty.size() > 1) {
     PiszNaBledy(kSprawdzenieZaDuzoSlownikow);
-    return kSprawdzenieZleArgumenty;
+    return kKodOdmowa;
   }
   TKonsola ui;
   std::string wyjscie;
@@ -89,7 +88,7 @@ int SprawdzNaKonsoli(const std::vector<std::string>& argumenty) {
                                  DomyslneUstawieniaSprawdzania(), ui, wyjscie);
   if (const int blad = ZapiszCalosc(STDOUT_FILENO, wyjscie); blad != 0) {
     ui.PokazBlad(TBladPliku(blad, std::string(kNazwaStandardowegoWyjscia)));
-    return kSprawdzenieNieznane;
+    return kKodBladPliku;
   }
   return kod;
 }

@@ -11,11 +11,7 @@
 
 #include "composer/strofa.h"
 #include "shell/interfejs.h"
-
-// Exit statuses of a run without a window.
-inline constexpr int kKodGotowe = 0;     // a batch written, a report or a text printed
-inline constexpr int kKodBladPliku = 1;  // a file could not be read or written
-inline constexpr int kKodOdmowa = 2;     // wrong arguments, or the window cannot open
+#include "shell/kody_wyjscia.h"
 
 // True when a display is there for the window: DISPLAY, WAYLAND_DISPLAY or
 // QT_QPA_PLATFORM is set and not empty.
