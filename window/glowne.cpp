@@ -82,17 +82,8 @@ constexpr int kWysokoscEtykiety = 14;
 constexpr QSize kRozmiarListy(81, 22);
 constexpr int kPunktyCzcionkiListy = 7;  // "bez rymów" fits the list's width
 
-// The rhyme list's entries: the caption and the scheme.
-struct TRymy {
-  const char* napis;  // UTF-8
-  TSchemat schemat;
-};
-static constexpr std::array<TRymy, 4> kRymy = {{
-    {"bez rymów", TSchemat::Brak},
-    {"ABAB", TSchemat::ABAB},
-    {"AABB", TSchemat::AABB},
-    {"ABBA", TSchemat::ABBA},
-}};
+// The rhyme list's first entry; the composer's schemes follow it.
+constexpr char kBezRymow[] = "bez rymów";  // UTF-8
 // The syllable list: "dowolnie" (any), then every count in this range.
 constexpr int kNajmniejSylab = 4;
 constexpr int kNajwiecejSylab = 16;
@@ -263,7 +254,10 @@ void TOknoGlowne::UtworzWybory() {
   }
   RymyBox = listy[0];
   SylabyBox = listy[1];
-  for (const TRymy& r : kRymy) RymyBox->addItem(QString::fromUtf8(r.napis), int(r.schemat));
+  RymyBox->addItem(QString::fromUtf8(kBezRymow), int(TSchemat::Brak));
+  for (const TOpisSchematu& s : Schematy())
+    RymyBox->addItem(QString::fromLatin1(s.Nazwa.data(), qsizetype(s.Nazwa.size())),
+                     int(s.Schemat));
   SylabyBox->addItem(QStringLiteral("dowolnie"), 0);
   for (int n = kNajmniejSylab; n <= kNajwiecejSylab; ++n) SylabyBox->addItem(QString::number(n), n);
 }
