@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "app/okno.h"
+#include "app/plik_modulu.h"
 #include "shell/katalogi_danych.h"
 #include "shell/konsola.h"
 #include "shell/teksty.h"
@@ -46,6 +47,10 @@ bool ZaladujOkno() {
     return false;
   }
   const std::string& sciezka = *znaleziona;
+  if (const std::string wada = WadaModulu(sciezka); !wada.empty()) {
+    PiszNaBledy(std::string(kBrakModuluOkna) + wada + "\n");
+    return false;
+  }
   void* modul = ::dlopen(sciezka.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (modul != nullptr)
     gWejscie = reinterpret_cast<TWejscieModuluOkna>(::dlsym(modul, kWejscieModuluOkna));

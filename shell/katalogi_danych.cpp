@@ -24,10 +24,12 @@ std::string SciezkaZProc() {
   return std::filesystem::read_symlink("/proc/self/exe", blad).string();
 }
 
-// True when `nazwa` is there and is not a folder.
-bool JestPlikiem(const std::string& nazwa) {
-  struct stat opis {};
-  return ::stat(nazwa.c_str(), &opis) == 0 && !S_ISDIR(opis.st_mode);
+// True when `nazwa` is a regular file; a name that is something else but a
+// folder goes into `pominiete` when given.
+bool JestPlikiem(const std::string& nazwa, std::vector<std::string>* pominiete) {
+  const TRodzajPliku rodzaj = RodzajPliku(nazwa);
+  if (rodzaj == TRodzajPliku::Inny && pominiete != nullptr) pominiete->push_back(nazwa);
+  return rodzaj == TRodzajPliku::Zwykly;
 }
 
 std::string WFolderze(std::string folder, std::string_view plik) {
@@ -77,13 +79,21 @@ std::string FolderDanychInstalacji() {
   return WzgledemProgramu(STROFIK_DANE_WZGLEDNIE).value_or(STROFIK_DANE_INSTALACJI);
 }
 
-std::string ZnajdzDane(std::string_view plik) {
-  if (std::optional<std::string> obok = WzgledemProgramu(plik); obok && JestPlikiem(*obok))
+TRodzajPliku RodzajPliku(const std::string& nazwa) {
+  struct stat opis {};
+  if (::stat(nazwa.c_str(), &opis) != 0) return TRodzajPliku::Brak;
+  if (S_ISDIR(opis.st_mode)) return TRodzajPliku::Folder;
+  return S_ISREG(opis.st_mode) ? TRodzajPliku::Zwykly : TRodzajPliku::Inny;
+}
+
+std::string ZnajdzDane(std::string_view plik, std::vector<std::string>* pominiete) {
+  if (std::optional<std::string> obok = WzgledemProgramu(plik);
+      obok && JestPlikiem(*obok, pominiete))
     return *std::move(obok);
   for (const std::string& katalog : KatalogiDanych()) {
     std::string nazwa = WFolderze(WFolderze(katalog, "strofik"), plik);
-    if (JestPlikiem(nazwa)) return nazwa;
+    if (JestPlikiem(nazwa, pominiete)) return nazwa;
   }
   std::string nazwa = WFolderze(FolderDanychInstalacji(), plik);
-  return JestPlikiem(nazwa) ? nazwa : std::string();
+  return JestPlikiem(nazwa, pominiete) ? nazwa : std::string();
 }

@@ -37,7 +37,14 @@ std::optional<std::string> WzgledemProgramu(std::string_view wzgledna);
 std::string FolderDanychInstalacji();
 
 // The full name of the program's data file `plik` (e.g. "default.slk"): the
-// first place that holds it as something other than a folder, of: beside the
-// program (a build tree), "strofik/" under each data folder (KatalogiDanych),
-// the installation's data folder. Empty when none does.
-std::string ZnajdzDane(std::string_view plik);
+// first place that holds it as a regular file (or a link to one), of: beside
+// the program (a build tree), "strofik/" under each data folder
+// (KatalogiDanych), the installation's data folder. A folder there is passed
+// over; anything else there (a named pipe, a device) is never opened, and
+// its name is appended to `pominiete` when given. Empty when none holds it.
+std::string ZnajdzDane(std::string_view plik, std::vector<std::string>* pominiete = nullptr);
+
+// What stands at `nazwa`: nothing (or a path that cannot be searched), a
+// folder, a regular file, or something else; links are followed.
+enum class TRodzajPliku { Brak, Folder, Zwykly, Inny };
+TRodzajPliku RodzajPliku(const std::string& nazwa);

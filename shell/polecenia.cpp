@@ -109,7 +109,7 @@ int RaportNaKonsoli(const std::vector<std::string>& argumenty) {
   return wyjscie.Zakoncz();
 }
 
-int StartNaKonsoli(const std::vector<std::string>& argumenty, bool zOknem, const TForma& forma,
+int StartNaKonsoli(const std::vector<std::string>& argumenty, TBrakOkna brak, const TForma& forma,
                    TKodowanieWiersza kodowanie) {
   TKonsola ui;
   switch (PrzebiegStartu(ui, argumenty, forma, kodowanie)) {
@@ -118,6 +118,10 @@ int StartNaKonsoli(const std::vector<std::string>& argumenty, bool zOknem, const
     case TWynikStartu::WsadOdrzucony: return kKodOdmowa;
     case TWynikStartu::Interaktywnie: break;
   }
-  PiszNaBledy(zOknem ? kBrakEkranu : kBrakOkna);
+  switch (brak) {
+    case TBrakOkna::WKompilacji: PiszNaBledy(kBrakOkna); break;
+    case TBrakOkna::Ekranu: PiszNaBledy(kBrakEkranu); break;
+    case TBrakOkna::Modulu: PiszNaBledy(kBrakModulu); break;
+  }
   return kKodOdmowa;
 }

@@ -41,9 +41,14 @@ bool SlownikPolecenia(TInterfejs& ui, const std::vector<std::string>& argumenty)
 // standard output as UTF-8. More than one argument is refused.
 int RaportNaKonsoli(const std::vector<std::string>& argumenty);
 
+// Why an interactive form runs on the console: the build has no window, no
+// display is there, or the window's module could not be opened.
+enum class TBrakOkna { WKompilacji, Ekranu, Modulu };
+
 // The start-up on the console: a batch runs; an interactive form, which
-// needs the window, is refused with a pointer to the batch form, telling
-// whether the build has a window (`zOknem`) that a display would open.
-// A batch writes its stanzas in `forma` and its poem in `kodowanie`.
-int StartNaKonsoli(const std::vector<std::string>& argumenty, bool zOknem, const TForma& forma = {},
+// needs the window, is refused with a pointer to the batch form, telling why
+// the window is not there (`brak`). A batch writes its stanzas in `forma` and
+// its poem in `kodowanie`.
+int StartNaKonsoli(const std::vector<std::string>& argumenty, TBrakOkna brak,
+                   const TForma& forma = {},
                    TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);

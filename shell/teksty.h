@@ -17,6 +17,11 @@ inline constexpr std::string_view kPodpis = "Napisane przez program Strofik wers
 
 inline constexpr std::string_view kBrakSlownikaPrzed = "Wczytywany plik słownika "_cp;
 inline constexpr std::string_view kBrakSlownikaPo = " nie istnieje.";
+// A default dictionary that the user never named and that is a named pipe or
+// a device: passed over, never opened.
+inline constexpr std::string_view kPominietyDomyslnyPrzed = "Domyślny słownik "_cp;
+inline constexpr std::string_view kPominietyDomyslnyPo =
+    " nie jest zwykłym plikiem; pominięto go."_cp;
 
 inline constexpr std::string_view kOdmowaNaglowek =
     "Program uruchomiono z nieprawidłowymi parametrami:"_cp;
@@ -120,9 +125,16 @@ inline constexpr std::string_view kBrakEkranu =
 inline constexpr std::string_view kBrakOkna =
     "Ta wersja programu nie ma okna.\n"
     "Wiersz do pliku: strofik LICZBA_STROF PLIK_WYJŚCIA; więcej: strofik --help\n";
+// A display is there, but the window's module could not be opened (told
+// before, with its reason).
+inline constexpr std::string_view kBrakModulu =
+    "Okno programu jest niedostępne, bo nie wczytano jego modułu.\n"
+    "Wiersz do pliku: strofik LICZBA_STROF PLIK_WYJŚCIA; więcej: strofik --help\n";
 // A display is there, but the window's module cannot be opened; the system's
-// reason follows (UTF-8).
+// reason follows (UTF-8), or the module's name and what is wrong with it.
 inline constexpr std::string_view kBrakModuluOkna = "Nie można wczytać modułu okna programu: ";
+inline constexpr std::string_view kModulNieJestPlikiem = "to nie jest zwykły plik";
+inline constexpr std::string_view kModulUszkodzony = "plik jest ucięty albo uszkodzony";
 // The program's own path cannot be known (no /proc), so neither can its
 // window's module.
 inline constexpr std::string_view kModulBezSciezkiProgramu =

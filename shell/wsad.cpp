@@ -136,6 +136,19 @@ bool TWyjscieWsadu::TenSamCo(const std::string& inny) const {
   return ::stat(inny.c_str(), &opis) == 0 && opis.st_dev == urzadzenie && opis.st_ino == wezel;
 }
 
+void TWyjscieWsadu::Porzuc() {
+  if (!utworzony_ || deskryptor_ < 0) return;
+  // Only the file made here goes, even if the name was taken over meanwhile.
+  struct stat otwarty {
+  }, podNazwa{};
+  if (::fstat(deskryptor_, &otwarty) == 0 && ::stat(nazwa_.c_str(), &podNazwa) == 0 &&
+      otwarty.st_dev == podNazwa.st_dev && otwarty.st_ino == podNazwa.st_ino)
+    ::unlink(nazwa_.c_str());
+  ::close(deskryptor_);
+  deskryptor_ = -1;
+  utworzony_ = false;
+}
+
 void TWyjscieWsadu::Polacz() {
   if (!czekaNaCzytelnika_) return;
   do {
@@ -215,10 +228,14 @@ TWynikStartu UruchomWsad(TInterfejs& ui, const std::vector<std::string>& argumen
     ui.PokazKomunikat(Odmowa(slownikJest ? nullptr : &slownik, strofy == 0,
                              wyjscieJest ? nullptr : &nazwaWyjscia, bladWyjscia,
                              wSlownik ? &slownikWsadu : nullptr, wyjscie.Nazwa()));
+    if (wyjscieJest) wyjscie.Porzuc();
     return TWynikStartu::WsadOdrzucony;
   }
 
-  if (zSlownikiem && !ZaladujIZglos(ui, slownik)) return TWynikStartu::BladPliku;
+  if (zSlownikiem && !ZaladujIZglos(ui, slownik)) {
+    wyjscie.Porzuc();
+    return TWynikStartu::BladPliku;
+  }
   try {
     wyjscie.Polacz();
     wyjscie.Oproznij();

@@ -49,6 +49,11 @@ class TWyjscieWsadu {
   // REQUIRES: Otworz succeeded.
   bool TenSamCo(const std::string& inny) const;
 
+  // Closes the output and removes the file that Otworz created, so that a
+  // refused or failed run leaves nothing new behind; any other output is
+  // left as it was. REQUIRES: Otworz succeeded.
+  void Porzuc();
+
   // Opens a pipe that had no reader at Otworz, waiting for one as writing
   // into a pipe does; does nothing for every other output.
   // REQUIRES: Otworz succeeded.
@@ -96,7 +101,8 @@ uint32_t PiszStrofy(TWyjscieWsadu& wyjscie, uint32_t strofy, const TForma& forma
 // the dictionary, the count and the output name. Checks the dictionary, the
 // count and the output file (which must not be the batch's dictionary), and
 // refuses with one message that lists every fault; an output file that
-// existed is then left untouched, and a refusal never waits for a pipe. Otherwise loads
+// existed is then left untouched, one that the run created is removed, and a
+// refusal never waits for a pipe. Otherwise loads
 // the dictionary of the three-argument form, empties the output and writes
 // the stanzas in `forma` and the poem in `kodowanie`; stanzas that missed the
 // form are then counted on standard error. REQUIRES: argumenty.size() >= 2.

@@ -2,6 +2,8 @@
 // The data folders and the installed default dictionary found in them.
 #include "shell/katalogi_danych.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -171,6 +173,31 @@ TEST_F(ZainstalowanySlownik, IsNotTriedForANamedDictionary) {
   Zainstaluj(DaneSystemu());
   const TPrzebieg p = Uruchom({"brak.slk"});
   EXPECT_TRUE(p.Bledy.starts_with("Wczytywany plik słownika brak.slk nie istnieje.\n")) << p.Bledy;
+}
+
+// A default that the user never named is never opened when it is a named
+// pipe (which would wait for a writer for ever): it is passed over with a
+// notice, and the next one stands in.
+TEST_F(ZainstalowanySlownik, ANamedPipeInItsPlaceIsPassedOverWithANotice) {
+  fs::create_directories(DaneUzytkownika() / "strofik");
+  const fs::path potok = DaneUzytkownika() / "strofik/default.slk";
+  ASSERT_EQ(::mkfifo(potok.c_str(), 0644), 0);
+  Zainstaluj(DaneSystemu());
+  TWarunki warunki;
+  warunki.Sekundy = 10;
+  const std::string pominiety = "Domyślny słownik " + potok.string() + " nie jest zwykłym plikiem; pominięto go.\n";
+  TPrzebieg p = Uruchom(warunki, {"--report"});
+  EXPECT_EQ(p.Kod, 0);
+  EXPECT_EQ(p.Bledy, pominiety);
+  EXPECT_TRUE(p.Wyjscie.starts_with("Plik słownika:  " + (DaneSystemu() / "strofik/default.slk").string() + "\n"));
+
+  // One in the working folder too, and none installed: the built-in words.
+  fs::remove(DaneSystemu() / "strofik/default.slk");
+  ASSERT_EQ(::mkfifo(Plik("default.slk").c_str(), 0644), 0);
+  p = Uruchom(warunki, {"--seed", "1", "1", "w.txt"});
+  EXPECT_EQ(p.Kod, 0);
+  EXPECT_EQ(p.Bledy, "Domyślny słownik default.slk nie jest zwykłym plikiem; pominięto go.\n" + pominiety +
+                         "Wczytywany plik słownika default.slk nie istnieje.\n");
 }
 
 TEST_F(ZainstalowanySlownik, AFolderInItsPlaceIsNoDictionary) {
