@@ -14,7 +14,9 @@
 #include "shell/deskryptory.h"
 #include "shell/opcje.h"
 #include "shell/polecenia.h"
+#include "shell/rozbior_wierszy.h"
 #include "shell/start.h"
+#include "shell/teksty.h"
 
 namespace {
 
@@ -25,6 +27,8 @@ int Przebieg(int argc, char** argv) {
   if (const auto blad = CzytajOpcje(argumenty, opcje)) return OdmowaOpcji(*blad);
   if (opcje.Pomoc) return WypiszPomoc();
   if (opcje.Wersja) return WypiszWersje();
+  if (opcje.Json && !opcje.Rozbior) return OdmowaOpcji(kJsonBezRozbioru);
+  if (opcje.Rozbior) return RozbiorNaKonsoli(opcje.Argumenty, opcje.Json);
 
   if (opcje.Ziarno) {
     ZasiejLosowanie(*opcje.Ziarno);

@@ -54,6 +54,8 @@ constexpr TOpcja kOpcje[] = {
     {"--help", Wlacz<&TOpcje::Pomoc>, {}},
     {"--version", Wlacz<&TOpcje::Wersja>, {}},
     {"--utf8", Wlacz<&TOpcje::Utf8>, {}},
+    {"--scan", Wlacz<&TOpcje::Rozbior>, {}},
+    {"--json", Wlacz<&TOpcje::Json>, {}},
     // clang-format on
 };
 

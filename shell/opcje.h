@@ -22,6 +22,8 @@ struct TOpcje {
   bool Wersja = false;                 // --version
   TForma Forma;                        // --rhyme SCHEME, --syllables N or N-M; free by default
   bool Utf8 = false;                   // --utf8: the batch's poem in UTF-8 with LF
+  bool Rozbior = false;                // --scan: the positional arguments are poems to scan
+  bool Json = false;                   // --json: the scan as JSON
   std::vector<std::string> Argumenty;  // the positional ones, in the system's encoding
 };
 

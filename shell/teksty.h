@@ -74,8 +74,9 @@ inline constexpr std::string_view kKoniecLiniiUtf8 = "\n";  // the line end of U
 // named pipe that nobody reads.
 inline constexpr std::string_view kPotokBezCzytelnika = "nikt nie czyta z tego potoku";
 
-// How file errors name standard output.
+// How file errors name standard output and standard input.
 inline constexpr std::string_view kNazwaStandardowegoWyjscia = "standardowe wyjście";
+inline constexpr std::string_view kNazwaStandardowegoWejscia = "standardowe wejście";
 
 inline constexpr std::string_view kPomoc =
     "Użycie:\n"
@@ -83,6 +84,7 @@ inline constexpr std::string_view kPomoc =
     "  strofik [OPCJE] SŁOWNIK                           okno z podanym słownikiem\n"
     "  strofik [OPCJE] LICZBA_STROF PLIK_WYJŚCIA         wiersz do pliku ze słownika default.slk\n"
     "  strofik [OPCJE] SŁOWNIK LICZBA_STROF PLIK_WYJŚCIA wiersz do pliku z podanego słownika\n"
+    "  strofik --scan [--json] PLIK...                   rozbiór wierszy z plików\n"
     "\n"
     "Argumenty po trzecim są pomijane. LICZBA_STROF to liczba całkowita od 1 do 1000000.\n"
     "Plik wyjścia dostaje tekst w Windows-1250 z końcami wierszy CR LF, zakończony podpisem.\n"
@@ -98,6 +100,11 @@ inline constexpr std::string_view kPomoc =
     "  --syllables N, --syllables N-M\n"
     "              każdy wers wiersza do pliku ma N sylab albo od N do M (1 ≤ N ≤ M ≤ 30)\n"
     "  --utf8      plik wyjścia w UTF-8 z końcami wierszy LF (także podpis)\n"
+    "  --scan PLIK...\n"
+    "              rozbiór wierszy z plików (\"-\" to standardowe wejście; UTF-8 albo\n"
+    "              Windows-1250): sylaby, akcenty, średniówka i rym każdego wersu,\n"
+    "              układ i rodzaje rymów strof, miara, metrum i forma wiersza\n"
+    "  --json      rozbiór (--scan) jako JSON, jeden obiekt w wierszu wyjścia\n"
     "  --report    wypisuje raport o słowniku (default.slk albo podanym SŁOWNIKU) i kończy\n"
     "  --check     sprawdza w słowniku pisowni (hunspell-pl) każdą formę, jaką program\n"
     "              pisze ze słów słownika (default.slk albo podanego SŁOWNIKA); wypisuje\n"
@@ -155,6 +162,18 @@ inline constexpr std::string_view kRaportZaDuzoSlownikow =
 inline constexpr std::string_view kSprawdzenieZaDuzoSlownikow =
     "Opcja --check przyjmuje najwyżej jeden plik słownika; więcej: strofik --help\n";
 inline constexpr std::string_view kWiecejPomocy = "\nWięcej: strofik --help\n";
+inline constexpr std::string_view kRozbiorBezPliku =
+    "Opcja --scan wymaga pliku z wierszem (\"-\" to standardowe wejście).";
+inline constexpr std::string_view kJsonBezRozbioru = "Opcja --json działa tylko z opcją --scan.";
+
+// The scan of poems: a file longer than it reads (UTF-8, like the system's
+// reasons), what stands when a file holds no verse line, the header of each
+// file when there are several, and a UTF-8 poem with characters that
+// Windows-1250 lacks (Windows-1250, around the name and their number).
+inline constexpr std::string_view kWierszZaDlugi = "plik jest za długi do rozbioru (ponad 4 MiB)";
+inline constexpr std::string_view kBrakWersow = "Brak wersów."_cp;
+inline constexpr std::string_view kNaglowekPliku = "Plik: ";
+inline constexpr std::string_view kBezBajtuWierszaPrzed = "Wiersz "_cp;
 
 // After a batch in a form, when some stanzas reached the cap of attempts:
 // the pieces go around the number of such stanzas and the batch's count.

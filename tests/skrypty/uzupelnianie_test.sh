@@ -34,7 +34,7 @@ sprawdz() {
 }
 
 sprawdz "--utf8" strofik --u
-sprawdz "--seed --syllables" strofik --report --s
+sprawdz "--scan --seed --syllables" strofik --report --s
 sprawdz "--help" strofik --h
 sprawdz "AABB ABAB ABBA" strofik --rhyme ""
 sprawdz "ABAB ABBA" strofik --rhyme AB
@@ -50,6 +50,9 @@ sprawdz "" strofik a.slk ""
 sprawdz "B.SLK a.slk folder wiersz.txt" strofik 3 ""
 sprawdz "wiersz.txt" strofik a.slk 3 w
 sprawdz "" strofik a.slk 3 wiersz.txt ""
+# After --scan every argument is a poem: any file.
+sprawdz "B.SLK a.slk folder wiersz.txt" strofik --scan ""
+sprawdz "B.SLK a.slk folder wiersz.txt" strofik --scan --json a.slk ""
 # Options end with the first positional argument.
 sprawdz "" strofik 3 --u
 exit $bledy
