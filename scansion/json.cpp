@@ -136,7 +136,6 @@ void Wiersz(std::string& wynik, const TRozbior& r, const TWierszRozbioru& w,
   Pole(wynik, "wersy", uint64_t{w.Wersow});
   Pole(wynik, "strofy");
   wynik += '[';
-  std::string rymy;
   for (uint32_t k = w.PierwszaStrofa; k < w.PierwszaStrofa + w.Strof; ++k) {
     const TStrofaRozbioru& s = r.Strofy[k];
     const std::vector<uint32_t> schemat = SchematStrofy(r, s);
@@ -148,9 +147,6 @@ void Wiersz(std::string& wynik, const TRozbior& r, const TWierszRozbioru& w,
     Pole(wynik, "rodzaj");
     NapisLubNull(wynik, NazwaRodzajuRymow(RodzajRymow(schemat)));
     wynik += '}';
-    if (!rymy.empty()) rymy += ' ';
-    for (uint32_t i = s.Pierwszy; i < s.Pierwszy + s.Wersow; ++i)
-      rymy += LiteryGrupy(r.Wersy[i].Grupa);
   }
   wynik += ']';
   Pole(wynik, "sylaby", uint64_t{m.Sylaby});
@@ -173,7 +169,7 @@ void Wiersz(std::string& wynik, const TRozbior& r, const TWierszRozbioru& w,
   NapisLubNull(wynik, NazwaMiary(m));
   Pole(wynik, "w_metrum", uint64_t{m.WMetrum});
   Pole(wynik, "rymy");
-  Napis(wynik, rymy);
+  Napis(wynik, RymyWiersza(r, w));
   Pole(wynik, "forma");
   NapisLubNull(wynik, NazwaFormy(w.Forma));
   wynik += "}\n";

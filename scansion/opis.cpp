@@ -38,20 +38,6 @@ std::string Wyrownane(std::string tekst, std::size_t szerokosc, bool doPrawej) {
   return doPrawej ? odstep + tekst : tekst + odstep;
 }
 
-std::string RymyWiersza(const TRozbior& r, const TWierszRozbioru& w) {
-  std::string rymy;
-  for (uint32_t k = w.PierwszaStrofa; k < w.PierwszaStrofa + w.Strof; ++k) {
-    const TStrofaRozbioru& s = r.Strofy[k];
-    if (!rymy.empty()) rymy += ' ';
-    for (uint32_t i = s.Pierwszy; i < s.Pierwszy + s.Wersow; ++i) {
-      const std::string l = LiteryGrupy(r.Wersy[i].Grupa);
-      if (rymy.size() + l.size() > kNajdluzszeRymy) return rymy.append("…"_cp);
-      rymy += l;
-    }
-  }
-  return rymy;
-}
-
 void OpiszWiersz(const TRozbior& r, const TWierszRozbioru& w, std::string& wynik) {
   std::size_t szerokoscLiczby = 2, szerokoscLiter = 1;
   for (uint32_t i = w.PierwszyWers; i < w.PierwszyWers + w.Wersow; ++i) {
@@ -109,7 +95,7 @@ void OpiszWiersz(const TRozbior& r, const TWierszRozbioru& w, std::string& wynik
   if (m.Metrum != TMetrum::Brak)
     wynik += " (" + Procent(m.WMetrum, w.Wersow) + std::string(" wersów)"_cp);
   wynik += '\n';
-  wynik += "Rymy: " + RymyWiersza(r, w) + '\n';
+  wynik += "Rymy: " + RymyWiersza(r, w, kNajdluzszeRymy) + '\n';
   if (w.Forma != TFormaWiersza::Brak) wynik += "Forma: " + std::string(NazwaFormy(w.Forma)) + '\n';
 }
 

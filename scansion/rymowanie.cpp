@@ -134,3 +134,17 @@ std::string LiterySchematu(const std::vector<uint32_t>& schemat, std::size_t naj
   }
   return litery;
 }
+
+std::string RymyWiersza(const TRozbior& r, const TWierszRozbioru& w, std::size_t najwiecej) {
+  std::string rymy;
+  for (uint32_t k = w.PierwszaStrofa; k < w.PierwszaStrofa + w.Strof; ++k) {
+    const TStrofaRozbioru& s = r.Strofy[k];
+    if (!rymy.empty()) rymy += ' ';
+    for (uint32_t i = s.Pierwszy; i < s.Pierwszy + s.Wersow; ++i) {
+      const std::string l = LiteryGrupy(r.Wersy[i].Grupa);
+      if (najwiecej > 0 && rymy.size() + l.size() > najwiecej) return rymy.append("…"_cp);
+      rymy += l;
+    }
+  }
+  return rymy;
+}

@@ -44,6 +44,10 @@ TRodzajRymow RodzajRymow(const std::vector<uint32_t>& schemat);
 // The Polish name of the kind ("parzyste"...); "" for Inne.
 std::string_view NazwaRodzajuRymow(TRodzajRymow rodzaj);
 
+// The rhymes of the whole poem: each line's LiteryGrupy, a space between
+// stanzas ("ABBA ABBA CDC DCD"); cut as LiterySchematu cuts.
+std::string RymyWiersza(const TRozbior& r, const TWierszRozbioru& wiersz, std::size_t najwiecej = 0);
+
 // The scheme in letters, each group's LiteryGrupy; when it would be longer
 // than `najwiecej` letters (more than 0), its start and "…" (Windows-1250).
 std::string LiterySchematu(const std::vector<uint32_t>& schemat, std::size_t najwiecej = 0);
