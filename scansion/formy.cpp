@@ -45,18 +45,15 @@ uint32_t Sylaby(const TRozbior& r, const TStrofaRozbioru& s, uint32_t k) {
 }
 
 bool WszystkieRymowane(const TRozbior& r, const TWierszRozbioru& w) {
-  std::vector<bool> rymowany(w.Wersow, false);
-  for (uint32_t i = 0; i < w.Wersow; ++i) {
-    const int32_t para = r.Wersy[w.PierwszyWers + i].Para;
-    if (para >= 0) rymowany[i] = rymowany[static_cast<uint32_t>(para) - w.PierwszyWers] = true;
-  }
-  return std::all_of(rymowany.begin(), rymowany.end(), [](bool b) { return b; });
+  for (uint32_t i = w.PierwszyWers; i < w.PierwszyWers + w.Wersow; ++i)
+    if (!Rymowany(r, i)) return false;
+  return true;
 }
 
 bool Sonet(const TRozbior& r, const TWierszRozbioru& w) {
   if (!Uklad(r, w, {4, 4, 3, 3}) || !WszystkieRymowane(r, w)) return false;
   for (uint32_t k = 0; k < 2; ++k) {
-    const TRodzajRymow rodzaj = RodzajRymow(SchematStrofy(r, Strofa(r, w, k)));
+    const TRodzajRymow rodzaj = RodzajRymow(r, Strofa(r, w, k));
     if (rodzaj != TRodzajRymow::Okalajace && rodzaj != TRodzajRymow::Krzyzowe) return false;
   }
   return true;

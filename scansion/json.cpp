@@ -145,7 +145,7 @@ void Wiersz(std::string& wynik, const TRozbior& r, const TWierszRozbioru& w,
     Pole(wynik, "schemat");
     Napis(wynik, LiterySchematu(schemat));
     Pole(wynik, "rodzaj");
-    NapisLubNull(wynik, NazwaRodzajuRymow(RodzajRymow(schemat)));
+    NapisLubNull(wynik, NazwaRodzajuRymow(RodzajRymow(r, s)));
     wynik += '}';
   }
   wynik += ']';

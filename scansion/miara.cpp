@@ -93,8 +93,10 @@ void Metrum(const TRozbior& r, const TWierszRozbioru& wiersz, TMiaraWiersza& m) 
   uint32_t najlepszaZgodnosc = 0;
   for (TMetrum metrum : kMetra) {
     uint32_t n = 0;
-    for (uint32_t i = wiersz.PierwszyWers; i < wiersz.PierwszyWers + wiersz.Wersow; ++i)
-      n += ZgodnyZMetrum(r.Wersy[i].Skansja, metrum);
+    for (uint32_t i = wiersz.PierwszyWers; i < wiersz.PierwszyWers + wiersz.Wersow; ++i) {
+      const TSkansja& s = r.Wersy[i].Skansja;
+      n += ZgodnyZMetrum(s, metrum) && std::popcount(s.Akcenty) >= 2;
+    }
     if (!Wiekszosc(n, wiersz.Wersow) || n < m.WMetrum) continue;
     const uint32_t zgodnosc = Zgodnosc(r, wiersz, metrum);
     if (n == m.WMetrum && zgodnosc <= najlepszaZgodnosc) continue;
@@ -102,7 +104,7 @@ void Metrum(const TRozbior& r, const TWierszRozbioru& wiersz, TMiaraWiersza& m) 
     m.WMetrum = n;
     najlepszaZgodnosc = zgodnosc;
   }
-  m.Sylabizm = m.Metrum == TMetrum::Brak &&
+  m.Sylabizm = m.Metrum == TMetrum::Brak && wiersz.Wersow >= 2 &&
                (Wiekszosc(m.ZTymiSylabami, wiersz.Wersow) || !m.UkladStrofy.empty());
 }
 

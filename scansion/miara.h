@@ -4,8 +4,9 @@
 // kUdzialWiekszosci of them, with kNajkrotszaPolowa syllables or more on
 // either side), the pattern of counts its stanzas repeat, and its metre: the
 // one of prosody/metrum.h that most lines meet, else syllabic verse when the
-// count or the stanza pattern holds. Zmierz is the one writer of
-// TMiaraWiersza.
+// count or the stanza pattern holds in a poem of two lines or more. A line
+// shows a metre when it meets it with two stresses or more. Zmierz is the
+// one writer of TMiaraWiersza.
 #pragma once
 
 #include <cstdint>

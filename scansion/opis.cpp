@@ -60,7 +60,7 @@ void OpiszWiersz(const TRozbior& r, const TWierszRozbioru& w, std::string& wynik
       wynik += '\n';
     }
     const std::vector<uint32_t> schemat = SchematStrofy(r, s);
-    const std::string_view rodzaj = NazwaRodzajuRymow(RodzajRymow(schemat));
+    const std::string_view rodzaj = NazwaRodzajuRymow(RodzajRymow(r, s));
     wynik += wciecie + "Rymy: " + LiterySchematu(schemat, kNajdluzszySchemat);
     if (!rodzaj.empty()) wynik += " (" + std::string(rodzaj) + ")";
     wynik += '\n';

@@ -99,17 +99,29 @@ std::vector<uint32_t> SchematStrofy(const TRozbior& r, const TStrofaRozbioru& st
   return schemat;
 }
 
-TRodzajRymow RodzajRymow(const std::vector<uint32_t>& schemat) {
-  if (schemat.size() < 2) return TRodzajRymow::Inne;
-  std::vector<uint32_t> ile(schemat.size(), 0);
-  for (uint32_t g : schemat) ++ile[g];
-  if (std::all_of(ile.begin(), ile.end(), [](uint32_t n) { return n <= 1; }))
-    return TRodzajRymow::BezRymow;
+bool Rymowany(const TRozbior& r, uint32_t i) {
+  if (r.Wersy[i].Para >= 0) return true;
+  const uint32_t koniec =
+      std::min<uint32_t>(static_cast<uint32_t>(r.Wersy.size()), i + 1 + kOknoRymu);
+  for (uint32_t j = i + 1; j < koniec; ++j)
+    if (r.Wersy[j].Para == static_cast<int32_t>(i)) return true;
+  return false;
+}
+
+TRodzajRymow RodzajRymow(const TRozbior& r, const TStrofaRozbioru& strofa) {
+  if (strofa.Wersow < 2) return TRodzajRymow::Inne;
+  bool rymy = false;
+  for (uint32_t i = strofa.Pierwszy; i < strofa.Pierwszy + strofa.Wersow && !rymy; ++i)
+    rymy = Rymowany(r, i);
+  if (!rymy) return TRodzajRymow::BezRymow;
+  const std::vector<uint32_t> schemat = SchematStrofy(r, strofa);
   bool parzyste = schemat.size() % 2 == 0;
   for (std::size_t k = 0; parzyste && k < schemat.size(); k += 2)
     parzyste = schemat[k] == k / 2 && schemat[k + 1] == k / 2;
   if (parzyste) return TRodzajRymow::Parzyste;
-  if (WCzworkach(schemat, {0, 1, 0, 1})) return TRodzajRymow::Krzyzowe;
+  bool naprzemian = schemat.size() >= 4 && schemat.size() % 2 == 0;
+  for (std::size_t k = 0; naprzemian && k < schemat.size(); ++k) naprzemian = schemat[k] == k % 2;
+  if (naprzemian || WCzworkach(schemat, {0, 1, 0, 1})) return TRodzajRymow::Krzyzowe;
   if (WCzworkach(schemat, {0, 1, 1, 0})) return TRodzajRymow::Okalajace;
   return TRodzajRymow::Inne;
 }

@@ -22,6 +22,9 @@ inline constexpr uint32_t kOknoRymu = 6;
 // line's Para, Ocena and Grupa and the poem's Grup.
 void Rymuj(TRozbior& r, TWierszRozbioru& wiersz);
 
+// True when line `i` (index in r.Wersy) rhymes with another line of its poem.
+bool Rymowany(const TRozbior& r, uint32_t i);
+
 // The letters of group `grupa` (from 0): A to Z, then AA, AB... and so on.
 std::string LiteryGrupy(uint32_t grupa);
 
@@ -38,15 +41,16 @@ enum class TRodzajRymow : uint8_t {
   Okalajace,  // ABBA, in each four lines
 };
 
-// The kind of `schemat` (SchematStrofy's numbering).
-TRodzajRymow RodzajRymow(const std::vector<uint32_t>& schemat);
+// The kind of the scheme of `strofa`.
+TRodzajRymow RodzajRymow(const TRozbior& r, const TStrofaRozbioru& strofa);
 
 // The Polish name of the kind ("parzyste"...); "" for Inne.
 std::string_view NazwaRodzajuRymow(TRodzajRymow rodzaj);
 
 // The rhymes of the whole poem: each line's LiteryGrupy, a space between
 // stanzas ("ABBA ABBA CDC DCD"); cut as LiterySchematu cuts.
-std::string RymyWiersza(const TRozbior& r, const TWierszRozbioru& wiersz, std::size_t najwiecej = 0);
+std::string RymyWiersza(const TRozbior& r, const TWierszRozbioru& wiersz,
+                        std::size_t najwiecej = 0);
 
 // The scheme in letters, each group's LiteryGrupy; when it would be longer
 // than `najwiecej` letters (more than 0), its start and "…" (Windows-1250).
