@@ -65,8 +65,8 @@ int RozbiorNaKonsoli(const std::vector<std::string>& pliki, bool json) {
   if (pliki.empty()) return OdmowaOpcji(kRozbiorBezPliku);
   TKonsola ui;
   int kod = kKodGotowe;
-  for (std::size_t i = 0; i < pliki.size(); ++i) {
-    const std::string& plik = pliki[i];
+  bool wypisany = false;  // a file's scan is on standard output
+  for (const std::string& plik : pliki) {
     TTekstWiersza tekst;
     try {
       tekst = TekstWiersza(CzytajPlik(plik));
@@ -87,7 +87,7 @@ int RozbiorNaKonsoli(const std::vector<std::string>& pliki, bool json) {
     } else {
       std::string opis;
       if (pliki.size() > 1)
-        opis = (i > 0 ? "\n" : "") + std::string(kNaglowekPliku) + nazwa + "\n\n";
+        opis = (wypisany ? "\n" : "") + std::string(kNaglowekPliku) + nazwa + "\n\n";
       opis += rozbior.Wiersze.empty() ? std::string(kBrakWersow) + "\n" : OpisRozbioru(rozbior);
       wyjscie = Cp1250NaUtf8(opis);
     }
@@ -95,6 +95,7 @@ int RozbiorNaKonsoli(const std::vector<std::string>& pliki, bool json) {
       ui.PokazBlad(TBladPliku(blad, std::string(kNazwaStandardowegoWyjscia)));
       return kKodBladPliku;
     }
+    wypisany = true;
   }
   return kod;
 }
