@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -96,7 +96,8 @@ bool PrzedGranica(double granica) {
 
 // Reads the command-line options `argumenty` alone into `opcje`; the refusal
 // text when one is wrong or an argument is not an option.
-std::optional<std::string> CzytajSameOpcje(const std::vector<std::string>& argumenty, TOpcje& opcje) {
+std::optional<std::string> CzytajSameOpcje(const std::vector<std::string>& argumenty,
+                                           TOpcje& opcje) {
   const std::vector<std::string_view> widoki(argumenty.begin(), argumenty.end());
   if (auto blad = CzytajOpcje(widoki, opcje)) return blad;
   if (!opcje.Argumenty.empty()) return std::string(kNieznanaOpcja) + opcje.Argumenty.front();
@@ -235,9 +236,7 @@ uint32_t StronaPomin(uint32_t strofy, double granica) {
   return pominiete;
 }
 
-double StronaLosowania() {
-  return static_cast<double>(losowanie_wnetrze::gGenerator.Wylosowane());
-}
+double StronaLosowania() { return static_cast<double>(losowanie_wnetrze::gGenerator.Wylosowane()); }
 
 void StronaWyczysc() { gKartka.clear(); }
 

@@ -375,10 +375,8 @@
     komunikaty.push(...adres.bledy);
     ustawListy(adres.forma);
     odtworz(adres.kroki);
-    if (kroki.some((k) => k.naKartce)) {
-      performance.mark('strofik-pierwsza-strofa');
-      requestAnimationFrame(() => performance.mark('strofik-pierwsza-strofa-na-ekranie'));
-    }
+    performance.mark('strofik-link');
+    requestAnimationFrame(() => performance.mark('strofik-link-na-ekranie'));
     odswiezLink();
     for (const przycisk of przyciski) {
       przycisk.addEventListener('click', polecenia[przycisk.id]);

@@ -26,6 +26,7 @@ const kNajwiecejBajtow = 400 * 1024;
 const kPierwszaStrofaMs = 300;
 const kStrofaMs = 5;
 const kRaportMs = 200;
+const kLinkMs = 500;
 
 const kAltKlawisze = { pisz: 'KeyP', wyczysc: 'KeyW', slownik: 'KeyS', zapisz: 'KeyZ', kopiuj: 'KeyK', raport: 'KeyI' };
 const kEkrany = {
@@ -559,13 +560,32 @@ test('size, checked, and speed, measured', async (t) => {
   const etapy = { program: [], slownik: [] };
   for (let i = 0; i < 5; i++) {
     const karta = await otworz('#seed=42&strofy=1');
-    await karta.waitForFunction(() => performance.getEntriesByName('strofik-pierwsza-strofa-na-ekranie').length > 0);
+    await karta.waitForFunction(() => performance.getEntriesByName('strofik-link-na-ekranie').length > 0);
     const znaczniki = await karta.evaluate(() => Object.fromEntries(
       performance.getEntriesByType('mark').map((z) => [z.name, z.startTime])));
-    pierwsze.push(znaczniki['strofik-pierwsza-strofa-na-ekranie']);
+    pierwsze.push(znaczniki['strofik-link-na-ekranie']);
     etapy.program.push(znaczniki['strofik-program']);
     etapy.slownik.push(znaczniki['strofik-slownik']);
     await zamknij(karta);
+  }
+
+  // The largest links: from the dictionary loaded until the sheet is painted.
+  const linki = {};
+  for (const [nazwa, hash] of [
+    ['2000 strof', '#seed=42&strofy=2000'],
+    ['2000 pominiętych', '#seed=42&pomin=1999&strofy=1'],
+    ['AABB, 30 sylab, do granicy losowań', '#seed=1&rymy=AABB&sylaby=30&strofy=2000'],
+    ['1 sylaba, do granicy losowań', '#seed=1&sylaby=1&pomin=2000'],
+  ]) {
+    const czasy = [];
+    for (let i = 0; i < 3; i++) {
+      const karta = await otworz(hash);
+      await karta.waitForFunction(() => performance.getEntriesByName('strofik-link-na-ekranie').length > 0);
+      czasy.push(await karta.evaluate(() => performance.getEntriesByName('strofik-link-na-ekranie')[0].startTime -
+                                            performance.getEntriesByName('strofik-slownik')[0].startTime));
+      await zamknij(karta);
+    }
+    linki[nazwa] = mediana(czasy);
   }
 
   // Each stanza timed from the click until its lines are laid out.
@@ -605,6 +625,7 @@ test('size, checked, and speed, measured', async (t) => {
     strofaMs: { mediana: mediana(strofy), srednio: strofy.reduce((a, b) => a + b) / strofy.length, najwiecej: Math.max(...strofy) },
     strofaAbab8SylabMs: { mediana: mediana(strofyWRymach), najwiecej: Math.max(...strofyWRymach) },
     raportMs: { mediana: mediana(raporty), najwiecej: Math.max(...raporty) },
+    najwiekszeLinkiMs: linki,
   };
   writeFileSync(join(strona, 'pomiary.json'), JSON.stringify(pomiary, null, 2) + '\n');
   t.diagnostic(JSON.stringify(pomiary));
@@ -614,6 +635,7 @@ test('size, checked, and speed, measured', async (t) => {
     ['pierwsza strofa', pomiary.pierwszaStrofaMs.mediana, kPierwszaStrofaMs],
     ['strofa', pomiary.strofaMs.mediana, kStrofaMs],
     ['raport default.slk', pomiary.raportMs.mediana, kRaportMs],
+    ...Object.entries(linki).map(([nazwa, ms]) => [`link: ${nazwa}`, ms, kLinkMs]),
   ]) t.diagnostic(`${nazwa}: ${zmierzone.toFixed(1)} ms (cel ${cel} ms)${zmierzone > cel ? ' PONAD CEL' : ''}`);
   assert.ok(bajty <= kNajwiecejBajtow, `${bajty} B`);
 });
