@@ -12,7 +12,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "composer/losowanie.h"
@@ -23,6 +22,7 @@
 #include "shell/raport.h"
 #include "shell/start.h"
 #include "shell/teksty.h"
+#include "shell/tresc_wiersza.h"
 #include "shell/wybor_slownika.h"
 #include "shell/zapis.h"
 #include "text/kodowanie.h"
@@ -104,13 +104,9 @@ std::optional<std::string> CzytajSameOpcje(const std::vector<std::string>& argum
   return std::nullopt;
 }
 
-// The scheme names in the composer's order.
-constexpr std::pair<TSchemat, std::string_view> kNazwySchematow[] = {
-    {TSchemat::ABAB, "ABAB"}, {TSchemat::AABB, "AABB"}, {TSchemat::ABBA, "ABBA"}};
-
 std::string NapisSchematu(const TOpcje& opcje) {
-  for (const auto& [schemat, nazwa] : kNazwySchematow)
-    if (schemat == opcje.Forma.Schemat) return std::string(nazwa);
+  for (const TOpisSchematu& opis : Schematy())
+    if (opis.Schemat == opcje.Forma.Schemat) return std::string(opis.Nazwa);
   return {};
 }
 
@@ -123,9 +119,9 @@ std::string NapisSylab(const TOpcje& opcje) {
 
 std::string NapisZiarna(const TOpcje& opcje) { return std::to_string(opcje.Ziarno.value_or(0)); }
 
-std::vector<std::string> Schematy() {
+std::vector<std::string> NazwySchematow() {
   std::vector<std::string> nazwy;
-  for (const auto& [schemat, nazwa] : kNazwySchematow) nazwy.emplace_back(nazwa);
+  for (const TOpisSchematu& opis : Schematy()) nazwy.emplace_back(opis.Nazwa);
   return nazwy;
 }
 
@@ -149,7 +145,7 @@ struct TOpcjaStrony {
 };
 constexpr TOpcjaStrony kOpcjeStrony[] = {
     {"--seed", NapisZiarna, nullptr},
-    {"--rhyme", NapisSchematu, Schematy},
+    {"--rhyme", NapisSchematu, NazwySchematow},
     {"--syllables", NapisSylab, LiczbySylab},
 };
 
@@ -260,23 +256,14 @@ int StronaSlownik(const char* nazwa, const uint8_t* bajty, std::size_t dlugosc, 
 }
 
 const char* StronaZapis(int utf8) {
-  std::string tresc;
-  auto dopisz = [&tresc, utf8](std::string_view linia) {
-    if (utf8 != 0) {
-      DopiszJakoUtf8(linia, tresc);
-    } else {
-      tresc += linia;
-    }
-    tresc += utf8 != 0 ? kKoniecLiniiUtf8 : kKoniecLinii;
-  };
   // The sheet's empty line before its first stanza is left out, so that the
   // download holds exactly the batch's bytes for the same stanzas.
   auto linia = gKartka.begin();
   if (linia != gKartka.end() && linia->empty()) ++linia;
-  for (; linia != gKartka.end(); ++linia) dopisz(*linia);
-  dopisz({});
-  dopisz(kPodpis);
-  return ZwrocTekst(std::move(tresc));
+  std::vector<std::string> linie(linia, gKartka.end());
+  linie.emplace_back();
+  return ZwrocTekst(
+      TrescWiersza(linie, utf8 != 0 ? TKodowanieWiersza::Utf8 : TKodowanieWiersza::Cp1250));
 }
 
 const char* StronaKomunikat() {

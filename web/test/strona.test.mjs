@@ -59,7 +59,7 @@ function strofik(argumenty, folder = korzen) {
 // output: the window puts an empty line before each stanza, where the batch
 // puts one after it, and the sheet has no signature.
 function kartkaZWsadu(wyjscie) {
-  const linie = wyjscie.toString('utf8').split('\r\n');
+  const linie = wyjscie.toString('utf8').split('\n');
   assert.equal(linie.pop(), '');
   assert.equal(linie.pop(), 'Napisane przez program Strofik wersja 1.25');
   assert.equal(linie.pop(), '');
@@ -463,6 +463,7 @@ test('Zapisz by click and Alt+Z downloads the signed poem named after the seed, 
     assert.equal(await karta.$eval('#Stan', (e) => e.textContent), 'Wiersz skopiowano do schowka.');
   }
   await karta.click('#WyczyscBtn');
+  assert.deepEqual((await pobierz(karta, false)).bajty, Buffer.from('\nNapisane przez program Strofik wersja 1.25\n'));
   await karta.select('#Kodowanie', '0');
   assert.deepEqual((await pobierz(karta, false)).bajty, Buffer.from('\r\nNapisane przez program Strofik wersja 1.25\r\n'));
   await zamknij(karta);
