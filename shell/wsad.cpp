@@ -11,6 +11,7 @@
 
 #include "composer/strofa.h"
 #include "composer/wers.h"
+#include "shell/katalogi_danych.h"
 #include "shell/konsola.h"
 #include "shell/teksty.h"
 #include "shell/tresc_wiersza.h"
@@ -38,11 +39,13 @@ std::string Odmowa(const std::string* brakujacySlownik, bool zlaLiczba,
   tekst += kKoniecLinii;
   if (brakujacySlownik != nullptr) {
     tekst += Utf8NaCp1250(*brakujacySlownik);
-    tekst += kOdmowaSlownik;
+    tekst += RodzajPliku(*brakujacySlownik) == TRodzajPliku::Folder ? kOdmowaSlownikFolder
+                                                                    : kOdmowaSlownik;
     tekst += kKoniecLinii;
   }
   if (zlaLiczba) {
     tekst += kOdmowaLiczba;
+    tekst += std::to_string(kNajwiecejStrof);
     tekst += kKoniecLinii;
   }
   if (zleWyjscie != nullptr) {

@@ -26,9 +26,10 @@ bool PlikIstnieje(const std::string& nazwa) {
 }
 
 std::string KomunikatBrakuSlownika(const std::string& nazwa) {
-  std::string tekst(kBrakSlownikaPrzed);
+  const bool folder = RodzajPliku(nazwa) == TRodzajPliku::Folder;
+  std::string tekst(folder ? kSlownikFolderPrzed : kBrakSlownikaPrzed);
   tekst += Utf8NaCp1250(nazwa);
-  tekst += kBrakSlownikaPo;
+  tekst += folder ? kSlownikFolderPo : kBrakSlownikaPo;
   return tekst;
 }
 

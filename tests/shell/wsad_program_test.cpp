@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kPodpis = "Napisane przez program Strofik wersja 1.25";
 constexpr const char* kNaglowek = "Program uruchomiono z nieprawidłowymi parametrami:\n";
-constexpr const char* kLiczba = "liczba strof musi być liczbą całkowitą dodatnią\n";
+constexpr const char* kLiczba = "liczba strof musi być liczbą całkowitą od 1 do 1000000\n";
 constexpr const char* kBrakDomyslnego = "Wczytywany plik słownika default.slk nie istnieje.\n";
 
 // A batch file of `strofy` stanzas: four verse lines and an empty one per
@@ -85,7 +85,7 @@ TEST_F(Wsad, AllThreeFaultsComeInTheirFixedOrder) {
   EXPECT_EQ(p.Kod, 2);
   EXPECT_EQ(p.Bledy, std::string(kNaglowek) + "brak.slk - plik słownika nie istnieje\n" + kLiczba +
                          "nie/ma/w.txt - plik wyjścia nie istnieje\n"
-                         "nie/ma/w.txt: No such file or directory\n");
+                         "nie/ma/w.txt: nie ma takiego pliku ani folderu\n");
   EXPECT_FALSE(fs::exists(Praca() / "nie"));
 }
 
@@ -123,11 +123,11 @@ TEST_F(Wsad, AnOutputThatCannotBeCreatedIsRefusedEvenWithValidArguments) {
     const char* nazwa;
     const char* powod;  // the system's reason, on a line of its own after the refusal
   } kPrzypadki[] = {
-      {{"3", "brak/w.txt"}, "brak/w.txt", "No such file or directory"},
-      {{"maly.slk", "3", "brak/w.txt"}, "brak/w.txt", "No such file or directory"},
-      {{"3", "folder"}, "folder", "Is a directory"},
-      {{"3", "folder/"}, "folder/", "Is a directory"},
-      {{"3", ""}, "", "No such file or directory"},
+      {{"3", "brak/w.txt"}, "brak/w.txt", "nie ma takiego pliku ani folderu"},
+      {{"maly.slk", "3", "brak/w.txt"}, "brak/w.txt", "nie ma takiego pliku ani folderu"},
+      {{"3", "folder"}, "folder", "to jest folder"},
+      {{"3", "folder/"}, "folder/", "to jest folder"},
+      {{"3", ""}, "", "nie ma takiego pliku ani folderu"},
   };
   for (const auto& c : kPrzypadki) {
     SCOPED_TRACE(c.nazwa);
@@ -217,13 +217,13 @@ TEST_F(Wsad, AFailedWriteIsAFileError) {
     SCOPED_TRACE(liczba);
     const TPrzebieg p = Uruchom({liczba, "/dev/full"});
     EXPECT_EQ(p.Kod, 1);
-    EXPECT_EQ(p.Bledy, std::string("/dev/full: ") + std::strerror(ENOSPC) + "\n");
+    EXPECT_EQ(p.Bledy, "/dev/full: brak miejsca na dysku\n");
   }
   {
     SCOPED_TRACE("standard output on /dev/full");
     const TPrzebieg p = Uruchom({"3", "-"}, "/dev/full");
     EXPECT_EQ(p.Kod, 1);
-    EXPECT_EQ(p.Bledy, std::string("standardowe wyjście: ") + std::strerror(ENOSPC) + "\n");
+    EXPECT_EQ(p.Bledy, "standardowe wyjście: brak miejsca na dysku\n");
   }
 }
 
@@ -288,7 +288,7 @@ TEST_F(Wsad, FileNamesEnterMessagesInTheProgramsCodePage) {
   EXPECT_EQ(p.Kod, 2);
   EXPECT_EQ(p.Bledy, std::string(kNaglowek) + "żółw.slk - plik słownika nie istnieje\n" +
                          "brak/ćma.txt - plik wyjścia nie istnieje\n"
-                         "brak/ćma.txt: No such file or directory\n");
+                         "brak/ćma.txt: nie ma takiego pliku ani folderu\n");
   // A character without a Windows-1250 byte shows as "?".
   const TPrzebieg q = Uruchom({"日本.slk", "1", "w.txt"});
   EXPECT_EQ(q.Bledy, std::string(kNaglowek) + "??.slk - plik słownika nie istnieje\n");
