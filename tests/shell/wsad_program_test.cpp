@@ -2,6 +2,7 @@
 // The batch forms of the command line, run as a user runs them.
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 #include "text/kodowanie.h"
@@ -112,6 +113,43 @@ TEST_F(Wsad, TheOutputIsCreatedBeforeTheDictionaryIsLookedFor) {
   EXPECT_EQ(p.Kod, 0);
   EXPECT_EQ(p.Bledy, "");
   SprawdzWiersz(CzytajPlik(Plik("nowy.txt")), 2);
+}
+
+// Ctrl+C in a long batch leaves the old file as it was, and for a new name
+// nothing at all: the poem goes into a temporary file renamed at the end.
+TEST_F(Wsad, AnInterruptedBatchLeavesTheOldFileOrNothing) {
+  Kopiuj("maly.slk", "default.slk");
+  ZapiszPlik(Plik("stary.txt"), "stary wiersz\r\n");
+  TWarunki warunki;
+  warunki.PrzerwijPoMs = 200;
+  for (const char* wyjscie : {"stary.txt", "nowy.txt"}) {
+    SCOPED_TRACE(wyjscie);
+    const TPrzebieg p = Uruchom(warunki, {"1000000", wyjscie});
+    if (p.Kod == 0) GTEST_SKIP() << "the batch ended before the signal";
+    EXPECT_EQ(p.Kod, 128 + SIGINT);
+    std::vector<std::string> pliki;
+    for (const auto& plik : fs::directory_iterator(Praca())) pliki.push_back(plik.path().filename().string());
+    std::sort(pliki.begin(), pliki.end());
+    EXPECT_EQ(pliki, (std::vector<std::string>{"default.slk", "stary.txt"}));
+    EXPECT_EQ(CzytajPlik(Plik("stary.txt")), "stary wiersz\r\n");
+  }
+}
+
+// A batch longer than a second shows its progress when standard error is a
+// terminal, and clears it at the end; into a file it never does.
+TEST_F(Wsad, ALongBatchShowsItsProgressOnATerminalOnly) {
+  Kopiuj("maly.slk", "default.slk");
+  TWarunki warunki;
+  warunki.BledyNaTerminal = true;
+  const auto poczatek = std::chrono::steady_clock::now();
+  const TPrzebieg p = Uruchom(warunki, {"1000000", "w.txt"});
+  const auto trwal = std::chrono::steady_clock::now() - poczatek;
+  ASSERT_EQ(p.Kod, 0);
+  if (p.Bledy.empty() && trwal < std::chrono::milliseconds(1500)) GTEST_SKIP() << "the batch took under a second";
+  EXPECT_TRUE(p.Bledy.starts_with("\r\033[KStrofy: ")) << p.Bledy;
+  EXPECT_NE(p.Bledy.find(" z 1000000 ("), std::string::npos) << p.Bledy;
+  EXPECT_TRUE(p.Bledy.ends_with("\r\033[K")) << p.Bledy;
+  EXPECT_EQ(Uruchom({"1000000", "w.txt"}).Bledy, "");
 }
 
 TEST_F(Wsad, AnOutputThatCannotBeCreatedIsRefusedEvenWithValidArguments) {
