@@ -221,7 +221,6 @@ void TWyjscieWsadu::Zamknij() {
   assert(deskryptor_ >= 0);
   Wypisz();
   if (standardowe_) return;
-  if (!tymczasowa_.empty() && ::fsync(deskryptor_) != 0) ZglosBlad(errno, nazwa_);
   const int deskryptor = deskryptor_;
   deskryptor_ = -1;
   if (::close(deskryptor) != 0) ZglosBlad(errno, nazwa_);

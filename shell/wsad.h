@@ -79,8 +79,9 @@ class TWyjscieWsadu {
   const std::string& Nazwa() const { return nazwa_; }
 
   // Writes out the buffer and closes the file (standard output is flushed
-  // and left open); after Zacznij, flushes the temporary file to disk and
-  // renames it over the output. Throws when a write, the close or the
+  // and left open); after Zacznij, renames the temporary file over the
+  // output (without waiting for the disk: a batch of a million stanzas
+  // would wait a tenth of its time). Throws when a write, the close or the
   // rename fails (the caller then calls Porzuc).
   void Zamknij();
 
