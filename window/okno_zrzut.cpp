@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "composer/losowanie.h"
-#include "shell/glowne.h"
+#include "window/glowne.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
