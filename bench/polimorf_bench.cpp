@@ -14,14 +14,13 @@ namespace {
 
 // Forms of every kind the checker asks about, a few unknown ones among them.
 const std::vector<std::string> kFormy = {
-    "kot",       "kota",      "kotu",     "kotem",    "kocie",     "gwiazda",  "gwieździe",
-    "gwiazdą",   "las",       "lesie",    "lasem",    "okno",      "oknie",    "oknu",
-    "ludzie",    "ludźmi",    "dom",      "domu",     "domowi",    "noc",      "nocą",
-    "słyszę",    "słyszysz",  "słyszy",   "słyszymy", "słyszycie", "słyszą",   "jestem",
-    "jasny",     "jasnego",   "jasnemu",  "jasną",    "jaśni",     "jasnymi",  "dobry",
-    "najlepszy", "zielonego", "czerwone", "wiosna",   "wiośnie",   "ojczyzna", "Bóg",
-    "drogi",     "dróg",      "łez",      "mgieł",    "okniu",     "kotuu",    "słyszisz",
-    "xqzt",
+    "kot",      "kota",      "kotu",   "kotem",     "kocie",     "gwiazda",  "gwieździe", "gwiazdą",
+    "las",      "lesie",     "lasem",  "okno",      "oknie",     "oknu",     "ludzie",    "ludźmi",
+    "dom",      "domu",      "domowi", "noc",       "nocą",      "słyszę",   "słyszysz",  "słyszy",
+    "słyszymy", "słyszycie", "słyszą", "jestem",    "jasny",     "jasnego",  "jasnemu",   "jasną",
+    "jaśni",    "jasnymi",   "dobry",  "najlepszy", "zielonego", "czerwone", "wiosna",    "wiośnie",
+    "ojczyzna", "Bóg",       "drogi",  "dróg",      "łez",       "mgieł",    "okniu",     "kotuu",
+    "słyszisz", "xqzt",
 };
 
 const TPoliMorf* Slownik(benchmark::State& stan) {

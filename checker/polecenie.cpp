@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "checker/morfologia.h"
 #include "checker/pisownia.h"
 #include "checker/sprawdzanie.h"
 #include "loading/BladPliku.h"
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr char kZmiennaPisowni[] = "STROFIK_HUNSPELL";
+constexpr char kZmiennaPoliMorfa[] = "STROFIK_POLIMORF";
 constexpr char kFolderPisowni[] = "/usr/share/hunspell";
 constexpr char kPlikDozwolonych[] = "dozwolone.txt";
 
@@ -28,6 +30,9 @@ TUstawieniaSprawdzania DomyslneUstawieniaSprawdzania() {
   TUstawieniaSprawdzania ustawienia;
   const char* folder = std::getenv(kZmiennaPisowni);
   ustawienia.FolderPisowni = folder != nullptr && *folder != '\0' ? folder : kFolderPisowni;
+  const char* poliMorf = std::getenv(kZmiennaPoliMorfa);
+  ustawienia.PoliMorf =
+      poliMorf != nullptr && *poliMorf != '\0' ? poliMorf : TPoliMorf::kPlikDomyslny;
 
   std::error_code blad;
   const std::filesystem::path folderProgramu =
@@ -42,23 +47,14 @@ TUstawieniaSprawdzania DomyslneUstawieniaSprawdzania() {
 }
 
 int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustawienia,
-                   TInterfejs& ui, std::string& wyjscie) {
-  const std::unique_ptr<TPisownia> pisownia = TPisownia::Otworz(ustawienia.FolderPisowni);
-  if (!pisownia) {
-    std::string tekst("Brak słownika pisowni w "_cp);
-    tekst += Utf8NaCp1250(ustawienia.FolderPisowni);
-    tekst += " (";
-    tekst += TPisownia::PlikRegul;
-    tekst += ", ";
-    tekst += TPisownia::PlikSlow;
-    tekst += "). Zainstaluj pakiet hunspell-pl."_cp;
-    ui.PokazKomunikat(tekst);
-    return kSprawdzenieNieznane;
-  }
-  if (!WczytajDozwolone(*pisownia, ustawienia.Dozwolone)) {
-    std::string tekst("Nie można odczytać listy słów dozwolonych "_cp);
-    tekst += Utf8NaCp1250(ustawienia.Dozwolone);
-    tekst += '.';
+                   TPisowniaNaZadanie& pisownia, TInterfejs& ui, std::string& wyjscie) {
+  TPoliMorf poliMorf;
+  if (std::string blad; !poliMorf.Otworz(ustawienia.PoliMorf, blad)) {
+    std::string tekst("Nie można otworzyć słownika PoliMorf "_cp);
+    tekst += Utf8NaCp1250(ustawienia.PoliMorf);
+    tekst += ": ";
+    tekst += Utf8NaCp1250(blad);
+    tekst += ". Zainstaluj pakiet libmorfologik-stemming2-java."_cp;
     ui.PokazKomunikat(tekst);
     return kSprawdzenieNieznane;
   }
@@ -73,13 +69,22 @@ int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustaw
     return kSprawdzenieNieznane;
   }
 
-  const TWynikSprawdzenia wynik = SprawdzWpisy(nazwa, linie, *pisownia);
+  TMorfologia morfologia(poliMorf);
+  const TWynikSprawdzenia wynik = SprawdzWpisy(nazwa, linie, morfologia, pisownia);
+  const bool pisowniaZawiodla = pisownia.Otwierany() && pisownia.Otworz() == nullptr;
+  if (pisowniaZawiodla) ui.PokazKomunikat(pisownia.Blad());
   for (const std::string& linia : wynik.Linie) {
     wyjscie += linia;
     wyjscie += '\n';
   }
-  return wynik.WpisyZNieznanymi + wynik.NieznaneSlowa == 0 ? kSprawdzenieCzyste
-                                                           : kSprawdzenieNieznane;
+  return wynik.WpisyZBledami + wynik.NieznaneSlowa == 0 && !pisowniaZawiodla ? kSprawdzenieCzyste
+                                                                             : kSprawdzenieNieznane;
+}
+
+int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustawienia,
+                   TInterfejs& ui, std::string& wyjscie) {
+  TPisowniaNaZadanie pisownia(ustawienia.FolderPisowni, ustawienia.Dozwolone);
+  return SprawdzSlownik(nazwa, ustawienia, pisownia, ui, wyjscie);
 }
 
 int SprawdzNaKonsoli(const std::vector<std::string>& argumenty) {
@@ -89,8 +94,11 @@ int SprawdzNaKonsoli(const std::vector<std::string>& argumenty) {
   }
   TKonsola ui;
   std::string wyjscie;
-  const int kod = SprawdzSlownik(argumenty.empty() ? DomyslnySlownik() : argumenty[0],
-                                 DomyslneUstawieniaSprawdzania(), ui, wyjscie);
+  const TUstawieniaSprawdzania ustawienia = DomyslneUstawieniaSprawdzania();
+  TPisowniaNaZadanie pisownia(ustawienia.FolderPisowni, ustawienia.Dozwolone);
+  const int kod = SprawdzSlownik(argumenty.empty() ? DomyslnySlownik() : argumenty[0], ustawienia,
+                                 pisownia, ui, wyjscie);
+  pisownia.Porzuc();  // the process ends next
   if (const int blad = ZapiszCalosc(STDOUT_FILENO, wyjscie); blad != 0) {
     ui.PokazBlad(TBladPliku(blad, std::string(kNazwaStandardowegoWyjscia)));
     return kSprawdzenieNieznane;

@@ -1,23 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The dictionary author's check as a command: opens the spelling dictionary
-// and the allow-list, loads the dictionary with its line numbers, checks it.
+// The dictionary author's check as a command: opens PoliMorf, loads the
+// dictionary with its line numbers, checks it; the spelling dictionary and
+// the allow-list are opened only for words PoliMorf lacks.
 // Uses the lexicon's global stores; single-threaded.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "checker/pisownia.h"
 #include "shell/interfejs.h"
 
 // Where the check finds its files (paths in the system's encoding).
 struct TUstawieniaSprawdzania {
   std::string FolderPisowni;  // holds pl_PL.aff and pl_PL.dic
   std::string Dozwolone;      // the allow-list of words the spelling dictionary lacks
+  std::string PoliMorf;       // the jar that holds PoliMorf
 };
 
 // The folder named by the environment variable STROFIK_HUNSPELL, else
 // /usr/share/hunspell; the allow-list dozwolone.txt beside the program, else
-// in ../share/strofik from its folder (where the installation puts it).
+// in ../share/strofik from its folder (where the installation puts it);
+// PoliMorf from STROFIK_POLIMORF, else Debian's morfologik jar.
 TUstawieniaSprawdzania DomyslneUstawieniaSprawdzania();
 
 // Exit statuses of a check.
@@ -27,8 +31,13 @@ inline constexpr int kSprawdzenieZleArgumenty = 2;  // more than one dictionary
 
 // Checks the dictionary `nazwa` and appends the report's lines, each ended
 // by a line feed, to `wyjscie` (UTF-8). A dictionary that cannot be read goes
-// to ui.PokazBlad, a missing spelling dictionary or allow-list to
-// ui.PokazKomunikat; the report is then empty.
+// to ui.PokazBlad and a PoliMorf that cannot be opened to ui.PokazKomunikat,
+// the report then empty; a spelling dictionary or allow-list that fails
+// when a word needs it goes to ui.PokazKomunikat, and the word counts as
+// unknown. `pisownia` is opened at the first need (the caller decides how
+// it ends).
+int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustawienia,
+                   TPisowniaNaZadanie& pisownia, TInterfejs& ui, std::string& wyjscie);
 int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustawienia,
                    TInterfejs& ui, std::string& wyjscie);
 
