@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's main routine: reads the options, seeds the generator and runs
-// the start-up either in the main window (when a display is there and the
-// window's module opens) or on the console, which needs no display at all.
+// the start-up either in the main window (for a form that waits for the user,
+// when a display is there and the window's module opens) or on the console,
+// which needs no display at all: a batch, the report and the check always.
 #include <new>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "shell/deskryptory.h"
 #include "shell/opcje.h"
 #include "shell/polecenia.h"
+#include "shell/start.h"
 
 namespace {
 
@@ -37,11 +39,15 @@ int Przebieg(int argc, char** argv) {
     kod = SprawdzNaKonsoli(opcje.Argumenty);
   } else if (opcje.Raport) {
     kod = RaportNaKonsoli(opcje.Argumenty);
-  } else if (EkranJest() && ZaladujOkno()) {
+  } else if (PotrzebujeOkna(opcje.Argumenty) && EkranJest() && ZaladujOkno()) {
     kod = UruchomOknoGlowne(argc, argv, opcje.Argumenty, opcje.Forma, kodowanie);
   } else {
-    kod =
-        StartNaKonsoli(opcje.Argumenty, OknoWKompilacji() && !EkranJest(), opcje.Forma, kodowanie);
+    // A batch never opens the window's module; otherwise this tells why the
+    // window is not there.
+    const TBrakOkna brak = !OknoWKompilacji() ? TBrakOkna::WKompilacji
+                           : !EkranJest()     ? TBrakOkna::Ekranu
+                                              : TBrakOkna::Modulu;
+    kod = StartNaKonsoli(opcje.Argumenty, brak, opcje.Forma, kodowanie);
   }
   ZwolnijSlownik();
   return kod;

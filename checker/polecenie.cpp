@@ -4,13 +4,13 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "checker/morfologia.h"
 #include "checker/pisownia.h"
 #include "checker/sprawdzanie.h"
 #include "loading/BladPliku.h"
 #include "loading/Wczytywanie.h"
+#include "shell/katalogi_danych.h"
 #include "shell/konsola.h"
 #include "shell/teksty.h"
 #include "shell/wybor_slownika.h"
@@ -34,15 +34,11 @@ TUstawieniaSprawdzania DomyslneUstawieniaSprawdzania() {
   ustawienia.PoliMorf =
       poliMorf != nullptr && *poliMorf != '\0' ? poliMorf : TPoliMorf::kPlikDomyslny;
 
-  std::error_code blad;
-  const std::filesystem::path folderProgramu =
-      std::filesystem::read_symlink("/proc/self/exe", blad).parent_path();
-  const std::filesystem::path obok = folderProgramu / kPlikDozwolonych;
-  ustawienia.Dozwolone = obok.string();
-  // Beside the program in a build tree, else in the installation's data folder.
-  if (!std::filesystem::exists(obok, blad))
-    ustawienia.Dozwolone =
-        (folderProgramu / STROFIK_DANE_WZGLEDNIE / kPlikDozwolonych).lexically_normal().string();
+  // Beside the program in a build tree, else in the data folders; when none
+  // has it, the message names the installation's.
+  ustawienia.Dozwolone = ZnajdzDane(kPlikDozwolonych);
+  if (ustawienia.Dozwolone.empty())
+    ustawienia.Dozwolone = FolderDanychInstalacji() + "/" + kPlikDozwolonych;
   return ustawienia;
 }
 
@@ -56,7 +52,7 @@ int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustaw
     tekst += Utf8NaCp1250(blad);
     tekst += ". Zainstaluj pakiet libmorfologik-stemming2-java."_cp;
     ui.PokazKomunikat(tekst);
-    return kSprawdzenieNieznane;
+    return kKodBladPliku;
   }
 
   TLinieWpisow linie;
@@ -66,7 +62,7 @@ int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustaw
     });
   } catch (const TBladPliku& blad) {
     ui.PokazBlad(blad);
-    return kSprawdzenieNieznane;
+    return kKodBladPliku;
   }
 
   TMorfologia morfologia(poliMorf);
@@ -77,8 +73,8 @@ int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustaw
     wyjscie += linia;
     wyjscie += '\n';
   }
-  return wynik.WpisyZBledami + wynik.NieznaneSlowa == 0 && !pisowniaZawiodla ? kSprawdzenieCzyste
-                                                                             : kSprawdzenieNieznane;
+  return wynik.WpisyZBledami + wynik.NieznaneSlowa == 0 && !pisowniaZawiodla ? kKodGotowe
+                                                                             : kKodBladPliku;
 }
 
 int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustawienia,
@@ -90,7 +86,7 @@ int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustaw
 int SprawdzNaKonsoli(const std::vector<std::string>& argumenty) {
   if (argumenty.size() > 1) {
     PiszNaBledy(kSprawdzenieZaDuzoSlownikow);
-    return kSprawdzenieZleArgumenty;
+    return kKodOdmowa;
   }
   TKonsola ui;
   std::string wyjscie;
@@ -101,7 +97,7 @@ int SprawdzNaKonsoli(const std::vector<std::string>& argumenty) {
   pisownia.Porzuc();  // the process ends next
   if (const int blad = ZapiszCalosc(STDOUT_FILENO, wyjscie); blad != 0) {
     ui.PokazBlad(TBladPliku(blad, std::string(kNazwaStandardowegoWyjscia)));
-    return kSprawdzenieNieznane;
+    return kKodBladPliku;
   }
   return kod;
 }

@@ -10,6 +10,7 @@
 
 #include "checker/pisownia.h"
 #include "shell/interfejs.h"
+#include "shell/kody_wyjscia.h"
 
 // Where the check finds its files (paths in the system's encoding).
 struct TUstawieniaSprawdzania {
@@ -19,15 +20,11 @@ struct TUstawieniaSprawdzania {
 };
 
 // The folder named by the environment variable STROFIK_HUNSPELL, else
-// /usr/share/hunspell; the allow-list dozwolone.txt beside the program, else
-// in ../share/strofik from its folder (where the installation puts it);
-// PoliMorf from STROFIK_POLIMORF, else Debian's morfologik jar.
+// /usr/share/hunspell; the allow-list dozwolone.txt where the program's data
+// files are found (ZnajdzDane: beside the program in a build tree, else in
+// the data folders and the installation's); PoliMorf from STROFIK_POLIMORF,
+// else Debian's morfologik jar.
 TUstawieniaSprawdzania DomyslneUstawieniaSprawdzania();
-
-// Exit statuses of a check.
-inline constexpr int kSprawdzenieCzyste = 0;        // every form and word is known
-inline constexpr int kSprawdzenieNieznane = 1;      // something is unknown, or a file failed
-inline constexpr int kSprawdzenieZleArgumenty = 2;  // more than one dictionary
 
 // Checks the dictionary `nazwa` and appends the report's lines, each ended
 // by a line feed, to `wyjscie` (UTF-8). A dictionary that cannot be read goes
@@ -35,7 +32,8 @@ inline constexpr int kSprawdzenieZleArgumenty = 2;  // more than one dictionary
 // the report then empty; a spelling dictionary or allow-list that fails
 // when a word needs it goes to ui.PokazKomunikat, and the word counts as
 // unknown. `pisownia` is opened at the first need (the caller decides how
-// it ends).
+// it ends). Returns a status of shell/kody_wyjscia.h (1: something wrong or
+// unknown, or a file failed).
 int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustawienia,
                    TPisowniaNaZadanie& pisownia, TInterfejs& ui, std::string& wyjscie);
 int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustawienia,
