@@ -7,6 +7,7 @@
 
 #include "checker/morfologia.h"
 #include "checker/pisownia.h"
+#include "checker/propozycje.h"
 #include "checker/sprawdzanie.h"
 #include "loading/BladPliku.h"
 #include "loading/Wczytywanie.h"
@@ -42,18 +43,36 @@ TUstawieniaSprawdzania DomyslneUstawieniaSprawdzania() {
   return ustawienia;
 }
 
+namespace {
+
+// Opens PoliMorf from `plik`; false after telling `ui` why it cannot.
+bool OtworzPoliMorf(const std::string& plik, TPoliMorf& poliMorf, TInterfejs& ui) {
+  std::string blad;
+  if (poliMorf.Otworz(plik, blad)) return true;
+  std::string tekst("Nie można otworzyć słownika PoliMorf "_cp);
+  tekst += Utf8NaCp1250(plik);
+  tekst += ": ";
+  tekst += Utf8NaCp1250(blad);
+  tekst += ". Zainstaluj pakiet libmorfologik-stemming2-java."_cp;
+  ui.PokazKomunikat(tekst);
+  return false;
+}
+
+// The whole of `wyjscie` to standard output; a failed write is a file error.
+int Wypisz(const std::string& wyjscie, TInterfejs& ui, int kod) {
+  if (const int blad = ZapiszCalosc(STDOUT_FILENO, wyjscie); blad != 0) {
+    ui.PokazBlad(TBladPliku(blad, std::string(kNazwaStandardowegoWyjscia)));
+    return kKodBladPliku;
+  }
+  return kod;
+}
+
+}  // namespace
+
 int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustawienia,
                    TPisowniaNaZadanie& pisownia, TInterfejs& ui, std::string& wyjscie) {
   TPoliMorf poliMorf;
-  if (std::string blad; !poliMorf.Otworz(ustawienia.PoliMorf, blad)) {
-    std::string tekst("Nie można otworzyć słownika PoliMorf "_cp);
-    tekst += Utf8NaCp1250(ustawienia.PoliMorf);
-    tekst += ": ";
-    tekst += Utf8NaCp1250(blad);
-    tekst += ". Zainstaluj pakiet libmorfologik-stemming2-java."_cp;
-    ui.PokazKomunikat(tekst);
-    return kKodBladPliku;
-  }
+  if (!OtworzPoliMorf(ustawienia.PoliMorf, poliMorf, ui)) return kKodBladPliku;
 
   TLinieWpisow linie;
   try {
@@ -95,9 +114,21 @@ int SprawdzNaKonsoli(const std::vector<std::string>& argumenty) {
   const int kod = SprawdzSlownik(argumenty.empty() ? DomyslnySlownik() : argumenty[0], ustawienia,
                                  pisownia, ui, wyjscie);
   pisownia.Porzuc();  // the process ends next
-  if (const int blad = ZapiszCalosc(STDOUT_FILENO, wyjscie); blad != 0) {
-    ui.PokazBlad(TBladPliku(blad, std::string(kNazwaStandardowegoWyjscia)));
-    return kKodBladPliku;
+  return Wypisz(wyjscie, ui, kod);
+}
+
+int DopiszNaKonsoli(const std::vector<std::string>& slowa) {
+  if (slowa.empty()) {
+    PiszNaBledy(kDopisanieBezSlow);
+    return kKodOdmowa;
   }
-  return kod;
+  TKonsola ui;
+  TPoliMorf poliMorf;
+  if (!OtworzPoliMorf(DomyslneUstawieniaSprawdzania().PoliMorf, poliMorf, ui)) return kKodBladPliku;
+  TMorfologia morfologia(poliMorf);
+  std::string wyjscie;
+  bool wszystkie = true;
+  for (const std::string& slowo : slowa)
+    wszystkie = ProponujWpisy(slowo, poliMorf, morfologia, wyjscie) && wszystkie;
+  return Wypisz(wyjscie, ui, wszystkie ? kKodGotowe : kKodBladPliku);
 }

@@ -39,6 +39,11 @@ int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustaw
 int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustawienia,
                    TInterfejs& ui, std::string& wyjscie);
 
+// --add on the console: a proposed entry for each word of `slowa` (UTF-8)
+// to standard output. Status 0 when PoliMorf knows every word, 1 when not or
+// when PoliMorf cannot be opened, 2 (a message) for no word at all.
+int DopiszNaKonsoli(const std::vector<std::string>& slowa);
+
 // --check on the console: the dictionary in `argumenty` (none: default.slk)
 // checked with the default settings, the report to standard output, messages
 // to standard error. More than one argument is refused.

@@ -105,6 +105,11 @@ inline constexpr std::string_view kPomoc =
     "              (hunspell-pl); wypisuje błędne wpisy i pasujące wzory; kod 0 - wszystko\n"
     "              dobre, 1 - błąd; STROFIK_POLIMORF wskazuje inny plik PoliMorfa,\n"
     "              STROFIK_HUNSPELL inny folder pl_PL.aff i .dic\n"
+    "  --add SŁOWO...\n"
+    "              wypisuje gotowy wpis słownika dla każdego SŁOWA: sekcję, wzór, klasę\n"
+    "              albo typ, które PoliMorf potwierdza, rodzaj, osobę i żywotność; słowo\n"
+    "              o kilku odczytach dostaje wpis dla każdego; kod 0 - PoliMorf zna\n"
+    "              każde słowo, 1 - nie zna któregoś\n"
     "  --help      wypisuje ten opis\n"
     "  --version   wypisuje numery wersji\n"
     "\n"
@@ -154,6 +159,8 @@ inline constexpr std::string_view kZleSylaby =
     "Liczba sylab musi być liczbą od 1 do 30 albo zakresem N-M, gdzie 1 ≤ N ≤ M ≤ 30: ";
 inline constexpr std::string_view kRaportZaDuzoSlownikow =
     "Opcja --report przyjmuje najwyżej jeden plik słownika; więcej: strofik --help\n";
+inline constexpr std::string_view kDopisanieBezSlow =
+    "Opcja --add potrzebuje co najmniej jednego słowa; więcej: strofik --help\n";
 inline constexpr std::string_view kSprawdzenieZaDuzoSlownikow =
     "Opcja --check przyjmuje najwyżej jeden plik słownika; więcej: strofik --help\n";
 inline constexpr std::string_view kWiecejPomocy = "\nWięcej: strofik --help\n";

@@ -100,4 +100,27 @@ TEST_F(Sprawdzanie, StatusesAndMessages) {
   }
 }
 
+// --add: the entries to standard output; no word is refused.
+TEST_F(Sprawdzanie, AddPrintsAnEntryForEachWord) {
+  const struct {
+    std::vector<std::string> argumenty;
+    int kod;
+    std::string wyjscie, bledy;
+  } kPrzypadki[] = {
+      {{"--add", "dom"}, 0, "// dom: rzeczownik, lemat dom (m3), liczba pojedyncza\n[Rzeczowniki]\ndom 3 1 1 3\n", ""},
+      {{"--add", "dom", "qwrtp"},
+       1,
+       "// dom: rzeczownik, lemat dom (m3), liczba pojedyncza\n[Rzeczowniki]\ndom 3 1 1 3\n"
+       "// qwrtp: PoliMorf nie zna tego słowa jako rzeczownika, czasownika ani przymiotnika\n",
+       ""},
+      {{"--add"}, 2, "", "Opcja --add potrzebuje co najmniej jednego słowa; więcej: strofik --help\n"},
+  };
+  for (const auto& p : kPrzypadki) {
+    const TPrzebieg przebieg = Uruchom(p.argumenty);
+    EXPECT_EQ(przebieg.Kod, p.kod) << p.argumenty.back();
+    EXPECT_EQ(przebieg.Wyjscie, p.wyjscie) << p.argumenty.back();
+    EXPECT_EQ(przebieg.Bledy, p.bledy) << p.argumenty.back();
+  }
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "checker/pisownia.h"
 #include "checker/polecenie.h"
+#include "checker/propozycje.h"
 #include "grammar/slownik.h"
 #include "loading/BladPliku.h"
 #include "polimorf/polimorf.h"
@@ -358,6 +359,44 @@ TEST_F(Sprawdzanie, AFaultyAllowListIsRefused) {
   for (const std::string& plik : {fifo, std::string("/dev/zero"), Folder(), Folder() + "/brak.txt"})
     EXPECT_FALSE(WczytajDozwolone(*pisownia, plik)) << plik;
   EXPECT_TRUE(WczytajDozwolone(*pisownia, Plik("d.txt", "słowo\n", false)));
+}
+
+// --add: one entry for each reading, the first value PoliMorf confirms;
+// a comment where none does, and for a word PoliMorf lacks.
+TEST_F(Sprawdzanie, EntriesProposedForWords) {
+  TPoliMorf poliMorf;
+  std::string blad;
+  ASSERT_TRUE(poliMorf.Otworz(TPoliMorf::kPlikDomyslny, blad)) << blad;
+  TMorfologia morfologia(poliMorf);
+  const struct {
+    const char* Slowo;
+    bool Znane;
+    std::string Wyjscie;
+  } kSlowa[] = {
+      {"dom", true, "// dom: rzeczownik, lemat dom (m3), liczba pojedyncza\n[Rzeczowniki]\ndom 3 1 1 3\n"},
+      {"kobieta", true,
+       "// kobieta: rzeczownik, lemat kobieta (f), liczba pojedyncza\n[Rzeczowniki]\nkobieta 3 3 0 204\n"},
+      {"kwiaty", true, "// kwiaty: rzeczownik, lemat kwiat (m3), liczba mnoga\n[Rzeczowniki]\nkwiaty 6 2 1 150\n"},
+      // Another form than an entry's: the lemma's entry.
+      {"kotu", true, "// kot: rzeczownik, lemat kot (m2), liczba pojedyncza\n[Rzeczowniki]\nkot 3 1 0 7\n"},
+      {"kot", true,
+       "// kot: odczytów 2; zostaw właściwy\n"
+       "// kot: rzeczownik, lemat kot (m1), liczba pojedyncza\n[Rzeczowniki]\nkot 3 1 0 5\n"
+       "// kot: rzeczownik, lemat kot (m2), liczba pojedyncza\n[Rzeczowniki]\nkot 3 1 0 7\n"},
+      {"boję", true,
+       "// boję: czasownik, lemat bać, tylko z \"się\"\n[Czasowniki]\n"
+       "// rekcja (przypadek dopełnienia) i przyimek: do uzupełnienia\nboję 0 10 3\n"},
+      {"lepszy", true, "// lepszy: przymiotnik, lemat dobry\n[Przymiotniki]\nlepszy 1\n"},
+      {"mogę", true,
+       "// mogę: czasownik, lemat móc\n"
+       "// mogę: żadna klasa nie daje wszystkich form PoliMorfa; formy trzeba wypisać osobno\n"},
+      {"qwrtp", false, "// qwrtp: PoliMorf nie zna tego słowa jako rzeczownika, czasownika ani przymiotnika\n"},
+  };
+  for (const auto& s : kSlowa) {
+    std::string wyjscie;
+    EXPECT_EQ(ProponujWpisy(s.Slowo, poliMorf, morfologia, wyjscie), s.Znane) << s.Slowo;
+    EXPECT_EQ(wyjscie, s.Wyjscie) << s.Slowo;
+  }
 }
 
 TEST(KazdeSlowo, LettersMakeWordsAndEverythingElseSeparates) {
