@@ -75,14 +75,27 @@ int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustaw
   if (!OtworzPoliMorf(ustawienia.PoliMorf, poliMorf, ui)) return kKodBladPliku;
 
   TLinieWpisow linie;
+  TWynikWczytania wczytanie;
+  std::size_t wpisy = 0;
   try {
-    WczytajSlownik(nazwa, [&linie](uint8_t sekcja, std::size_t linia) {
+    wczytanie = WczytajSlownik(nazwa, [&linie, &wpisy](uint8_t sekcja, std::size_t linia) {
       linie.Linie[sekcja - 1].push_back(linia);
+      ++wpisy;
     });
   } catch (const TBladPliku& blad) {
     ui.PokazBlad(blad);
     return kKodBladPliku;
   }
+  // What the load left out is told as every load tells it, and is not checked.
+  ZglosWczytanie(ui, nazwa, wczytanie);
+  if (wpisy == 0) {
+    std::string tekst("Słownik "_cp);
+    tekst += Utf8NaCp1250(nazwa);
+    tekst += " nie ma ani jednego wpisu; nie ma czego sprawdzić."_cp;
+    ui.PokazKomunikat(tekst);
+  }
+  const bool niesprawdzone =
+      wpisy == 0 || wczytanie.PominietePelne > 0 || wczytanie.UcieteLinie > 0;
 
   TMorfologia morfologia(poliMorf);
   const TWynikSprawdzenia wynik = SprawdzWpisy(nazwa, linie, morfologia, pisownia);
@@ -92,8 +105,8 @@ int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustaw
     wyjscie += linia;
     wyjscie += '\n';
   }
-  return wynik.WpisyZBledami + wynik.NieznaneSlowa == 0 && !pisowniaZawiodla ? kKodGotowe
-                                                                             : kKodBladPliku;
+  const bool dobre = wynik.WpisyZBledami + wynik.NieznaneSlowa == 0;
+  return dobre && !pisowniaZawiodla && !niesprawdzone ? kKodGotowe : kKodBladPliku;
 }
 
 int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustawienia,

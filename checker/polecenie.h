@@ -32,8 +32,10 @@ TUstawieniaSprawdzania DomyslneUstawieniaSprawdzania();
 // the report then empty; a spelling dictionary or allow-list that fails
 // when a word needs it goes to ui.PokazKomunikat, and the word counts as
 // unknown. `pisownia` is opened at the first need (the caller decides how
-// it ends). Returns a status of shell/kody_wyjscia.h (1: something wrong or
-// unknown, or a file failed).
+// it ends). What the load leaves out is told as every load tells it
+// (ZglosWczytanie), and a file with no entry at all gets a message; either
+// leaves something unchecked. Returns a status of shell/kody_wyjscia.h (1:
+// something wrong, unknown or unchecked, or a file failed).
 int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustawienia,
                    TPisowniaNaZadanie& pisownia, TInterfejs& ui, std::string& wyjscie);
 int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustawienia,

@@ -100,6 +100,31 @@ TEST_F(Sprawdzanie, StatusesAndMessages) {
   }
 }
 
+// What a load leaves out is told as every load tells it and fails the
+// check: entries past a full store, a file with no entry (one that is no
+// dictionary).
+TEST_F(Sprawdzanie, WhatTheLoadLeavesOutIsToldAndFails) {
+  std::string pelny = "[Inne]\n";
+  for (int i = 0; i < 65542; ++i) pelny += "lecz\n";
+  ZapiszPlik(Plik("pelny.slk"), pelny);
+  ZapiszPlik(Plik("passwd"), "root:x:0:0:root:/root:/bin/bash\n");
+  const struct {
+    std::string Plik, Wyjscie, Bledy;
+  } kPrzypadki[] = {
+      {"pelny.slk", "Sprawdzone wpisy: 65535, wpisy z błędami: 0, nieznane słowa: 0, uwagi: 0\n",
+       "Słownik pelny.slk ma za dużo słów jednego rodzaju; magazyn mieści 65535 słów, więc pominięto "
+       "wpisów: 7.\n"},
+      {"passwd", "Sprawdzone wpisy: 0, wpisy z błędami: 0, nieznane słowa: 0, uwagi: 0\n",
+       "Słownik passwd nie ma ani jednego wpisu; nie ma czego sprawdzić.\n"},
+  };
+  for (const auto& p : kPrzypadki) {
+    const TPrzebieg przebieg = Uruchom({"--check", p.Plik});
+    EXPECT_EQ(przebieg.Kod, 1) << p.Plik;
+    EXPECT_EQ(przebieg.Wyjscie, p.Wyjscie) << p.Plik;
+    EXPECT_EQ(przebieg.Bledy, p.Bledy) << p.Plik;
+  }
+}
+
 // --add: the entries to standard output; no word is refused.
 TEST_F(Sprawdzanie, AddPrintsAnEntryForEachWord) {
   const struct {
