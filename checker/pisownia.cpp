@@ -216,9 +216,8 @@ TSlownikPisowni* TPisowniaNaZadanie::Otworz() {
   return slownik_.get();
 }
 
-void TPisowniaNaZadanie::Porzuc() {
-  // Kept reachable, so that a leak checker does not count it; one a process.
-  static TSlownikPisowni* porzucony = nullptr;
-  porzucony = slownik_.release();
-  (void)porzucony;
-}
+// The dictionary Porzuc let go of, kept reachable from a global so that a
+// leak checker does not count it; one a process.
+TSlownikPisowni* gPorzuconySlownikPisowni = nullptr;
+
+void TPisowniaNaZadanie::Porzuc() { gPorzuconySlownikPisowni = slownik_.release(); }
