@@ -5,7 +5,7 @@
 // command calls one function of
 // the program and puts its result into the widgets. Dialogs and message boxes
 // are shown through two replaceable functions, so tests can answer them.
-// GUI thread only; one window per run.
+// GUI thread only; one window per run, working with the session it is given.
 #pragma once
 
 #include <QWidget>
@@ -16,6 +16,7 @@
 
 #include "composer/strofa.h"
 #include "shell/interfejs.h"
+#include "shell/sesja.h"
 
 class QComboBox;
 class QFileDialog;
@@ -29,7 +30,8 @@ class TOknoGlowne : public QWidget, public TInterfejs {
   Q_OBJECT
 
  public:
-  explicit TOknoGlowne(QWidget* rodzic = nullptr);
+  // The window of `sesja`, which must outlive it.
+  explicit TOknoGlowne(TSesja& sesja, QWidget* rodzic = nullptr);
   ~TOknoGlowne() override;
 
   // The window's creation steps, run once before it is shown: the version
@@ -89,6 +91,7 @@ class TOknoGlowne : public QWidget, public TInterfejs {
   QFileDialog& DialogZapisu();
   QFileDialog& DialogOtwarcia();
 
+  TSesja& Sesja;
   QFrame* Panel1;
   QPushButton* PiszBtn;
   QPushButton* WyczyscBtn;

@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "composer/losowanie.h"
 #include "shell/glowne.h"
+#include "shell/sesja.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -18,8 +18,8 @@ int main(int argc, char** argv) {
   }
   QApplication aplikacja(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Strofik"));
-  ZasiejLosowanie(2004);
-  TOknoGlowne okno;
+  TSesja sesja(2004);
+  TOknoGlowne okno(sesja);
   okno.PokazOkno = [](QMessageBox& komunikat) {
     std::fprintf(stderr, "%s\n", qPrintable(komunikat.text()));
   };

@@ -2,7 +2,7 @@
 // The commands of a run on the console, each returning the process's exit
 // status: a refused command line, the help, the versions, the dictionary
 // report and the start-up without a window. They write to the standard
-// streams; the report and the start-up use the dictionary choice's state.
+// streams; the report and the start-up load into the session they are given.
 #pragma once
 
 #include <string>
@@ -11,6 +11,7 @@
 
 #include "composer/strofa.h"
 #include "shell/interfejs.h"
+#include "shell/sesja.h"
 
 // Exit statuses of a run without a window.
 inline constexpr int kKodGotowe = 0;     // a batch written, a report or a text printed
@@ -39,15 +40,16 @@ int WypiszWersje();
 // a file error is shown too. Returns false in both cases, and the command
 // then ends with kKodBladPliku. Without an argument a missing default leaves
 // the built-in words, as at start-up, and counts as loaded.
-bool SlownikPolecenia(TInterfejs& ui, const std::vector<std::string>& argumenty);
+bool SlownikPolecenia(TSesja& sesja, TInterfejs& ui, const std::vector<std::string>& argumenty);
 
 // The report of the dictionary in `argumenty` (none: default.slk) to
 // standard output as UTF-8. More than one argument is refused.
-int RaportNaKonsoli(const std::vector<std::string>& argumenty);
+int RaportNaKonsoli(TSesja& sesja, const std::vector<std::string>& argumenty);
 
 // The start-up on the console: a batch runs; an interactive form, which
 // needs the window, is refused with a pointer to the batch form, telling
 // whether the build has a window (`zOknem`) that a display would open.
 // A batch writes its stanzas in `forma` and its poem in `kodowanie`.
-int StartNaKonsoli(const std::vector<std::string>& argumenty, bool zOknem, const TForma& forma = {},
+int StartNaKonsoli(TSesja& sesja, const std::vector<std::string>& argumenty, bool zOknem,
+                   const TForma& forma = {},
                    TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);

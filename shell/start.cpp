@@ -7,10 +7,11 @@
 #include "shell/wsad.h"
 #include "shell/wybor_slownika.h"
 
-TWynikStartu PrzebiegStartu(TInterfejs& ui, const std::vector<std::string>& argumenty,
-                            const TForma& forma, TKodowanieWiersza kodowanie) {
+TWynikStartu PrzebiegStartu(TSesja& sesja, TInterfejs& ui,
+                            const std::vector<std::string>& argumenty, const TForma& forma,
+                            TKodowanieWiersza kodowanie) {
   for (const std::string_view linia : kWersje) ui.DopiszInfo(linia);
-  if (!PierwszySlownik(ui, argumenty)) return TWynikStartu::BladPliku;
+  if (!PierwszySlownik(sesja, ui, argumenty)) return TWynikStartu::BladPliku;
   if (argumenty.size() < 2) return TWynikStartu::Interaktywnie;
-  return UruchomWsad(ui, argumenty, forma, kodowanie);
+  return UruchomWsad(sesja, ui, argumenty, forma, kodowanie);
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's main routine: reads the options, seeds the generator and runs
+// The program's main routine: reads the options, opens the session with its seed and runs
 // the start-up either in the main window (when a display is there and the
 // window's module opens) or on the console, which needs no display at all.
 #include <new>
@@ -13,6 +13,7 @@
 #include "shell/okno.h"
 #include "shell/opcje.h"
 #include "shell/polecenia.h"
+#include "shell/sesja.h"
 
 namespace {
 
@@ -24,11 +25,7 @@ int Przebieg(int argc, char** argv) {
   if (opcje.Pomoc) return WypiszPomoc();
   if (opcje.Wersja) return WypiszWersje();
 
-  if (opcje.Ziarno) {
-    ZasiejLosowanie(*opcje.Ziarno);
-  } else {
-    ZasiejLosowanieZZegara();
-  }
+  TSesja sesja(opcje.Ziarno ? *opcje.Ziarno : ZiarnoZZegara());
 
   const TKodowanieWiersza kodowanie =
       opcje.Utf8 ? TKodowanieWiersza::Utf8 : TKodowanieWiersza::Cp1250;
@@ -36,12 +33,12 @@ int Przebieg(int argc, char** argv) {
   if (opcje.Sprawdzenie) {
     kod = SprawdzNaKonsoli(opcje.Argumenty);
   } else if (opcje.Raport) {
-    kod = RaportNaKonsoli(opcje.Argumenty);
+    kod = RaportNaKonsoli(sesja, opcje.Argumenty);
   } else if (EkranJest() && ZaladujOkno()) {
-    kod = UruchomOknoGlowne(argc, argv, opcje.Argumenty, opcje.Forma, kodowanie);
+    kod = UruchomOknoGlowne(sesja, argc, argv, opcje.Argumenty, opcje.Forma, kodowanie);
   } else {
-    kod =
-        StartNaKonsoli(opcje.Argumenty, OknoWKompilacji() && !EkranJest(), opcje.Forma, kodowanie);
+    kod = StartNaKonsoli(sesja, opcje.Argumenty, OknoWKompilacji() && !EkranJest(), opcje.Forma,
+                         kodowanie);
   }
   ZwolnijSlownik();
   return kod;

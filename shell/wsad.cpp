@@ -10,7 +10,6 @@
 #include <cerrno>
 
 #include "composer/strofa.h"
-#include "composer/wers.h"
 #include "shell/konsola.h"
 #include "shell/teksty.h"
 #include "shell/wybor_slownika.h"
@@ -186,11 +185,12 @@ void TWyjscieWsadu::Zamknij() {
   if (::close(deskryptor) != 0) ZglosBlad(errno, nazwa_);
 }
 
-uint32_t PiszStrofy(TWyjscieWsadu& wyjscie, uint32_t strofy, const TForma& forma) {
+uint32_t PiszStrofy(TWyjscieWsadu& wyjscie, TKompozytor& kompozytor, uint32_t strofy,
+                    const TForma& forma) {
   std::array<std::string, 4> wersy;
   uint32_t niespelnione = 0;
   for (uint32_t i = 0; i < strofy; ++i) {
-    niespelnione += !PiszStrofe(forma, wersy);
+    niespelnione += !PiszStrofe(kompozytor, forma, wersy);
     for (const std::string& wers : wersy) wyjscie.PiszLinie(wers);
     wyjscie.PiszLinie("");
   }
@@ -198,7 +198,7 @@ uint32_t PiszStrofy(TWyjscieWsadu& wyjscie, uint32_t strofy, const TForma& forma
   return niespelnione;
 }
 
-TWynikStartu UruchomWsad(TInterfejs& ui, const std::vector<std::string>& argumenty,
+TWynikStartu UruchomWsad(TSesja& sesja, TInterfejs& ui, const std::vector<std::string>& argumenty,
                          const TForma& forma, TKodowanieWiersza kodowanie) {
   assert(argumenty.size() >= 2);
   const bool zSlownikiem = argumenty.size() >= 3;
@@ -215,7 +215,7 @@ TWynikStartu UruchomWsad(TInterfejs& ui, const std::vector<std::string>& argumen
   const uint32_t strofy = LiczbaStrof(liczba);
   // The poem must not replace the dictionary it is written from: in the
   // two-argument form the one loaded at start-up, if any.
-  const std::string& slownikWsadu = zSlownikiem ? slownik : NazwaSlownika;
+  const std::string& slownikWsadu = zSlownikiem ? slownik : sesja.NazwaSlownika();
   const bool wSlownik =
       wyjscieJest && slownikJest && !slownikWsadu.empty() && wyjscie.TenSamCo(slownikWsadu);
   if (!slownikJest || strofy == 0 || !wyjscieJest || wSlownik) {
@@ -225,11 +225,11 @@ TWynikStartu UruchomWsad(TInterfejs& ui, const std::vector<std::string>& argumen
     return TWynikStartu::WsadOdrzucony;
   }
 
-  if (zSlownikiem && !ZaladujIZglos(ui, slownik)) return TWynikStartu::BladPliku;
+  if (zSlownikiem && !ZaladujIZglos(sesja, ui, slownik)) return TWynikStartu::BladPliku;
   try {
     wyjscie.Polacz();
     wyjscie.Oproznij();
-    const uint32_t niespelnione = PiszStrofy(wyjscie, strofy, forma);
+    const uint32_t niespelnione = PiszStrofy(wyjscie, sesja.Kompozytor(), strofy, forma);
     wyjscie.Zamknij();
     if (niespelnione > 0) {
       const std::string uwaga = std::string(kNiespelnionePrzed) + std::to_string(niespelnione) +

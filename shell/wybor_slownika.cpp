@@ -5,20 +5,9 @@
 
 #include <new>
 
-#include "composer/strofa.h"
-#include "grammar/slownik.h"
 #include "shell/katalogi_danych.h"
 #include "shell/teksty.h"
 #include "text/kodowanie.h"
-
-std::string NazwaSlownika;
-
-TWynikWczytania ZaladujSlownik(const std::string& nazwa) {
-  ZerujSlownik();
-  ZapomnijWersy();
-  NazwaSlownika = nazwa;
-  return WczytajSlownik(nazwa);
-}
 
 bool PlikIstnieje(const std::string& nazwa) {
   struct stat opis {};
@@ -32,10 +21,10 @@ std::string KomunikatBrakuSlownika(const std::string& nazwa) {
   return tekst;
 }
 
-bool ZaladujIZglos(TInterfejs& ui, const std::string& nazwa) {
+bool ZaladujIZglos(TSesja& sesja, TInterfejs& ui, const std::string& nazwa) {
   TWynikWczytania wynik;
   try {
-    wynik = ZaladujSlownik(nazwa);
+    wynik = sesja.Zaladuj(nazwa);
   } catch (const TBladPliku& blad) {
     ui.PokazBlad(blad);
     return false;
@@ -89,11 +78,11 @@ std::string DomyslnySlownik() {
   return zainstalowany.empty() ? nazwa : zainstalowany;
 }
 
-bool PierwszySlownik(TInterfejs& ui, const std::vector<std::string>& argumenty) {
+bool PierwszySlownik(TSesja& sesja, TInterfejs& ui, const std::vector<std::string>& argumenty) {
   const std::string nazwa = argumenty.size() == 1 ? argumenty[0] : DomyslnySlownik();
   if (!PlikIstnieje(nazwa)) {
     ui.PokazKomunikat(KomunikatBrakuSlownika(nazwa));
     return true;
   }
-  return ZaladujIZglos(ui, nazwa);
+  return ZaladujIZglos(sesja, ui, nazwa);
 }

@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "composer/losowanie.h"
 #include "composer/strofa.h"
 #include "loading/BladPliku.h"
 #include "shell/interfejs.h"
 #include "shell/raport.h"
+#include "shell/sesja.h"
 #include "shell/start.h"
 #include "shell/teksty.h"
 #include "shell/wybor_slownika.h"
@@ -57,6 +57,7 @@ class TStrona : public TInterfejs {
 };
 
 TStrona gStrona;
+TSesja gSesja;  // the page's dictionary and composer
 
 // Puts `linie` (Windows-1250) into gWyjscie as UTF-8, "\n" between them.
 const char* Zwroc(const std::vector<std::string>& linie, std::size_t od = 0) {
@@ -103,19 +104,19 @@ extern "C" {
 std::size_t StronaDlugosc() { return gWyjscie.size(); }
 
 const char* StronaStart(uint32_t ziarno) {
-  ZasiejLosowanie(ziarno);
+  gSesja.Kompozytor().Losowanie.Zasiej(ziarno);
   ::mkdir(kFolderSlownikow, 0755);
   ::chdir(kFolderSlownikow);
   const std::string domyslny(kDomyslnySlownik);
   ZapiszDoMagazynu(domyslny, WbudowanySlownik());
-  PrzebiegStartu(gStrona, {});
+  PrzebiegStartu(gSesja, gStrona, {});
   ::unlink(domyslny.c_str());
   return Zwroc(gStrona.Info);
 }
 
 const char* StronaPiszStrofe(int schemat, int sylabyOd, int sylabyDo) {
   std::array<std::string, 4> wersy;
-  PiszStrofe(Forma(schemat, sylabyOd, sylabyDo), wersy);
+  PiszStrofe(gSesja.Kompozytor(), Forma(schemat, sylabyOd, sylabyDo), wersy);
   const std::size_t od = gKartka.size();
   gKartka.emplace_back();
   for (std::string& wers : wersy) gKartka.push_back(std::move(wers));
@@ -125,14 +126,14 @@ const char* StronaPiszStrofe(int schemat, int sylabyOd, int sylabyDo) {
 void StronaPomin(uint32_t strofy, int schemat, int sylabyOd, int sylabyDo) {
   const TForma forma = Forma(schemat, sylabyOd, sylabyDo);
   std::array<std::string, 4> wersy;
-  for (uint32_t i = 0; i < strofy; ++i) PiszStrofe(forma, wersy);
+  for (uint32_t i = 0; i < strofy; ++i) PiszStrofe(gSesja.Kompozytor(), forma, wersy);
 }
 
 void StronaWyczysc() { gKartka.clear(); }
 
 const char* StronaRaport() {
   const std::size_t od = gKartka.size();
-  TestujGramatyke(gKartka);
+  TestujGramatyke(gSesja.NazwaSlownika(), gKartka);
   return Zwroc(gKartka, od);
 }
 
@@ -144,7 +145,7 @@ int StronaSlownik(const char* nazwa, const uint8_t* bajty, std::size_t dlugosc, 
   }
   ZapiszDoMagazynu(plik, {reinterpret_cast<const char*>(bajty), dlugosc});
   if (odczyt == kOdmowaOdczytu) ::chmod(plik.c_str(), 0);
-  ZaladujIZglos(gStrona, plik);
+  ZaladujIZglos(gSesja, gStrona, plik);
   ::unlink(plik.c_str());
   return 1;
 }
