@@ -10,10 +10,10 @@
 #include <cstdint>
 
 #include "grammar/slownik.h"
-#include "shell/glowne.h"
-#include "shell/okno_kartka.h"
 #include "shell/sesja.h"
 #include "text/kodowanie.h"
+#include "window/glowne.h"
+#include "window/okno_kartka.h"
 
 namespace {
 

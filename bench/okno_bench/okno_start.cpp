@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/glowne.h"
 #include "shell/sesja.h"
+#include "window/glowne.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

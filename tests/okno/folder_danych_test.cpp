@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "shell/okno_dane.h"
+#include "window/okno_dane.h"
 
 class FolderDanychTest : public QObject {
   Q_OBJECT

@@ -35,14 +35,14 @@
 #include "composer/strofa.h"
 #include "composer/wers.h"
 #include "grammar/slownik.h"
-#include "shell/glowne.h"
 #include "shell/interfejs.h"
-#include "shell/okno_kartka.h"
-#include "shell/okno_tlumaczenia.h"
 #include "shell/raport.h"
 #include "shell/sesja.h"
 #include "shell/wybor_slownika.h"
 #include "text/kodowanie.h"
+#include "window/glowne.h"
+#include "window/okno_kartka.h"
+#include "window/okno_tlumaczenia.h"
 
 // While not 0, every allocation through new of at least this many bytes
 // fails, as it does when the memory runs out.

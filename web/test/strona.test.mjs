@@ -16,7 +16,7 @@ import { uruchomSerwer } from '../serwer.mjs';
 const tu = dirname(fileURLToPath(import.meta.url));
 const korzen = resolve(tu, '../..');
 const strona = resolve(process.env.STROFIK_STRONA ?? join(korzen, 'build/web'));
-const programCli = resolve(process.env.STROFIK_PROGRAM ?? join(korzen, 'build/test/shell/strofik'));
+const programCli = resolve(process.env.STROFIK_PROGRAM ?? join(korzen, 'build/test/app/strofik'));
 const maly = join(tu, 'dane/maly.slk');
 
 // The page's goals: its size is checked, its times are measured and quoted.

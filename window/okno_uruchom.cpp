@@ -4,9 +4,9 @@
 // side of the shell) is the program's own, exported by the executable.
 #include <QApplication>
 
-#include "shell/glowne.h"
-#include "shell/okno_modul.h"
-#include "shell/okno_tlumaczenia.h"
+#include "window/glowne.h"
+#include "window/okno_modul.h"
+#include "window/okno_tlumaczenia.h"
 
 extern "C" __attribute__((visibility("default"))) int StrofikUruchomOkno(
     TSesja& sesja, int argc, char** argv, const std::vector<std::string>& argumenty,

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/okno_zapis.h"
+#include "window/okno_zapis.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,9 +12,9 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-#include "shell/okno_tekst.h"
 #include "shell/teksty.h"
 #include "shell/zapis.h"
+#include "window/okno_tekst.h"
 
 QByteArray TrescZapisu(const QStringList& linie, TKodowanieWiersza kodowanie) {
   const bool utf8 = kodowanie == TKodowanieWiersza::Utf8;

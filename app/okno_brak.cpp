@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The build without the main window: the main routine then always takes the
 // console, so UruchomOknoGlowne is never reached.
-#include "shell/okno.h"
+#include "app/okno.h"
 
 bool OknoWKompilacji() { return false; }
 

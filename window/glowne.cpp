@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/glowne.h"
+#include "window/glowne.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -29,14 +29,14 @@
 
 #include "composer/strofa.h"
 #include "grammar/slownik.h"
-#include "shell/okno_dane.h"
-#include "shell/okno_kartka.h"
-#include "shell/okno_tekst.h"
-#include "shell/okno_zapis.h"
 #include "shell/raport.h"
 #include "shell/start.h"
 #include "shell/teksty.h"
 #include "shell/wybor_slownika.h"
+#include "window/okno_dane.h"
+#include "window/okno_kartka.h"
+#include "window/okno_tekst.h"
+#include "window/okno_zapis.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/okno_kartka.h"
+#include "window/okno_kartka.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

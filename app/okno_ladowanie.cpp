@@ -10,10 +10,10 @@
 #include <string>
 #include <system_error>
 
+#include "app/okno.h"
 #include "shell/konsola.h"
-#include "shell/okno.h"
-#include "shell/okno_modul.h"
 #include "shell/teksty.h"
+#include "window/okno_modul.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/okno_tekst.h"
+#include "window/okno_tekst.h"
 
 #include "text/kodowanie.h"
 

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/okno.h"
 #include "checker/polecenie.h"
 #include "composer/losowanie.h"
 #include "grammar/slownik.h"
 #include "shell/deskryptory.h"
-#include "shell/okno.h"
 #include "shell/opcje.h"
 #include "shell/polecenia.h"
 #include "shell/sesja.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/okno_tlumaczenia.h"
+#include "window/okno_tlumaczenia.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

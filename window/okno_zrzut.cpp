@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "shell/glowne.h"
 #include "shell/sesja.h"
+#include "window/glowne.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/okno_dane.h"
+#include "window/okno_dane.h"
 
 #include <QDir>
 #include <QFileInfo>
