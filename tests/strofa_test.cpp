@@ -210,6 +210,39 @@ TEST(Podzial, NoSplitAfterAnyPrepositionOfTheTable) {
   }
 }
 
+// Each rule of the form check alone: rhymes within a rhyme, two different
+// rhymes, no last word twice, the syllable range.
+TEST(Forma, TheCheckHoldsEveryRule) {
+  const TForma abab{TSchemat::ABAB, 0, 0}, aabb{TSchemat::AABB, 0, 0}, abba{TSchemat::ABBA, 0, 0};
+  struct {
+    const char* opis;
+    TForma forma;
+    std::array<const char*, 4> wersy;
+    bool spelnia;
+  } const przypadki[] = {
+      {"ABAB", abab, {"Idzie kot", "Cicha noc", "Stoi płot", "Mały koc"}, true},
+      {"ABAB, both rhymes alike", abab, {"Idzie kot", "Stoi płot", "Długi lot", "Ciężki młot"}, false},
+      {"ABAB, lines 1 and 3 apart", abab, {"Idzie kot", "Cicha noc", "Stoi dom", "Mały koc"}, false},
+      {"ABAB, one last word twice", abab, {"Idzie kot", "Cicha noc", "Biały kot", "Mały koc"}, false},
+      {"ABAB, a last word twice in either case", abab, {"Idzie kot", "Cicha noc", "Stoi płot", "Mały NOC!"}, false},
+      {"ABAB as AABB", abab, {"Idzie kot", "Stoi płot", "Cicha noc", "Mały koc"}, false},
+      {"AABB", aabb, {"Idzie kot", "Stoi płot", "Cicha noc", "Mały koc"}, true},
+      {"AABB, both rhymes alike", aabb, {"Idzie kot", "Stoi płot", "Długi lot", "Ciężki młot"}, false},
+      {"ABBA", abba, {"Idzie kot", "Cicha noc", "Mały koc", "Stoi płot"}, true},
+      {"ABBA, a line with no vowel", abba, {"Idzie kot", "Cicha noc", "Mały koc", "Brr"}, false},
+      {"free, any syllables", {}, {"Idzie kot", "Idzie kot", "", "Brr"}, true},
+      {"two syllables", {TSchemat::Brak, 2, 2}, {"Ma kot", "Ta noc", "Ten płot", "Ten koc"}, true},
+      {"two syllables, one line of three", {TSchemat::Brak, 2, 2}, {"Ma kot", "Ta noc", "Stoi płot", "Ten koc"}, false},
+      {"two to three syllables", {TSchemat::ABAB, 2, 3}, {"Ma kot", "Cicha noc", "Stoi płot", "Ten koc"}, true},
+      {"two to three syllables, one of one", {TSchemat::ABAB, 2, 3}, {"Ma kot", "Noc", "Stoi płot", "Ten koc"}, false},
+  };
+  for (const auto& p : przypadki) {
+    std::array<std::string, 4> wersy;
+    for (int i = 0; i < 4; ++i) wersy[i] = Utf8NaCp1250(p.wersy[i]);
+    EXPECT_EQ(SpelniaForme(p.forma, wersy), p.spelnia) << p.opis;
+  }
+}
+
 TEST(Forma, ReadsSchemesAndSyllableRanges) {
   struct {
     const char* tekst;
