@@ -12,9 +12,11 @@ namespace {
 constexpr uint16_t kNajwiecejPamietanych = 4096;
 
 // The remembered forms of `wpis` at `indeks`, emptied when the entry is new
-// or changed; nullptr when the store is too large to remember.
+// or changed; nullptr when the store is too large to remember. Inlined: as a
+// call it costs a batch 2 % of its instructions.
 template <typename TOdmiany, typename TWpis>
-TOdmiany* Odmiany(std::vector<TOdmiany>& pamiec, uint16_t indeks, uint16_t ile, const TWpis& wpis) {
+[[gnu::always_inline]] inline TOdmiany* Odmiany(std::vector<TOdmiany>& pamiec, uint16_t indeks,
+                                                uint16_t ile, const TWpis& wpis) {
   if (ile > kNajwiecejPamietanych) return nullptr;
   if (pamiec.size() < ile) pamiec.resize(ile);
   TOdmiany& f = pamiec[indeks];
