@@ -150,6 +150,22 @@ TEST_F(Strofa, WaitingLinesStayWithTheirForm) {
   EXPECT_EQ(Pisz(k, 5, TSchemat::AABB, 5), swiezo);
 }
 
+// The composer only reads the lexicon: after stanzas in every kind of form
+// every entry is as the load left it, byte for byte.
+TEST_F(Strofa, TheLexiconIsOnlyRead) {
+  WczytajSlownik(STROFIK_DANE "/../../default.slk");
+  const auto Bajty = [](const auto& magazyn) {
+    return std::string(reinterpret_cast<const char*>(magazyn.data()), magazyn.size() * sizeof magazyn[0]);
+  };
+  const std::string czasowniki = Bajty(Czasowniki), rzeczowniki = Bajty(Rzeczowniki);
+  TKompozytor k;
+  std::array<std::string, 4> wersy;
+  for (const TForma& forma : {TForma{}, TForma{TSchemat::ABAB, 0, 0}, TForma{TSchemat::AABB, 8, 8}})
+    for (int i = 0; i < 30; ++i) PiszStrofe(k, forma, wersy);
+  EXPECT_TRUE(Bajty(Czasowniki) == czasowniki);
+  EXPECT_TRUE(Bajty(Rzeczowniki) == rzeczowniki);
+}
+
 TEST_F(Strofa, CarefulSplitsMoveOnButDrawTheSame) {
   WczytajSlownik(STROFIK_DANE "/../../default.slk");
   std::string zwykly, staranny;
