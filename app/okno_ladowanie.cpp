@@ -2,15 +2,19 @@
 // Finds and opens the window's module. It is looked for at one place only,
 // relative to the running program: beside it in the build tree, or in the
 // library folder that the installation puts it in. Nothing from the
-// environment can name another file to load.
+// environment can name another file to load, and when the program's own
+// path is not known as an absolute one, no module is loaded at all.
 #include <dlfcn.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "app/okno.h"
+#include "app/plik_modulu.h"
+#include "shell/katalogi_danych.h"
 #include "shell/konsola.h"
 #include "shell/teksty.h"
 #include "window/okno_modul.h"
@@ -20,14 +24,14 @@ namespace {
 TWejscieModuluOkna gWejscie = nullptr;
 bool gProbowano = false;
 
-// The module's path for a program at `program`: beside it when it is there
-// (a build tree), else the installed library folder.
-std::filesystem::path SciezkaModulu(const std::filesystem::path& program) {
-  const std::filesystem::path folder = program.parent_path();
-  std::filesystem::path obok = folder / STROFIK_MODUL_OKNA;
+// The module's full name: beside the program when it is there (a build
+// tree), else in the installed library folder; none when the program's
+// folder is not known.
+std::optional<std::string> SciezkaModulu() {
+  std::optional<std::string> obok = WzgledemProgramu(STROFIK_MODUL_OKNA);
   std::error_code blad;
-  if (std::filesystem::exists(obok, blad)) return obok;
-  return (folder / STROFIK_MODUL_WZGLEDNIE / STROFIK_MODUL_OKNA).lexically_normal();
+  if (!obok || std::filesystem::exists(*obok, blad)) return obok;
+  return WzgledemProgramu(STROFIK_MODUL_WZGLEDNIE "/" STROFIK_MODUL_OKNA);
 }
 
 }  // namespace
@@ -37,9 +41,16 @@ bool OknoWKompilacji() { return true; }
 bool ZaladujOkno() {
   if (gProbowano) return gWejscie != nullptr;
   gProbowano = true;
-  std::error_code blad;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", blad);
-  const std::string sciezka = SciezkaModulu(program).string();
+  const std::optional<std::string> znaleziona = SciezkaModulu();
+  if (!znaleziona) {
+    PiszNaBledy(kModulBezSciezkiProgramu);
+    return false;
+  }
+  const std::string& sciezka = *znaleziona;
+  if (const std::string wada = WadaModulu(sciezka); !wada.empty()) {
+    PiszNaBledy(std::string(kBrakModuluOkna) + wada + "\n");
+    return false;
+  }
   void* modul = ::dlopen(sciezka.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (modul != nullptr)
     gWejscie = reinterpret_cast<TWejscieModuluOkna>(::dlsym(modul, kWejscieModuluOkna));

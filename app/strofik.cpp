@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's main routine: reads the options, opens the session with its seed and runs
-// the start-up either in the main window (when a display is there and the
-// window's module opens) or on the console, which needs no display at all.
+// the start-up either in the main window (for a form that waits for the user,
+// when a display is there and the window's module opens) or on the console,
+// which needs no display at all: a batch, the report and the check always.
 #include <new>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "shell/opcje.h"
 #include "shell/polecenia.h"
 #include "shell/sesja.h"
+#include "shell/start.h"
 
 namespace {
 
@@ -34,11 +36,15 @@ int Przebieg(int argc, char** argv) {
     kod = SprawdzNaKonsoli(opcje.Argumenty);
   } else if (opcje.Raport) {
     kod = RaportNaKonsoli(sesja, opcje.Argumenty);
-  } else if (EkranJest() && ZaladujOkno()) {
+  } else if (PotrzebujeOkna(opcje.Argumenty) && EkranJest() && ZaladujOkno()) {
     kod = UruchomOknoGlowne(sesja, argc, argv, opcje.Argumenty, opcje.Forma, kodowanie);
   } else {
-    kod = StartNaKonsoli(sesja, opcje.Argumenty, OknoWKompilacji() && !EkranJest(), opcje.Forma,
-                         kodowanie);
+    // A batch never opens the window's module; otherwise this tells why the
+    // window is not there.
+    const TBrakOkna brak = !OknoWKompilacji() ? TBrakOkna::WKompilacji
+                           : !EkranJest()     ? TBrakOkna::Ekranu
+                                              : TBrakOkna::Modulu;
+    kod = StartNaKonsoli(sesja, opcje.Argumenty, brak, opcje.Forma, kodowanie);
   }
   ZwolnijSlownik();
   return kod;

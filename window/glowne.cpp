@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/glowne.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -18,7 +18,6 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -40,21 +39,27 @@
 
 namespace {
 
-// One command button on the panel: object name, caption with its
-// accelerator, hint, picture, and its place (x, y) with a size of 81 x 25.
+// One command of the window: the object names of its action and of its
+// button, the caption with its accelerator, the hint, the picture, the key
+// that triggers it besides the accelerator (portable text, empty: none), and
+// the button's place (x, y) with a size of 81 x 25.
 struct TPrzycisk {
+  const char* akcja;
   const char* nazwa;
   const char* napis;       // UTF-8
   const char* podpowiedz;  // UTF-8
   const char* obrazek;
+  const char* skrot;
   int x, y;
 };
 
 static constexpr std::array<TPrzycisk, 4> kPrzyciski = {{
-    {"PiszBtn", "&Pisz strofę", "Pisz strofę wiersza", ":/strofik/pisz.xpm", 5, 8},
-    {"WyczyscBtn", "&Wyczyść", "Wyszyść obszar pisania", ":/strofik/wyczysc.xpm", 5, 40},
-    {"SlownikBtn", "&Słownik", "Załaduj plik słownika", ":/strofik/slownik.xpm", 5, 72},
-    {"ZapiszBtn", "&Zapisz", "Zapisz wyświetlany wiersz", ":/strofik/zapisz.xpm", 5, 104},
+    // clang-format off
+    {"PiszAkcja", "PiszBtn", "&Pisz strofę", "Pisz strofę wiersza", ":/strofik/pisz.xpm", "", 5, 8},
+    {"WyczyscAkcja", "WyczyscBtn", "&Wyczyść", "Wyszyść obszar pisania", ":/strofik/wyczysc.xpm", "", 5, 40},
+    {"SlownikAkcja", "SlownikBtn", "&Słownik", "Załaduj plik słownika", ":/strofik/slownik.xpm", "Ctrl+O", 5, 72},
+    {"ZapiszAkcja", "ZapiszBtn", "&Zapisz", "Zapisz wyświetlany wiersz", ":/strofik/zapisz.xpm", "Ctrl+S", 5, 104},
+    // clang-format on
 }};
 constexpr QSize kRozmiarPrzycisku(81, 25);
 
@@ -76,17 +81,8 @@ constexpr int kWysokoscEtykiety = 14;
 constexpr QSize kRozmiarListy(81, 22);
 constexpr int kPunktyCzcionkiListy = 7;  // "bez rymów" fits the list's width
 
-// The rhyme list's entries: the caption and the scheme.
-struct TRymy {
-  const char* napis;  // UTF-8
-  TSchemat schemat;
-};
-static constexpr std::array<TRymy, 4> kRymy = {{
-    {"bez rymów", TSchemat::Brak},
-    {"ABAB", TSchemat::ABAB},
-    {"AABB", TSchemat::AABB},
-    {"ABBA", TSchemat::ABBA},
-}};
+// The rhyme list's first entry; the composer's schemes follow it.
+constexpr char kBezRymow[] = "bez rymów";  // UTF-8
 // The syllable list: "dowolnie" (any), then every count in this range.
 constexpr int kNajmniejSylab = 4;
 constexpr int kNajwiecejSylab = 16;
@@ -162,13 +158,14 @@ TOknoGlowne::TOknoGlowne(TSesja& sesja, QWidget* rodzic)
   WczytajObrazki();
   UstawOkno();
   UtworzPanel();
+  UtworzAkcje();
   UtworzPrzyciski();
   UtworzWybory();
   UtworzInfoBox();
   UtworzKartke();
   KatalogStartowyZapisu = KatalogZapisu();
   UstawKolejnoscTab();
-  PolaczPrzyciski();
+  PolaczAkcje();
 }
 
 void TOknoGlowne::UstawOkno() {
@@ -188,16 +185,44 @@ void TOknoGlowne::UtworzPanel() {
   Panel1->setFixedWidth(kSzerokoscPanelu);
 }
 
-void TOknoGlowne::UtworzPrzyciski() {
-  std::array<QPushButton*, kPrzyciski.size()> przyciski{};
+void TOknoGlowne::UtworzAkcje() {
+  std::array<QAction*, kPrzyciski.size()> akcje{};
   for (std::size_t i = 0; i < kPrzyciski.size(); ++i) {
     const TPrzycisk& opis = kPrzyciski[i];
-    auto* przycisk = new QPushButton(QString::fromUtf8(opis.napis), Panel1);
-    przycisk->setObjectName(QString::fromLatin1(opis.nazwa));
-    przycisk->setToolTip(QString::fromUtf8(opis.podpowiedz));
-    przycisk->setIcon(QIcon(QString::fromLatin1(opis.obrazek)));
-    przycisk->setGeometry(QRect(QPoint(opis.x, opis.y), kRozmiarPrzycisku));
+    auto* akcja =
+        new QAction(QIcon(QString::fromLatin1(opis.obrazek)), QString::fromUtf8(opis.napis), this);
+    akcja->setObjectName(QString::fromLatin1(opis.akcja));
+    akcja->setToolTip(QString::fromUtf8(opis.podpowiedz));
+    akcja->setShortcut(QKeySequence(QString::fromLatin1(opis.skrot), QKeySequence::PortableText));
+    addAction(akcja);  // its key works wherever the focus is in the window
+    akcje[i] = akcja;
+  }
+  PiszAkcja = akcje[0];
+  WyczyscAkcja = akcje[1];
+  SlownikAkcja = akcje[2];
+  ZapiszAkcja = akcje[3];
+  QIcon slownik = SlownikAkcja->icon();
+  slownik.addFile(QStringLiteral(":/strofik/slownik_wyl.xpm"), QSize(), QIcon::Disabled);
+  SlownikAkcja->setIcon(slownik);
+  // The report has no button: a double-click on InfoBox triggers it.
+  RaportAkcja = new QAction(this);
+  RaportAkcja->setObjectName(QStringLiteral("RaportAkcja"));
+  addAction(RaportAkcja);
+}
+
+void TOknoGlowne::UtworzPrzyciski() {
+  std::array<QPushButton*, kPrzyciski.size()> przyciski{};
+  const std::array<QAction*, kPrzyciski.size()> akcje = {PiszAkcja, WyczyscAkcja, SlownikAkcja,
+                                                         ZapiszAkcja};
+  for (std::size_t i = 0; i < kPrzyciski.size(); ++i) {
+    QAction* akcja = akcje[i];
+    auto* przycisk = new QPushButton(akcja->icon(), akcja->text(), Panel1);
+    przycisk->setObjectName(QString::fromLatin1(kPrzyciski[i].nazwa));
+    przycisk->setToolTip(akcja->toolTip());
+    przycisk->setGeometry(QRect(QPoint(kPrzyciski[i].x, kPrzyciski[i].y), kRozmiarPrzycisku));
     przycisk->setAutoDefault(true);  // Enter presses the focused button
+    connect(przycisk, &QPushButton::clicked, akcja, &QAction::trigger);
+    connect(akcja, &QAction::enabledChanged, przycisk, &QWidget::setEnabled);
     przyciski[i] = przycisk;
   }
   PiszBtn = przyciski[0];
@@ -205,9 +230,6 @@ void TOknoGlowne::UtworzPrzyciski() {
   SlownikBtn = przyciski[2];
   ZapiszBtn = przyciski[3];
   PiszBtn->setDefault(true);
-  QIcon slownik = SlownikBtn->icon();
-  slownik.addFile(QStringLiteral(":/strofik/slownik_wyl.xpm"), QSize(), QIcon::Disabled);
-  SlownikBtn->setIcon(slownik);
 }
 
 void TOknoGlowne::UtworzWybory() {
@@ -231,7 +253,10 @@ void TOknoGlowne::UtworzWybory() {
   }
   RymyBox = listy[0];
   SylabyBox = listy[1];
-  for (const TRymy& r : kRymy) RymyBox->addItem(QString::fromUtf8(r.napis), int(r.schemat));
+  RymyBox->addItem(QString::fromUtf8(kBezRymow), int(TSchemat::Brak));
+  for (const TOpisSchematu& s : Schematy())
+    RymyBox->addItem(QString::fromLatin1(s.Nazwa.data(), qsizetype(s.Nazwa.size())),
+                     int(s.Schemat));
   SylabyBox->addItem(QStringLiteral("dowolnie"), 0);
   for (int n = kNajmniejSylab; n <= kNajwiecejSylab; ++n) SylabyBox->addItem(QString::number(n), n);
 }
@@ -304,7 +329,7 @@ QFileDialog& TOknoGlowne::DialogOtwarcia() {
   OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
   OpenDialog1->setFileMode(QFileDialog::ExistingFile);
   OpenDialog1->setNameFilter(QStringLiteral("pliki słownika (*.slk)"));
-  if (const QString dane = FolderDanych(QCoreApplication::applicationDirPath()); !dane.isEmpty())
+  if (const QString dane = FolderDanych(); !dane.isEmpty())
     OpenDialog1->setSidebarUrls(OpenDialog1->sidebarUrls() << QUrl::fromLocalFile(dane));
   return *OpenDialog1;
 }
@@ -320,14 +345,12 @@ void TOknoGlowne::UstawKolejnoscTab() {
   PiszBtn->setFocus();
 }
 
-void TOknoGlowne::PolaczPrzyciski() {
-  connect(PiszBtn, &QPushButton::clicked, this, &TOknoGlowne::PiszStrofe);
-  connect(WyczyscBtn, &QPushButton::clicked, this, &TOknoGlowne::Wyczysc);
-  connect(SlownikBtn, &QPushButton::clicked, this, &TOknoGlowne::SlownikBtnClick);
-  connect(ZapiszBtn, &QPushButton::clicked, this, &TOknoGlowne::Zapisz);
-  // Beside the Alt accelerators, the keys that every editor knows.
-  new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this, SlownikBtn, &QPushButton::click);
-  new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this, ZapiszBtn, &QPushButton::click);
+void TOknoGlowne::PolaczAkcje() {
+  connect(PiszAkcja, &QAction::triggered, this, &TOknoGlowne::PiszStrofe);
+  connect(WyczyscAkcja, &QAction::triggered, this, &TOknoGlowne::Wyczysc);
+  connect(SlownikAkcja, &QAction::triggered, this, &TOknoGlowne::SlownikBtnClick);
+  connect(ZapiszAkcja, &QAction::triggered, this, &TOknoGlowne::Zapisz);
+  connect(RaportAkcja, &QAction::triggered, this, &TOknoGlowne::PokazRaport);
   setAcceptDrops(true);
 }
 
@@ -389,7 +412,7 @@ void TOknoGlowne::closeEvent(QCloseEvent* zdarzenie) {
 void TOknoGlowne::keyPressEvent(QKeyEvent* zdarzenie) {
   const bool enter = zdarzenie->key() == Qt::Key_Return || zdarzenie->key() == Qt::Key_Enter;
   if (enter && (zdarzenie->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-    PiszBtn->click();
+    PiszAkcja->trigger();
     zdarzenie->accept();
     return;
   }
@@ -411,7 +434,7 @@ void TOknoGlowne::dropEvent(QDropEvent* zdarzenie) {
 
 bool TOknoGlowne::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
   if (obiekt == InfoBox->viewport() && zdarzenie->type() == QEvent::MouseButtonDblClick) {
-    PokazRaport();
+    RaportAkcja->trigger();
     return true;
   }
   return QWidget::eventFilter(obiekt, zdarzenie);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window OknoGlowne: the sheet Kartka, and on a panel at its left the
-// four commands, the two choices of the stanza's form (rhymes and syllables)
-// and the information box, and takes a dictionary file dropped on it. Each
-// command calls one function of
+// buttons of four commands, the two choices of the stanza's form (rhymes and
+// syllables) and the information box, and takes a dictionary file dropped on
+// it. Each command is a QAction of the window (its button, its key, and for
+// the report a double-click on the box trigger it) that calls one function of
 // the program and puts its result into the widgets. Dialogs and message boxes
 // are shown through two replaceable functions, so tests can answer them.
 // GUI thread only; one window per run, working with the session it is given.
@@ -18,6 +19,7 @@
 #include "shell/interfejs.h"
 #include "shell/sesja.h"
 
+class QAction;
 class QComboBox;
 class QFileDialog;
 class QFrame;
@@ -74,12 +76,13 @@ class TOknoGlowne : public QWidget, public TInterfejs {
   // The constructor's steps, in their order.
   void UstawOkno();
   void UtworzPanel();
-  void UtworzPrzyciski();
+  void UtworzAkcje();
+  void UtworzPrzyciski();  // one for each action but the report's
   void UtworzWybory();
   void UtworzInfoBox();
   void UtworzKartke();
   void UstawKolejnoscTab();
-  void PolaczPrzyciski();
+  void PolaczAkcje();
   void DopasujInfoBox();  // the font narrowed until each line fits on one line
 
   void FormClose();
@@ -92,6 +95,11 @@ class TOknoGlowne : public QWidget, public TInterfejs {
   QFileDialog& DialogOtwarcia();
 
   TSesja& Sesja;
+  QAction* PiszAkcja;
+  QAction* WyczyscAkcja;
+  QAction* SlownikAkcja;
+  QAction* ZapiszAkcja;
+  QAction* RaportAkcja;
   QFrame* Panel1;
   QPushButton* PiszBtn;
   QPushButton* WyczyscBtn;

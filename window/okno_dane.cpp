@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/okno_dane.h"
 
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
-QString FolderDanych(const QString& folderProgramu) {
-  // STROFIK_DANE_WZGLEDNIE: the data folder relative to the program's folder,
-  // from the install layout (GNUInstallDirs).
-  const QFileInfo folder(QDir(folderProgramu).filePath(QStringLiteral(STROFIK_DANE_WZGLEDNIE)));
+#include "shell/katalogi_danych.h"
+
+QString FolderDanych() {
+  const QFileInfo folder(QFile::decodeName(QByteArray::fromStdString(FolderDanychInstalacji())));
   return folder.isDir() ? folder.canonicalFilePath() : QString();
 }

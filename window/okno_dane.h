@@ -5,8 +5,7 @@
 
 #include <QString>
 
-// The data folder that lies at the installation's fixed place relative to
-// `folderProgramu`, the folder of the running program (bin/ ->
-// share/strofik/), as a canonical path; empty when there is no such folder,
-// as in a build tree.
-QString FolderDanych(const QString& folderProgramu);
+// The installation's data folder (FolderDanychInstalacji: share/strofik/
+// beside the program's bin/) as a canonical path; empty when there is no such
+// folder, as in a build tree.
+QString FolderDanych();

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
@@ -13,27 +15,18 @@
 #include <QStandardPaths>
 
 #include "shell/teksty.h"
+#include "shell/tresc_wiersza.h"
 #include "shell/zapis.h"
 #include "window/okno_tekst.h"
 
 QByteArray TrescZapisu(const QStringList& linie, TKodowanieWiersza kodowanie) {
-  const bool utf8 = kodowanie == TKodowanieWiersza::Utf8;
-  const std::string_view koniec = utf8 ? kKoniecLiniiUtf8 : kKoniecLinii;
-  QByteArray tresc;
-  auto dopisz = [&](const QByteArray& tekst) {
-    tresc.append(tekst);
-    tresc.append(koniec.data(), static_cast<qsizetype>(koniec.size()));
-  };
   // The sheet's lines go out as the code page has them, so a character that
   // Windows-1250 lacks is "?" in both encodings.
-  for (const QString& linia : linie) {
-    const std::string bajty = NaCp1250(linia);
-    dopisz(utf8 ? ZCp1250(bajty).toUtf8() : QByteArray::fromStdString(bajty));
-  }
-  dopisz({});
-  dopisz(utf8 ? ZCp1250(kPodpis).toUtf8()
-              : QByteArray(kPodpis.data(), static_cast<qsizetype>(kPodpis.size())));
-  return tresc;
+  std::vector<std::string> bajty;
+  bajty.reserve(static_cast<std::size_t>(linie.size()) + 1);
+  for (const QString& linia : linie) bajty.push_back(NaCp1250(linia));
+  bajty.emplace_back();
+  return QByteArray::fromStdString(TrescWiersza(bajty, kodowanie));
 }
 
 QString KatalogZapisu() {

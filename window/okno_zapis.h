@@ -13,7 +13,8 @@
 #include "shell/interfejs.h"
 
 // The saved poem: every line of `linie`, an empty line and the signature
-// kPodpis, in Windows-1250 with CR LF after each of them, or in UTF-8 with LF.
+// kPodpis, as TrescWiersza builds them (Windows-1250 with CR LF, or UTF-8
+// with LF).
 QByteArray TrescZapisu(const QStringList& linie,
                        TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);
 
