@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loads arbitrary bytes as a dictionary, writes a few stanzas from it, free
-// and in every form (each rhyme scheme with each of a few syllable ranges,
-// with a small cap on the candidates so that a run stays fast), and inflects
-// every entry in every case, person, number and gender. Besides the
-// sanitizers' checks, it stops on any broken promise of the composer: a
-// stanza of other than four lines, a line begun by a space, a half line left
-// over after a stanza, a stanza whose result is not what the form check
-// says of it, a form longer than 32 bytes.
+// and in a form (a rhyme scheme, perhaps none, with a syllable range; the
+// input picks it, so that the inputs reach every form), and inflects every
+// entry in every case, person, number and gender. A small cap on the
+// candidates keeps a run short. Besides the sanitizers' checks, it stops on
+// any broken promise of the composer: a stanza of other than four lines, a
+// line begun by a space, a half line left over after a stanza, a stanza whose
+// result is not what the form check says of it, a form longer than 32 bytes.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -26,11 +26,18 @@ constexpr int kZwrotki = 3;
 
 // Candidates for a line of a stanza in a form: enough to reach every path of
 // the search, few enough to keep a run short.
-constexpr int kProby = 12;
+constexpr int kProby = 8;
 
-// Every scheme, the free one too, with each of these syllable ranges.
+// Every scheme, none too, with each of these syllable ranges: any, a few
+// that lines can meet, and one that they hardly ever meet.
 constexpr TSchemat kSchematy[] = {TSchemat::Brak, TSchemat::ABAB, TSchemat::AABB, TSchemat::ABBA};
 constexpr std::array<uint8_t, 2> kSylaby[] = {{0, 0}, {1, 5}, {8, 8}, {10, 13}, {30, 30}};
+constexpr std::size_t kFormy = std::size(kSchematy) * std::size(kSylaby);
+
+TForma Forma(std::size_t numer) {
+  const auto [od, doo] = kSylaby[numer % std::size(kSylaby)];
+  return {kSchematy[numer / std::size(kSylaby) % std::size(kSchematy)], od, doo};
+}
 
 void Wymagaj(bool warunek) {
   if (!warunek) __builtin_trap();
@@ -59,20 +66,16 @@ void SprawdzZwrotke(TKompozytor& k) {
   Wymagaj(k.Przeniesienie.empty());
 }
 
-// Two stanzas in each form, the second drawing on the lines the first left
-// waiting.
-void SprawdzFormy(TKompozytor& k) {
+// Two stanzas in form `numer`, the second drawing on the lines the first
+// left waiting, and one in the next form, which finds none of them.
+void SprawdzFormy(TKompozytor& k, std::size_t numer) {
   std::array<std::string, 4> wersy;
-  for (const TSchemat schemat : kSchematy) {
-    for (const auto& [od, doo] : kSylaby) {
-      const TForma forma{schemat, od, doo};
-      for (int z = 0; z < 2; ++z) {
-        const bool spelnia = PiszStrofe(k, forma, wersy);
-        Wymagaj(spelnia == SpelniaForme(forma, wersy));
-        for (const std::string& w : wersy) Wymagaj(w.find('\n') == std::string::npos);
-        Wymagaj(k.Przeniesienie.empty());
-      }
-    }
+  for (const std::size_t n : {numer, numer, numer + 1}) {
+    const TForma forma = Forma(n % kFormy);
+    const bool spelnia = PiszStrofe(k, forma, wersy);
+    Wymagaj(spelnia == SpelniaForme(forma, wersy));
+    for (const std::string& w : wersy) Wymagaj(w.find('\n') == std::string::npos);
+    Wymagaj(k.Przeniesienie.empty());
   }
 }
 
@@ -111,10 +114,11 @@ void SprawdzOdmiane() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, std::size_t rozmiar) {
   const std::string_view tekst(reinterpret_cast<const char*>(dane), rozmiar);
   WczytajTekstSlownika(tekst);
-  TKompozytor k(TLosowanie(Ziarno(tekst)));
+  const uint32_t ziarno = Ziarno(tekst);
+  TKompozytor k(TLosowanie{ziarno});
   for (int z = 0; z < kZwrotki; ++z) SprawdzZwrotke(k);
   k.ProbyNaWers = kProby;
-  SprawdzFormy(k);
+  SprawdzFormy(k, ziarno % kFormy);
   SprawdzOdmiane();
   return 0;
 }
