@@ -15,9 +15,10 @@ bool PlikIstnieje(const std::string& nazwa) {
 }
 
 std::string KomunikatBrakuSlownika(const std::string& nazwa) {
-  std::string tekst(kBrakSlownikaPrzed);
+  const bool folder = RodzajPliku(nazwa) == TRodzajPliku::Folder;
+  std::string tekst(folder ? kSlownikFolderPrzed : kBrakSlownikaPrzed);
   tekst += Utf8NaCp1250(nazwa);
-  tekst += kBrakSlownikaPo;
+  tekst += folder ? kSlownikFolderPo : kBrakSlownikaPo;
   return tekst;
 }
 
@@ -84,12 +85,10 @@ bool PierwszySlownik(TSesja& sesja, TInterfejs& ui, const std::vector<std::strin
     tekst += kPominietyDomyslnyPo;
     ui.PokazKomunikat(tekst);
   }
-  if (RodzajPliku(nazwa) == TRodzajPliku::Inny && argumenty.size() != 1) {
-    // "default.slk" itself passed over, with no installed one to stand in.
-    ui.PokazKomunikat(KomunikatBrakuSlownika(nazwa));
-    return true;
-  }
-  if (!PlikIstnieje(nazwa)) {
+  // A default passed over ("default.slk" itself, with none installed to
+  // stand in) is never opened.
+  const bool pominiety = argumenty.size() != 1 && RodzajPliku(nazwa) == TRodzajPliku::Inny;
+  if (pominiety || !PlikIstnieje(nazwa)) {
     ui.PokazKomunikat(KomunikatBrakuSlownika(nazwa));
     return true;
   }

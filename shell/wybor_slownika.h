@@ -44,5 +44,5 @@ std::string DomyslnySlownik(std::vector<std::string>* pominiete = nullptr);
 bool PierwszySlownik(TSesja& sesja, TInterfejs& ui, const std::vector<std::string>& argumenty);
 
 // The missing-dictionary message for `nazwa` (system encoding), in
-// Windows-1250.
+// Windows-1250; for a folder it says that it is one.
 std::string KomunikatBrakuSlownika(const std::string& nazwa);

@@ -27,7 +27,7 @@ TEST_F(Sprawdzanie, AReportThatCannotBeWrittenIsAFileError) {
   ZapiszPlik(Plik("dobry.slk"), "[Inne]\r\nlecz\r\n");  // nothing unknown: status 0 if written
   const TPrzebieg przebieg = Uruchom({"--check", "dobry.slk"}, "/dev/full");
   EXPECT_EQ(przebieg.Kod, 1);
-  EXPECT_EQ(przebieg.Bledy, "standardowe wyjście: No space left on device\n");
+  EXPECT_EQ(przebieg.Bledy, "standardowe wyjście: brak miejsca na dysku\n");
 }
 
 TEST_F(Sprawdzanie, StatusesAndMessages) {
@@ -40,7 +40,7 @@ TEST_F(Sprawdzanie, StatusesAndMessages) {
     std::string wyjscie, bledy;
   } kPrzypadki[] = {
       {{"--check", "dobry.slk"}, nullptr, 0, kSumaCzysta, ""},
-      {{"--check", "brak.slk"}, nullptr, 1, "", "brak.slk: No such file or directory\n"},
+      {{"--check", "brak.slk"}, nullptr, 1, "", "brak.slk: nie ma takiego pliku ani folderu\n"},
       {{"--check", "dobry.slk"},
        "pusty",
        1,

@@ -164,8 +164,8 @@ TEST_F(Sprawdzanie, FilesThatFail) {
   const struct {
     std::string slownik, pisownia, dozwolone, komunikat;
   } kPrzypadki[] = {
-      {brak, kPisownia, STROFIK_DOZWOLONE, brak + ": No such file or directory"},
-      {Folder(), kPisownia, STROFIK_DOZWOLONE, Folder() + ": Is a directory"},
+      {brak, kPisownia, STROFIK_DOZWOLONE, brak + ": nie ma takiego pliku ani folderu"},
+      {Folder(), kPisownia, STROFIK_DOZWOLONE, Folder() + ": to jest folder"},
       {kBledy, pusty, STROFIK_DOZWOLONE,
        "Brak słownika pisowni w " + pusty + " (pl_PL.aff, pl_PL.dic). Zainstaluj pakiet hunspell-pl."},
       {kBledy, kPisownia, brak, "Nie można odczytać listy słów dozwolonych " + brak + "."},
