@@ -51,6 +51,7 @@ constexpr TOpcja kOpcje[] = {
     {"--syllables", UstawSylaby, kSylabyBezWartosci},
     {"--report", Wlacz<&TOpcje::Raport>, {}},
     {"--check", Wlacz<&TOpcje::Sprawdzenie>, {}},
+    {"--add", Wlacz<&TOpcje::Dopisanie>, {}},
     {"--help", Wlacz<&TOpcje::Pomoc>, {}},
     {"-h", Wlacz<&TOpcje::Pomoc>, {}},
     {"--version", Wlacz<&TOpcje::Wersja>, {}},

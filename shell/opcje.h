@@ -18,6 +18,7 @@ struct TOpcje {
   std::optional<uint32_t> Ziarno;      // --seed N; none: the clock seeds the generator
   bool Raport = false;                 // --report
   bool Sprawdzenie = false;            // --check
+  bool Dopisanie = false;              // --add: the arguments are words
   bool Pomoc = false;                  // --help, -h
   bool Wersja = false;                 // --version, -V
   TForma Forma;                        // --rhyme SCHEME, --syllables N or N-M; free by default

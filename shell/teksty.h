@@ -109,11 +109,18 @@ inline constexpr std::string_view kPomoc =
     "  --utf8      plik wyjścia w UTF-8 z końcami wierszy LF (także podpis)\n"
     "  --report    wypisuje raport o słowniku (default.slk albo podanym SŁOWNIKU)\n"
     "              i kończy\n"
-    "  --check     sprawdza w słowniku pisowni (hunspell-pl) każdą formę, jaką\n"
-    "              program pisze ze słów słownika (default.slk albo podanego\n"
-    "              SŁOWNIKA); wypisuje wpisy z nieznanymi formami i pasujące wzory;\n"
-    "              kod 0 - wszystko znane, 1 - coś nieznane; STROFIK_HUNSPELL\n"
-    "              wskazuje inny folder pl_PL.aff i pl_PL.dic\n"
+    "  --check     sprawdza w PoliMorfie każdą formę, jaką program pisze ze słów\n"
+    "              słownika (default.slk albo podanego SŁOWNIKA), w jej przypadku,\n"
+    "              liczbie, rodzaju i osobie; słowa, których PoliMorf nie zna,\n"
+    "              w słowniku pisowni (hunspell-pl); wypisuje błędne wpisy\n"
+    "              i pasujące wzory; kod 0 - wszystko dobre, 1 - błąd;\n"
+    "              STROFIK_POLIMORF wskazuje inny plik PoliMorfa, STROFIK_HUNSPELL\n"
+    "              inny folder pl_PL.aff i .dic\n"
+    "  --add SŁOWO...\n"
+    "              wypisuje gotowy wpis słownika dla każdego SŁOWA: sekcję, wzór,\n"
+    "              klasę albo typ, które PoliMorf potwierdza, rodzaj, osobę\n"
+    "              i żywotność; słowo o kilku odczytach dostaje wpis dla każdego;\n"
+    "              kod 0 - PoliMorf zna każde słowo, 1 - nie zna któregoś\n"
     "  -h, --help  wypisuje ten opis\n"
     "  -V, --version\n"
     "              wypisuje numery wersji\n"
@@ -166,6 +173,8 @@ inline constexpr std::string_view kZleSylaby =
     "Liczba sylab musi być liczbą od 1 do 30 albo zakresem N-M, gdzie 1 ≤ N ≤ M ≤ 30: ";
 inline constexpr std::string_view kRaportZaDuzoSlownikow =
     "Opcja --report przyjmuje najwyżej jeden plik słownika; więcej: strofik --help\n";
+inline constexpr std::string_view kDopisanieBezSlow =
+    "Opcja --add potrzebuje co najmniej jednego słowa; więcej: strofik --help\n";
 inline constexpr std::string_view kSprawdzenieZaDuzoSlownikow =
     "Opcja --check przyjmuje najwyżej jeden plik słownika; więcej: strofik --help\n";
 inline constexpr std::string_view kWiecejPomocy = "\nWięcej: strofik --help\n";

@@ -22,18 +22,7 @@ std::string KomunikatBrakuSlownika(const std::string& nazwa) {
   return tekst;
 }
 
-bool ZaladujIZglos(TSesja& sesja, TInterfejs& ui, const std::string& nazwa) {
-  TWynikWczytania wynik;
-  try {
-    wynik = sesja.Zaladuj(nazwa);
-  } catch (const TBladPliku& blad) {
-    ui.PokazBlad(blad);
-    return false;
-  } catch (const std::bad_alloc&) {
-    // What the load took before it failed is given back by the next reset.
-    ui.PokazBlad(TBladPliku(nazwa, std::string(kPowodBrakPamieci)));
-    return false;
-  }
+void ZglosWczytanie(TInterfejs& ui, const std::string& nazwa, const TWynikWczytania& wynik) {
   if (wynik.PominietePelne > 0) {
     std::string tekst(kPelnyMagazynPrzed);
     tekst += Utf8NaCp1250(nazwa);
@@ -60,6 +49,21 @@ bool ZaladujIZglos(TSesja& sesja, TInterfejs& ui, const std::string& nazwa) {
     tekst += kBezBajtuPo;
     ui.PokazKomunikat(tekst);
   }
+}
+
+bool ZaladujIZglos(TSesja& sesja, TInterfejs& ui, const std::string& nazwa) {
+  TWynikWczytania wynik;
+  try {
+    wynik = sesja.Zaladuj(nazwa);
+  } catch (const TBladPliku& blad) {
+    ui.PokazBlad(blad);
+    return false;
+  } catch (const std::bad_alloc&) {
+    // What the load took before it failed is given back by the next reset.
+    ui.PokazBlad(TBladPliku(nazwa, std::string(kPowodBrakPamieci)));
+    return false;
+  }
+  ZglosWczytanie(ui, nazwa, wynik);
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "loading/Wczytywanie.h"
 #include "shell/interfejs.h"
 #include "shell/sesja.h"
 
@@ -15,12 +16,15 @@
 // that cannot be searched.
 bool PlikIstnieje(const std::string& nazwa);
 
-// sesja.Zaladuj(nazwa) with its outcome told to `ui`: entries skipped because their
-// store was full, lines cut because they were too long, and characters of a
-// UTF-8 file that Windows-1250 lacks, each in one message through
-// PokazKomunikat (the load still counts as done); a file error, or memory
-// that did not suffice, through PokazBlad naming the file. Returns false
-// after such an error.
+// Tells `ui` what the load of `nazwa` gave beyond its entries: entries
+// skipped because their store was full, lines cut because they were too
+// long, and characters of a UTF-8 file that Windows-1250 lacks, each in one
+// message through PokazKomunikat. Every load that reports goes through it.
+void ZglosWczytanie(TInterfejs& ui, const std::string& nazwa, const TWynikWczytania& wynik);
+
+// sesja.Zaladuj(nazwa) with its outcome told to `ui` (ZglosWczytanie; the
+// load still counts as done); a file error, or memory that did not suffice,
+// through PokazBlad naming the file. Returns false after such an error.
 bool ZaladujIZglos(TSesja& sesja, TInterfejs& ui, const std::string& nazwa);
 
 // The installed default dictionary: the full name of "default.slk" in the

@@ -34,6 +34,8 @@ sprawdz() {
 }
 
 sprawdz "--utf8" strofik --u
+sprawdz "--add" strofik --a
+sprawdz "" strofik --add kot ""
 sprawdz "--seed --syllables" strofik --report --s
 sprawdz "--help" strofik --h
 sprawdz "AABB ABAB ABBA" strofik --rhyme ""
