@@ -14,12 +14,12 @@
 #include <string_view>
 #include <vector>
 
-#include "composer/losowanie.h"
 #include "composer/strofa.h"
 #include "loading/BladPliku.h"
 #include "shell/interfejs.h"
 #include "shell/opcje.h"
 #include "shell/raport.h"
+#include "shell/sesja.h"
 #include "shell/start.h"
 #include "shell/teksty.h"
 #include "shell/tresc_wiersza.h"
@@ -62,6 +62,7 @@ class TStrona : public TInterfejs {
 };
 
 TStrona gStrona;
+TSesja gSesja;  // the page's dictionary and composer
 
 // Puts `linie` (Windows-1250) into gWyjscie as UTF-8, "\n" between them.
 const char* Zwroc(const std::vector<std::string>& linie, std::size_t od = 0) {
@@ -91,7 +92,7 @@ TForma gForma;  // the form of the stanzas that the page writes and skips
 
 // True while the generator has made fewer than `granica` draws.
 bool PrzedGranica(double granica) {
-  return static_cast<double>(losowanie_wnetrze::gGenerator.Wylosowane()) < granica;
+  return static_cast<double>(gSesja.Kompozytor().Losowanie.Wylosowane()) < granica;
 }
 
 // Reads the command-line options `argumenty` alone into `opcje`; the refusal
@@ -164,12 +165,12 @@ std::size_t StronaDlugosc() { return gWyjscie.size(); }
 const char* StronaTekst() { return gWyjscie.c_str(); }
 
 const char* StronaStart(uint32_t ziarno) {
-  ZasiejLosowanie(ziarno);
+  gSesja.Kompozytor().Losowanie.Zasiej(ziarno);
   ::mkdir(kFolderSlownikow, 0755);
   ::chdir(kFolderSlownikow);
   const std::string domyslny(kDomyslnySlownik);
   ZapiszDoMagazynu(domyslny, WbudowanySlownik());
-  PrzebiegStartu(gStrona, {});
+  PrzebiegStartu(gSesja, gStrona, {});
   ::unlink(domyslny.c_str());
   return Zwroc(gStrona.Info);
 }
@@ -217,7 +218,7 @@ uint32_t StronaPiszStrofy(uint32_t strofy, double granica) {
   const std::size_t od = gKartka.size();
   uint32_t napisane = 0;
   for (; napisane < strofy && PrzedGranica(granica); ++napisane) {
-    PiszStrofe(gForma, wersy);
+    PiszStrofe(gSesja.Kompozytor(), gForma, wersy);
     gKartka.emplace_back();
     for (std::string& wers : wersy) gKartka.push_back(std::move(wers));
   }
@@ -228,17 +229,18 @@ uint32_t StronaPiszStrofy(uint32_t strofy, double granica) {
 uint32_t StronaPomin(uint32_t strofy, double granica) {
   std::array<std::string, 4> wersy;
   uint32_t pominiete = 0;
-  for (; pominiete < strofy && PrzedGranica(granica); ++pominiete) PiszStrofe(gForma, wersy);
+  for (; pominiete < strofy && PrzedGranica(granica); ++pominiete)
+    PiszStrofe(gSesja.Kompozytor(), gForma, wersy);
   return pominiete;
 }
 
-double StronaLosowania() { return static_cast<double>(losowanie_wnetrze::gGenerator.Wylosowane()); }
+double StronaLosowania() { return static_cast<double>(gSesja.Kompozytor().Losowanie.Wylosowane()); }
 
 void StronaWyczysc() { gKartka.clear(); }
 
 const char* StronaRaport() {
   const std::size_t od = gKartka.size();
-  TestujGramatyke(gKartka);
+  TestujGramatyke(gSesja.NazwaSlownika(), gKartka);
   return Zwroc(gKartka, od);
 }
 
@@ -250,7 +252,7 @@ int StronaSlownik(const char* nazwa, const uint8_t* bajty, std::size_t dlugosc, 
   }
   ZapiszDoMagazynu(plik, {reinterpret_cast<const char*>(bajty), dlugosc});
   if (odczyt == kOdmowaOdczytu) ::chmod(plik.c_str(), 0);
-  ZaladujIZglos(gStrona, plik);
+  ZaladujIZglos(gSesja, gStrona, plik);
   ::unlink(plik.c_str());
   return 1;
 }
