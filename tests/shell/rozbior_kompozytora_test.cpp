@@ -10,6 +10,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,11 @@ const TTryb kTryby[] = {
     {{"--rhyme", "ABAB", "--syllables", "8"}, "ABAB", 8, 8, false},
     {{"--rhyme", "AABB", "--syllables", "7-9"}, "AABB", 7, 9, false},
 };
+
+// The mode as gtest names it in its messages.
+void PrintTo(const TTryb& tryb, std::ostream* os) {
+  for (const std::string& o : tryb.Opcje) *os << o << ' ';
+}
 
 constexpr uint32_t kStrofy = 200;  // a batch from each dictionary: 1,000 stanzas per mode
 

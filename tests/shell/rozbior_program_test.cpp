@@ -77,8 +77,8 @@ TEST_F(Rozbior, FilesThatCannotBeReadAreToldAndTheOthersScanned) {
   const TPrzebieg p = Uruchom({"--scan", "brak.txt", "folder", "duzy.txt", "w.txt"});
   EXPECT_EQ(p.Kod, 1);
   EXPECT_EQ(p.Bledy,
-            "brak.txt: No such file or directory\n"
-            "folder: Is a directory\n"
+            "brak.txt: nie ma takiego pliku ani folderu\n"
+            "folder: to jest folder\n"
             "duzy.txt: plik jest za długi do rozbioru (ponad 4 MiB)\n");
   EXPECT_EQ(p.Wyjscie, std::string("Plik: w.txt\n\n") + kRozbiorPtaszkow);
 }
@@ -98,7 +98,7 @@ TEST_F(Rozbior, WhatTheScanCannotShowIsTold) {
   ZapiszPlik(Plik("w.txt"), kPtaszki);
   const TPrzebieg pelne = Uruchom({"--scan", "w.txt"}, "/dev/full");
   EXPECT_EQ(pelne.Kod, 1);
-  EXPECT_EQ(pelne.Bledy, "standardowe wyjście: No space left on device\n");
+  EXPECT_EQ(pelne.Bledy, "standardowe wyjście: brak miejsca na dysku\n");
 }
 
 TEST_F(Rozbior, AScanWithoutAFileAndJsonWithoutAScanAreRefused) {

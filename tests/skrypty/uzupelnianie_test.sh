@@ -34,6 +34,8 @@ sprawdz() {
 }
 
 sprawdz "--utf8" strofik --u
+sprawdz "--add" strofik --a
+sprawdz "" strofik --add kot ""
 sprawdz "--scan --seed --syllables" strofik --report --s
 sprawdz "--help" strofik --h
 sprawdz "AABB ABAB ABBA" strofik --rhyme ""
@@ -53,6 +55,7 @@ sprawdz "" strofik a.slk 3 wiersz.txt ""
 # After --scan every argument is a poem: any file.
 sprawdz "B.SLK a.slk folder wiersz.txt" strofik --scan ""
 sprawdz "B.SLK a.slk folder wiersz.txt" strofik --scan --json a.slk ""
-# Options end with the first positional argument.
+# Options end with the first positional argument; -h and -V are options.
 sprawdz "" strofik 3 --u
+sprawdz "--utf8" strofik -V --u
 exit $bledy
