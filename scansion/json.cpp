@@ -192,7 +192,8 @@ std::string RozbiorJakoJson(std::string_view bajty) {
     std::string wynik;
     Otworz(wynik, "blad", {});
     Pole(wynik, "opis");
-    Napis(wynik, "Tekst jest za długi do rozbioru: ponad 4 MiB."_cp);
+    Napis(wynik, std::string("Tekst jest za długi do rozbioru: ponad "_cp) +
+                     std::to_string(kNajdluzszyTekst >> 20) + " MiB.");
     return wynik + "}\n";
   }
   return JsonRozbioru(RozbierzTekst(TekstWiersza(bajty).Tekst));

@@ -30,7 +30,9 @@ std::string CzytajCalosc(int d, const std::string& nazwa) {
     if (n < 0) throw TBladPliku(errno, nazwa);
     if (n == 0) return bajty;
     if (bajty.size() + static_cast<std::size_t>(n) > kNajdluzszyTekst)
-      throw TBladPliku(nazwa, std::string(kWierszZaDlugi));
+      throw TBladPliku(nazwa, std::string(kWierszZaDlugiPrzed) +
+                                  std::to_string(kNajdluzszyTekst >> 20) +
+                                  std::string(kWierszZaDlugiPo));
     bajty.append(bufor, static_cast<std::size_t>(n));
   }
 }
