@@ -191,9 +191,10 @@ inline constexpr std::string_view kRozbiorBezPliku =
 inline constexpr std::string_view kJsonBezRozbioru = "Opcja --json działa tylko z opcją --scan.";
 
 // The scan of poems: a file longer than it reads (UTF-8, like the system's
-// reasons, around the most it reads in MiB), what stands when a file holds no verse line, the header of each
-// file when there are several, and a UTF-8 poem with characters that
-// Windows-1250 lacks (Windows-1250, around the name and their number).
+// reasons, around the most it reads in MiB), what stands when a file holds
+// no verse line, the header of each file when there are several, and a
+// UTF-8 poem with characters that Windows-1250 lacks (Windows-1250, around
+// the name and their number).
 inline constexpr std::string_view kWierszZaDlugiPrzed = "plik jest za długi do rozbioru (ponad ";
 inline constexpr std::string_view kWierszZaDlugiPo = " MiB)";
 inline constexpr std::string_view kBrakWersow = "Brak wersów."_cp;
