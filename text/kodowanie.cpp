@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/kodowanie.h"
 
+#include <algorithm>
+
 namespace {
 
 // The UTF-8 bytes of every Windows-1250 byte from 128 to 255, made from
@@ -49,11 +51,27 @@ void DopiszJakoUtf8(std::string_view tekst, std::string& wynik) {
 }
 
 std::string Utf8NaCp1250(std::string_view tekst) {
-  std::string wynik;
-  wynik.reserve(tekst.size());
-  for (std::size_t i = 0; i < tekst.size();) {
-    const int b = BajtCp1250(CzytajUtf8(tekst, i));
-    wynik.push_back(b < 0 ? '?' : static_cast<char>(b));
-  }
+  std::string wynik(tekst.size(), '\0');
+  wynik.resize(Utf8NaCp1250W(tekst, wynik.data()).Dlugosc);
   return wynik;
+}
+
+TZamianaUtf8 Utf8NaCp1250W(std::string_view tekst, char* cel) {
+  TZamianaUtf8 zamiana;
+  std::size_t i = 0;
+  while (i < tekst.size()) {
+    // Runs of ASCII are copied as they are.
+    std::size_t j = i;
+    while (j < tekst.size() && static_cast<unsigned char>(tekst[j]) < 0x80) ++j;
+    if (cel + zamiana.Dlugosc != tekst.data() + i)
+      std::copy(tekst.data() + i, tekst.data() + j, cel + zamiana.Dlugosc);
+    zamiana.Dlugosc += j - i;
+    if (j == tekst.size()) break;
+    i = j;
+    const char32_t znak = DekodujUtf8(tekst, i);
+    const int bajt = znak == kBladUtf8 ? -1 : BajtCp1250(znak);
+    if (bajt < 0) ++(znak == kBladUtf8 ? zamiana.ZleBajty : zamiana.BezBajtu);
+    cel[zamiana.Dlugosc++] = bajt < 0 ? '?' : static_cast<char>(bajt);
+  }
+  return zamiana;
 }

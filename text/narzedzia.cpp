@@ -143,35 +143,40 @@ void PominOdstepy(std::string_view linia, std::size_t& pozycja) {
     ++pozycja;
 }
 
-void CzytajSlowo(std::string_view linia, std::size_t& pozycja, std::string& slowo) {
+std::string_view WytnijSlowo(std::string_view linia, std::size_t& pozycja) {
   assert(pozycja >= 1);
   if (KlasaNa(linia, pozycja) == ZnakCudzyslow) {
     std::size_t koniec = pozycja + 1;
     while (koniec <= linia.size() && KlasaNa(linia, koniec) != ZnakCudzyslow) ++koniec;
-    slowo.assign(Wycinek(linia, pozycja + 1, koniec));
+    const std::string_view slowo = Wycinek(linia, pozycja + 1, koniec);
     pozycja = koniec;  // the closing quote, or length + 1 when there is none
-    return;
+    return slowo;
   }
   // 0-based from here: the word is linia[od, do_).
   const std::size_t od = pozycja - 1;
   std::size_t do_ = od;
   while (do_ < linia.size() && kZnakSlowa[static_cast<uint8_t>(linia[do_])]) ++do_;
-  if (do_ > od) slowo.assign(linia.data() + od, do_ - od);
-  else slowo.clear();
   pozycja = do_;
+  return do_ > od ? linia.substr(od, do_ - od) : std::string_view();
 }
 
-void CzytajLiczbe(std::string_view linia, std::size_t& pozycja, std::string& liczba) {
+void CzytajSlowo(std::string_view linia, std::size_t& pozycja, std::string& slowo) {
+  slowo.assign(WytnijSlowo(linia, pozycja));
+}
+
+std::string_view WytnijLiczbe(std::string_view linia, std::size_t& pozycja) {
   assert(pozycja >= 1);
   const std::size_t start = pozycja;
   if (pozycja <= linia.size() && linia[pozycja - 1] == '-') ++pozycja;
   pozycja = KoniecCyfr(linia, pozycja);
-  liczba.assign(Wycinek(linia, start, pozycja));
-  if (pozycja < linia.size() && KlasaNa(linia, pozycja) == ZnakKropka) {
-    const std::size_t ulamek = pozycja + 1;
-    pozycja = KoniecCyfr(linia, ulamek);
-    liczba.push_back('.');
-    liczba.append(Wycinek(linia, ulamek, pozycja));
-  }
+  if (pozycja < linia.size() && KlasaNa(linia, pozycja) == ZnakKropka)
+    pozycja = KoniecCyfr(linia, pozycja + 1);
+  const std::string_view liczba = Wycinek(linia, start, pozycja);
   --pozycja;
+  return liczba;
+}
+
+void CzytajLiczbe(std::string_view linia, std::size_t& pozycja, std::string& liczba) {
+  liczba.assign(WytnijLiczbe(linia, pozycja));
+  std::replace(liczba.begin(), liczba.end(), ',', '.');
 }

@@ -56,6 +56,14 @@ uint8_t RodzajGloski(uint8_t c);
 // stops on the first byte that is no blank, or on the last byte of the line.
 void PominOdstepy(std::string_view linia, std::size_t& pozycja);
 
+// The word that CzytajSlowo reads, as a view into `linia`; the cursor moves
+// the same way.
+std::string_view WytnijSlowo(std::string_view linia, std::size_t& pozycja);
+
+// The number that CzytajLiczbe reads, as a view into `linia` with its
+// separator as written ("," or "."); the cursor moves the same way.
+std::string_view WytnijLiczbe(std::string_view linia, std::size_t& pozycja);
+
 // Reads a word into `slowo`. A quote at the position opens a text that runs
 // to the next quote of either kind (the position ends on it) or, unclosed, to
 // the end of the line (the position ends at length + 1). Otherwise the word
