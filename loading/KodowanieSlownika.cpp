@@ -70,8 +70,8 @@ std::size_t TRozpoznanieKodowania::Dodaj(std::string_view kawalek, bool ostatni)
 
 bool TRozpoznanieKodowania::Gotowe() const {
   if (koniec_) return true;
-  if (bom_ == 0) return false;
-  return kodowanieBom_ != TKodowanieSlownika::Utf8 || lf_;
+  if (bom_ > 0 && kodowanieBom_ != TKodowanieSlownika::Utf8) return true;
+  return (bom_ > 0 || ustalone_) && lf_;
 }
 
 std::size_t TRozpoznanieKodowania::Skanuj(std::string_view s, bool ostatni) {
@@ -79,14 +79,15 @@ std::size_t TRozpoznanieKodowania::Skanuj(std::string_view s, bool ostatni) {
   std::size_t i = 0;
   while (i < n) {
 #if defined(__SSE2__)
-    // Sixteen bytes at a time past what needs no look: ASCII other than the
-    // line ends not yet seen and Ctrl+Z.
+    // Sixteen bytes at a time past what needs no look: Ctrl+Z, the line ends
+    // not yet seen, and bytes above 127 while they are counted.
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i sub = _mm_set1_epi8(static_cast<char>(kKoniecPliku));
     while (n - i >= 16) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i));
-      int maska = _mm_movemask_epi8(v) | _mm_movemask_epi8(_mm_cmpeq_epi8(v, sub));
+      int maska = _mm_movemask_epi8(_mm_cmpeq_epi8(v, sub));
+      if (!ustalone_) maska |= _mm_movemask_epi8(v);
       if (!lf_) maska |= _mm_movemask_epi8(_mm_cmpeq_epi8(v, lf));
       if (!cr_) maska |= _mm_movemask_epi8(_mm_cmpeq_epi8(v, cr));
       if (maska != 0) {
@@ -108,6 +109,10 @@ std::size_t TRozpoznanieKodowania::Skanuj(std::string_view s, bool ostatni) {
       ++i;
       continue;
     }
+    if (ustalone_) {
+      ++i;
+      continue;
+    }
     // A sequence cut by the end of the piece waits for the next piece.
     const TPoczatekUtf8 p = kPoczatkiUtf8[b];
     if (!ostatni && p.Dalsze > 0 && n - i - 1 < static_cast<std::size_t>(p.Dalsze)) return i;
@@ -116,6 +121,10 @@ std::size_t TRozpoznanieKodowania::Skanuj(std::string_view s, bool ostatni) {
     } else {
       ++poprawne_;
     }
+    // The counts stop once one leads by enough; only the line ends go on.
+    ustalone_ = ustalone_ || poprawne_ >= zleBajty_ + kPrzewagaKodowania ||
+                zleBajty_ >= poprawne_ + kPrzewagaKodowania;
+    if (Gotowe()) return n;
   }
   return n;
 }

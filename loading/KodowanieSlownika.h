@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The encodings a dictionary file may be written in, and how they are told
 // apart. A byte-order mark always decides: UTF-8, UTF-16 or UTF-32, either
-// byte order. Without one, the text up to the first byte 26 (Ctrl+Z) is
-// UTF-8 when it holds more well-formed non-ASCII characters than bytes that
-// break UTF-8 (so a few stray bytes do not turn a UTF-8 file into another
-// encoding), and Windows-1250 otherwise, read byte for byte. Real
+// byte order. Without one, the text is UTF-8 when it holds more well-formed
+// non-ASCII characters than bytes that break UTF-8 (so a few stray bytes do
+// not turn a UTF-8 file into another encoding), and Windows-1250 otherwise,
+// read byte for byte. The text counts up to its first byte 26 (Ctrl+Z), or
+// up to where one kind leads the other by kPrzewagaKodowania, which settles
+// it. Real
 // Windows-1250 Polish is almost never valid UTF-8: its letters stand alone,
 // where UTF-8 needs lead and continuation bytes in pairs. The same pass tells
 // which line ends the text uses. Pure functions and a small value class; no
@@ -15,6 +17,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+// The lead of well-formed characters over broken bytes, or the other way
+// round, that settles the encoding of a text without a byte-order mark.
+inline constexpr uint64_t kPrzewagaKodowania = 1000;
 
 // The UTF-8 byte-order mark.
 inline constexpr std::string_view kBomUtf8 = "\xEF\xBB\xBF";
@@ -39,7 +45,7 @@ class TRozpoznanieKodowania {
   // piece. After the last piece (`ostatni`) every byte is used.
   std::size_t Dodaj(std::string_view kawalek, bool ostatni);
   // True once the rest of the text cannot change any answer below (a UTF-16
-  // or UTF-32 mark, a UTF-8 mark and a line feed, or a Ctrl+Z seen), so
+  // or UTF-32 mark; the encoding settled and a line feed seen; a Ctrl+Z), so
   // reading may stop.
   bool Gotowe() const;
 
@@ -62,6 +68,7 @@ class TRozpoznanieKodowania {
   bool koniec_ = false;    // Ctrl+Z: nothing after it counts
   bool lf_ = false;        // a line feed seen
   bool cr_ = false;        // a carriage return seen
+  bool ustalone_ = false;  // one count leads by kPrzewagaKodowania
   uint64_t poprawne_ = 0;  // well-formed non-ASCII characters
   uint64_t zleBajty_ = 0;  // bytes that DekodujUtf8 refuses
 };

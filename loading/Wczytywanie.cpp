@@ -35,22 +35,24 @@ constexpr const char* kZaDlugi =
     "potok albo plik w UTF-16 lub UTF-32 dłuższy niż 256 MB; zapisz słownik do pliku w UTF-8";
 static_assert(kNajwiecejWPamieci == std::size_t{256} << 20, "kZaDlugi names the limit");
 
-// The first LF, CR or Ctrl+Z in [p, koniec), or koniec; sixteen bytes at a
-// time where the processor can compare them so.
+// The first LF, CR, Ctrl+Z or byte 0 in [p, koniec), or koniec; sixteen
+// bytes at a time where the processor can compare them so.
 const char* KoniecBiegu(const char* p, const char* const koniec) {
 #if defined(__SSE2__)
   const __m128i lf = _mm_set1_epi8('\n');
   const __m128i cr = _mm_set1_epi8('\r');
   const __m128i sub = _mm_set1_epi8(kKoniecPliku);
+  const __m128i nul = _mm_setzero_si128();
   while (koniec - p >= 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i trafione = _mm_or_si128(
-        _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)), _mm_cmpeq_epi8(v, sub));
+    const __m128i trafione =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)),
+                     _mm_or_si128(_mm_cmpeq_epi8(v, sub), _mm_cmpeq_epi8(v, nul)));
     if (const int maska = _mm_movemask_epi8(trafione); maska != 0) return p + __builtin_ctz(maska);
     p += 16;
   }
 #endif
-  while (p != koniec && *p != '\n' && *p != '\r' && *p != kKoniecPliku) ++p;
+  while (p != koniec && *p != '\n' && *p != '\r' && *p != kKoniecPliku && *p != '\0') ++p;
   return p;
 }
 
@@ -86,10 +88,10 @@ struct TWpis {
   std::array<bool, 4> Tekst{};
 };
 
-// Columns are read left to right and reading one changes nothing but the
-// cursor, so the columns no handler looks at may be left unread.
-TWpis RozbierzWpis(std::string_view linia, std::size_t ile) {
-  TWpis wpis;
+// Fills `wpis` from `linia`. Columns are read left to right and reading one
+// changes nothing but the cursor, so the columns no handler looks at are
+// left as they were.
+void RozbierzWpis(std::string_view linia, std::size_t ile, TWpis& wpis) {
   std::size_t pozycja = 1;
   PominOdstepy(linia, pozycja);
   wpis.Slowo = WytnijSlowo(linia, pozycja);
@@ -101,7 +103,6 @@ TWpis RozbierzWpis(std::string_view linia, std::size_t ile) {
     wpis.Kolumny[k] = WytnijLiczbe(linia, pozycja).substr(0, kDlugoscKolumny);
     ++pozycja;
   }
-  return wpis;
 }
 
 // Why a handler refused `wpis`: its first column that is no whole number is
@@ -146,6 +147,7 @@ TWynikWczytania Wczytaj(TPlikSlownika& plik, const TZapisanyWpis& zapisany) {
   const bool utf8 = plik.Utf8();
   std::string cp1250;  // a UTF-8 line turned into Windows-1250
   std::string_view linia;
+  TWpis wpis;          // reused: clearing it for every line costs more than the line
   uint8_t sekcja = 0;  // 0 outside any section
   while (CzytajLinie(plik, linia)) {
     TZamianaUtf8 zamiana;
@@ -163,7 +165,7 @@ TWynikWczytania Wczytaj(TPlikSlownika& plik, const TZapisanyWpis& zapisany) {
       continue;
     }
     if (sekcja == 0 || linia.starts_with("//")) continue;
-    if (linia.find('\0') != std::string_view::npos) {
+    if (BajtZerowyWLinii(plik)) {
       Pomin(wynik, NumerLinii(plik), TPowodPominiecia::BajtZerowy, linia);
       continue;
     }
@@ -174,7 +176,7 @@ TWynikWczytania Wczytaj(TPlikSlownika& plik, const TZapisanyWpis& zapisany) {
       continue;
     }
     const std::size_t ile = KolumnySekcji[sekcja - 1];
-    const TWpis wpis = RozbierzWpis(linia, ile);
+    RozbierzWpis(linia, ile, wpis);
     switch (ObslugaSekcji[sekcja - 1](wpis.Slowo, wpis.Kolumny)) {
       case TDodanie::Dodane:
         ++wynik.Wpisy;
@@ -340,6 +342,7 @@ bool CzytajLinie(TPlikSlownika& plik, std::string_view& linia) {
   auto zacznij = [&plik] {
     plik.skladana_ = false;
     plik.pomijanie_ = false;
+    plik.zerowy_ = false;
     plik.linia_.clear();
   };
   zacznij();
@@ -352,7 +355,11 @@ bool CzytajLinie(TPlikSlownika& plik, std::string_view& linia) {
     }
     const char* const poczatek = plik.reszta_.data();
     const char* const koniec = poczatek + plik.reszta_.size();
-    const char* const p = KoniecBiegu(poczatek, koniec);
+    const char* p = KoniecBiegu(poczatek, koniec);
+    while (p != koniec && *p == '\0') {  // a byte 0 is noted, and the line goes on
+      plik.zerowy_ = true;
+      p = KoniecBiegu(p + 1, koniec);
+    }
     if (p == koniec) {
       plik.Skladaj(poczatek, koniec);  // the line goes on in the next block
       plik.reszta_ = {};
@@ -396,6 +403,8 @@ uint8_t ZnajdzSekcje(std::string_view nazwa) {
 }
 
 std::size_t NumerLinii(const TPlikSlownika& plik) { return plik.numer_; }
+
+bool BajtZerowyWLinii(const TPlikSlownika& plik) { return plik.zerowy_; }
 
 TWynikWczytania WczytajSlownik(const std::string& nazwa) { return WczytajSlownik(nazwa, {}); }
 

@@ -156,6 +156,7 @@ class TPlikSlownika {
   explicit TPlikSlownika(std::string_view tekst);
   friend bool CzytajLinie(TPlikSlownika& plik, std::string_view& linia);
   friend std::size_t NumerLinii(const TPlikSlownika& plik);
+  friend bool BajtZerowyWLinii(const TPlikSlownika& plik);
   void Rozpoznaj(const TRozpoznanieKodowania& rozpoznanie);
   void Rozpoznaj();     // learns the encoding of an open regular file
   void CzytajCalosc();  // reads a pipe, or the rest of a file, into wlasny_
@@ -175,6 +176,7 @@ class TPlikSlownika {
   TKodowanieSlownika kodowanie_ = TKodowanieSlownika::Cp1250;
   uint64_t rozmiar_ = 0;
   bool pomijanie_ = false;  // the line is cut; its rest is skipped
+  bool zerowy_ = false;     // the line holds a byte 0
   uint64_t uciete_ = 0;
   std::size_t konceLinii_ = 0;  // line ends taken so far
   std::size_t numer_ = 0;       // the number of the line returned last
@@ -188,3 +190,7 @@ bool CzytajLinie(TPlikSlownika& plik, std::string_view& linia);
 // The number of the line that CzytajLinie returned last (from 1), counting
 // the empty lines it skipped; 0 before the first line.
 std::size_t NumerLinii(const TPlikSlownika& plik);
+
+// True when the line that CzytajLinie returned last holds a byte 0 (also in
+// a part of it cut off for its length).
+bool BajtZerowyWLinii(const TPlikSlownika& plik);

@@ -5,6 +5,8 @@
 // Pure functions, no state; safe to call from anywhere.
 #pragma once
 
+#include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -21,8 +23,70 @@ inline constexpr uint8_t ZnakNawias = 6;       // ( ) [ ]
 inline constexpr uint8_t ZnakKropka = 7;       // , .
 inline constexpr uint8_t ZnakCudzyslow = 8;    // " '
 
+// What the inline functions below are made of; no part of the interface.
+namespace narzedzia_detail {
+
+// The class of every byte. Bytes not named below stay ZnakInny: the controls
+// other than tab, and ! # $ % & < = > ? @.
+inline constexpr std::array<uint8_t, 256> kRodzajZnaku = [] {
+  std::array<uint8_t, 256> t{};
+  for (int c = 'A'; c <= 'Z'; ++c) t[c] = ZnakLitera;
+  for (int c = 'a'; c <= 'z'; ++c) t[c] = ZnakLitera;
+  for (const char c : std::string_view("\\_`")) t[static_cast<uint8_t>(c)] = ZnakLitera;
+  for (int c = '0'; c <= '9'; ++c) t[c] = ZnakCyfra;
+  for (int c = '{'; c <= 255; ++c) t[c] = ZnakRozszerzony;
+  for (const char c : std::string_view(" \t;")) t[static_cast<uint8_t>(c)] = ZnakOdstep;
+  for (const char c : std::string_view("*+-/:^")) t[static_cast<uint8_t>(c)] = ZnakOperator;
+  for (const char c : std::string_view("()[]")) t[static_cast<uint8_t>(c)] = ZnakNawias;
+  for (const char c : std::string_view(",.")) t[static_cast<uint8_t>(c)] = ZnakKropka;
+  for (const char c : std::string_view("\"'")) t[static_cast<uint8_t>(c)] = ZnakCudzyslow;
+  return t;
+}();
+static_assert(kRodzajZnaku.size() == 256);
+static_assert(kRodzajZnaku['['] == ZnakNawias && kRodzajZnaku['^'] == ZnakOperator);
+static_assert(kRodzajZnaku['@'] == ZnakInny && kRodzajZnaku[255] == ZnakRozszerzony);
+// WytnijSlowo looks for the two quotes by name.
+static_assert([] {
+  int cudzyslowy = 0;
+  for (const uint8_t k : kRodzajZnaku) cudzyslowy += k == ZnakCudzyslow;
+  return cudzyslowy == 2 && kRodzajZnaku['\''] == ZnakCudzyslow &&
+         kRodzajZnaku['"'] == ZnakCudzyslow;
+}());
+
+// The class of the byte at 1-based position `pozycja`; ZnakInny outside the line.
+inline uint8_t KlasaNa(std::string_view linia, std::size_t pozycja) {
+  if (pozycja == 0 || pozycja > linia.size()) return ZnakInny;
+  return kRodzajZnaku[static_cast<uint8_t>(linia[pozycja - 1])];
+}
+
+constexpr bool JestZnakiemSlowa(uint8_t klasa) {
+  return klasa == ZnakLitera || klasa == ZnakRozszerzony;
+}
+
+// The bytes that words are made of, by JestZnakiemSlowa.
+inline constexpr std::array<bool, 256> kZnakSlowa = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0; c < 256; ++c) t[c] = JestZnakiemSlowa(kRodzajZnaku[c]);
+  return t;
+}();
+
+// The bytes at 1-based positions od to do_ - 1; empty past the end of the line.
+inline std::string_view Wycinek(std::string_view linia, std::size_t od, std::size_t do_) {
+  if (od > linia.size()) return {};
+  return linia.substr(od - 1, do_ - od);
+}
+
+// The first position from `pozycja` (1 or more) on that holds no digit.
+inline std::size_t KoniecCyfr(std::string_view linia, std::size_t pozycja) {
+  while (pozycja <= linia.size() && static_cast<unsigned char>(linia[pozycja - 1] - '0') <= 9)
+    ++pozycja;
+  return pozycja;
+}
+
+}  // namespace narzedzia_detail
+
 // The class (ZnakInny .. ZnakCudzyslow) of byte c. Every byte has exactly one.
-uint8_t RodzajZnaku(uint8_t c);
+inline uint8_t RodzajZnaku(uint8_t c) { return narzedzia_detail::kRodzajZnaku[c]; }
 
 // The capital of c: a-z and the nine Polish small letters map to their
 // capitals; every other byte (other accented letters included) is returned
@@ -54,15 +118,50 @@ uint8_t RodzajGloski(uint8_t c);
 
 // Moves `pozycja` over blanks (ZnakOdstep), never past the last byte: it
 // stops on the first byte that is no blank, or on the last byte of the line.
-void PominOdstepy(std::string_view linia, std::size_t& pozycja);
+inline void PominOdstepy(std::string_view linia, std::size_t& pozycja) {
+  using namespace narzedzia_detail;
+  assert(pozycja >= 1);
+  // Stops on the last byte whatever its class; the length is tested first.
+  while (pozycja < linia.size() &&
+         kRodzajZnaku[static_cast<uint8_t>(linia[pozycja - 1])] == ZnakOdstep)
+    ++pozycja;
+}
 
 // The word that CzytajSlowo reads, as a view into `linia`; the cursor moves
 // the same way.
-std::string_view WytnijSlowo(std::string_view linia, std::size_t& pozycja);
+inline std::string_view WytnijSlowo(std::string_view linia, std::size_t& pozycja) {
+  using namespace narzedzia_detail;
+  assert(pozycja >= 1);
+  if (KlasaNa(linia, pozycja) == ZnakCudzyslow) {
+    std::size_t koniec = pozycja + 1;
+    while (koniec <= linia.size() && linia[koniec - 1] != '\'' && linia[koniec - 1] != '"')
+      ++koniec;
+    const std::string_view slowo = Wycinek(linia, pozycja + 1, koniec);
+    pozycja = koniec;  // the closing quote, or length + 1 when there is none
+    return slowo;
+  }
+  // 0-based from here: the word is linia[od, do_).
+  const std::size_t od = pozycja - 1;
+  std::size_t do_ = od;
+  while (do_ < linia.size() && kZnakSlowa[static_cast<uint8_t>(linia[do_])]) ++do_;
+  pozycja = do_;
+  return do_ > od ? linia.substr(od, do_ - od) : std::string_view();
+}
 
 // The number that CzytajLiczbe reads, as a view into `linia` with its
 // separator as written ("," or "."); the cursor moves the same way.
-std::string_view WytnijLiczbe(std::string_view linia, std::size_t& pozycja);
+inline std::string_view WytnijLiczbe(std::string_view linia, std::size_t& pozycja) {
+  using namespace narzedzia_detail;
+  assert(pozycja >= 1);
+  const std::size_t start = pozycja;
+  if (pozycja <= linia.size() && linia[pozycja - 1] == '-') ++pozycja;
+  pozycja = KoniecCyfr(linia, pozycja);
+  if (pozycja < linia.size() && KlasaNa(linia, pozycja) == ZnakKropka)
+    pozycja = KoniecCyfr(linia, pozycja + 1);
+  const std::string_view liczba = Wycinek(linia, start, pozycja);
+  --pozycja;
+  return liczba;
+}
 
 // Reads a word into `slowo`. A quote at the position opens a text that runs
 // to the next quote of either kind (the position ends on it) or, unclosed, to
