@@ -14,7 +14,7 @@ if [ $# -ge 1 ]; then
 else
   "$root/scripts/install-deps"
   "$root/scripts/build" "$root/build/release" -DCMAKE_BUILD_TYPE=Release -DSTROFIK_TESTS=OFF -DSTROFIK_BENCH=OFF
-  strofik=$root/build/release/shell/strofik
+  strofik=$root/build/release/app/strofik
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -23,8 +23,8 @@ else
   "$root/scripts/build" "$root/build/release" -DCMAKE_BUILD_TYPE=Release -DSTROFIK_TESTS=OFF -DSTROFIK_BENCH=ON
   "$root/scripts/build" "$root/build/bezokna" -DCMAKE_BUILD_TYPE=Release -DSTROFIK_TESTS=OFF \
     -DSTROFIK_BENCH=OFF -DSTROFIK_WINDOW=OFF
-  strofik=$root/build/release/shell/strofik
-  bezokna=$root/build/bezokna/shell/strofik
+  strofik=$root/build/release/app/strofik
+  bezokna=$root/build/bezokna/app/strofik
 fi
 drzewo=$(dirname "$(dirname "$strofik")")
 podloga=$drzewo/bench/podloga_losowan

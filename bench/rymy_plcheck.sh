@@ -5,10 +5,10 @@
 # --any-split (rhymed lines move their split point); STROFIK_TOOLS names another
 # folder of the tools. Prints plcheck's shares of
 # verse lines with no flagged grammar error and with no flagged error at all.
-# Usage: bench/rymy_plcheck.sh [path to strofik]   (default: build/test/shell/strofik)
+# Usage: bench/rymy_plcheck.sh [path to strofik]   (default: build/test/app/strofik)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-strofik=$(realpath "${1:-$root/build/test/shell/strofik}")
+strofik=$(realpath "${1:-$root/build/test/app/strofik}")
 plcheck="${STROFIK_TOOLS:-$root/../shared/tools}/plcheck"
 [ -x "$plcheck" ] || { echo "rymy_plcheck: no $plcheck" >&2; exit 2; }
 work=$(mktemp -d)

@@ -4,12 +4,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "checker/pisownia.h"
 #include "checker/sprawdzanie.h"
 #include "loading/BladPliku.h"
 #include "loading/Wczytywanie.h"
+#include "shell/katalogi_danych.h"
 #include "shell/konsola.h"
 #include "shell/teksty.h"
 #include "shell/wybor_slownika.h"
@@ -29,15 +29,11 @@ TUstawieniaSprawdzania DomyslneUstawieniaSprawdzania() {
   const char* folder = std::getenv(kZmiennaPisowni);
   ustawienia.FolderPisowni = folder != nullptr && *folder != '\0' ? folder : kFolderPisowni;
 
-  std::error_code blad;
-  const std::filesystem::path folderProgramu =
-      std::filesystem::read_symlink("/proc/self/exe", blad).parent_path();
-  const std::filesystem::path obok = folderProgramu / kPlikDozwolonych;
-  ustawienia.Dozwolone = obok.string();
-  // Beside the program in a build tree, else in the installation's data folder.
-  if (!std::filesystem::exists(obok, blad))
-    ustawienia.Dozwolone =
-        (folderProgramu / STROFIK_DANE_WZGLEDNIE / kPlikDozwolonych).lexically_normal().string();
+  // Beside the program in a build tree, else in the data folders; when none
+  // has it, the message names the installation's.
+  ustawienia.Dozwolone = ZnajdzDane(kPlikDozwolonych);
+  if (ustawienia.Dozwolone.empty())
+    ustawienia.Dozwolone = FolderDanychInstalacji() + "/" + kPlikDozwolonych;
   return ustawienia;
 }
 
@@ -53,14 +49,14 @@ int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustaw
     tekst += TPisownia::PlikSlow;
     tekst += "). Zainstaluj pakiet hunspell-pl."_cp;
     ui.PokazKomunikat(tekst);
-    return kSprawdzenieNieznane;
+    return kKodBladPliku;
   }
   if (!WczytajDozwolone(*pisownia, ustawienia.Dozwolone)) {
     std::string tekst("Nie można odczytać listy słów dozwolonych "_cp);
     tekst += Utf8NaCp1250(ustawienia.Dozwolone);
     tekst += '.';
     ui.PokazKomunikat(tekst);
-    return kSprawdzenieNieznane;
+    return kKodBladPliku;
   }
 
   TLinieWpisow linie;
@@ -70,7 +66,7 @@ int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustaw
     });
   } catch (const TBladPliku& blad) {
     ui.PokazBlad(blad);
-    return kSprawdzenieNieznane;
+    return kKodBladPliku;
   }
 
   const TWynikSprawdzenia wynik = SprawdzWpisy(nazwa, linie, *pisownia);
@@ -78,14 +74,13 @@ int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustaw
     wyjscie += linia;
     wyjscie += '\n';
   }
-  return wynik.WpisyZNieznanymi + wynik.NieznaneSlowa == 0 ? kSprawdzenieCzyste
-                                                           : kSprawdzenieNieznane;
+  return wynik.WpisyZNieznanymi + wynik.NieznaneSlowa == 0 ? kKodGotowe : kKodBladPliku;
 }
 
 int SprawdzNaKonsoli(const std::vector<std::string>& argumenty) {
   if (argumenty.size() > 1) {
     PiszNaBledy(kSprawdzenieZaDuzoSlownikow);
-    return kSprawdzenieZleArgumenty;
+    return kKodOdmowa;
   }
   TKonsola ui;
   std::string wyjscie;
@@ -93,7 +88,7 @@ int SprawdzNaKonsoli(const std::vector<std::string>& argumenty) {
                                  DomyslneUstawieniaSprawdzania(), ui, wyjscie);
   if (const int blad = ZapiszCalosc(STDOUT_FILENO, wyjscie); blad != 0) {
     ui.PokazBlad(TBladPliku(blad, std::string(kNazwaStandardowegoWyjscia)));
-    return kSprawdzenieNieznane;
+    return kKodBladPliku;
   }
   return kod;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "shell/interfejs.h"
+#include "shell/kody_wyjscia.h"
 
 // Where the check finds its files (paths in the system's encoding).
 struct TUstawieniaSprawdzania {
@@ -16,19 +17,16 @@ struct TUstawieniaSprawdzania {
 };
 
 // The folder named by the environment variable STROFIK_HUNSPELL, else
-// /usr/share/hunspell; the allow-list dozwolone.txt beside the program, else
-// in ../share/strofik from its folder (where the installation puts it).
+// /usr/share/hunspell; the allow-list dozwolone.txt where the program's data
+// files are found (ZnajdzDane: beside the program in a build tree, else in
+// the data folders and the installation's).
 TUstawieniaSprawdzania DomyslneUstawieniaSprawdzania();
-
-// Exit statuses of a check.
-inline constexpr int kSprawdzenieCzyste = 0;        // every form and word is known
-inline constexpr int kSprawdzenieNieznane = 1;      // something is unknown, or a file failed
-inline constexpr int kSprawdzenieZleArgumenty = 2;  // more than one dictionary
 
 // Checks the dictionary `nazwa` and appends the report's lines, each ended
 // by a line feed, to `wyjscie` (UTF-8). A dictionary that cannot be read goes
 // to ui.PokazBlad, a missing spelling dictionary or allow-list to
-// ui.PokazKomunikat; the report is then empty.
+// ui.PokazKomunikat; the report is then empty. Returns a status of
+// shell/kody_wyjscia.h (1: something unknown, or a file failed).
 int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustawienia,
                    TInterfejs& ui, std::string& wyjscie);
 

@@ -322,6 +322,12 @@ bool SpelniaForme(const TForma& forma, const std::array<std::string, 4>& wersy) 
   return true;
 }
 
+std::vector<TOpisSchematu> Schematy() {
+  std::vector<TOpisSchematu> schematy;
+  for (const TUklad& u : kUklady) schematy.push_back({u.Schemat, u.Nazwa});
+  return schematy;
+}
+
 bool CzytajSchemat(std::string_view tekst, TSchemat& schemat) {
   for (const TUklad& u : kUklady) {
     if (RowneBezWielkosci(tekst, u.Nazwa)) {

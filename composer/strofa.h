@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The rhyme scheme of a stanza; Brak is no rhyme.
 enum class TSchemat : uint8_t { Brak, ABAB, AABB, ABBA };
@@ -45,6 +46,14 @@ void ZapomnijWersy();
 // range; lines of one rhyme rhyme (Rymuja); the two rhymes differ; and no
 // line ends with the last word of another.
 bool SpelniaForme(const TForma& forma, const std::array<std::string, 4>& wersy);
+
+// Every rhyme scheme but Brak with its name, in the order a list offers them:
+// ABAB, AABB, ABBA. CzytajSchemat reads these names.
+struct TOpisSchematu {
+  TSchemat Schemat;
+  std::string_view Nazwa;
+};
+std::vector<TOpisSchematu> Schematy();
 
 // Reads a scheme name, ABAB, AABB or ABBA in any case, into `schemat`.
 // Returns false, leaving it unchanged, for any other text.

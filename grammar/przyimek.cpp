@@ -78,7 +78,7 @@ bool MaPrzyimek(const TCzasownik& Czasownik) {
 CStr DobierzPrzyimek(const TCzasownik& Czasownik, uint16_t Rzeczownik, std::string_view fraza) {
   const TPrzyimek* p = PrzyimekDopelnienia(Czasownik.PrzyimekZaimek);
   if (p == nullptr) return {};
-  const bool ze = Czasownik.PrzyimekZaimek == 4 && ZePrzed(fraza);
+  const bool ze = Czasownik.PrzyimekZaimek % 10 == 4 && ZePrzed(fraza);
   const bool dluzszy = !p->Dluzsze.empty() && (PierwszaOsobaPojedyncza(Rzeczownik) || ze);
   CStr przyimek(dluzszy ? p->Dluzsze : p->Slowo);
   przyimek.push_back(' ');

@@ -46,7 +46,7 @@ bool MaPrzyimek(const TCzasownik& Czasownik);
 
 // "na ", "o ", "od ", "ode ", "z ", "ze " or empty, by the units digit of the
 // verb's PrzyimekZaimek, the object noun's index and the phrase as written:
-// "ode"/"ze" for kJa and kNiepisaneJa, and "ze" (for PrzyimekZaimek exactly 4) before
+// "ode"/"ze" for kJa and kNiepisaneJa, and "ze" (whatever the pronoun after the verb) before
 // "s", "z", "ś", "ź" or "ż" and a consonant or any character that is not a letter
 // ("sz" counts as one consonant: ze szkłem, z szumem), and before "łz" (ze łzą).
 CStr DobierzPrzyimek(const TCzasownik& Czasownik, uint16_t Rzeczownik, std::string_view fraza);

@@ -22,9 +22,9 @@ class TInterfejs {
   virtual void DopiszInfo(std::string_view linia) = 0;
 };
 
-// How a batch writes its poem: Windows-1250 with CR LF after each line (the
-// program's own form), or UTF-8 with LF (--utf8). Standard output always
-// gets UTF-8; with CR LF in the first form.
+// How a poem is written: Windows-1250 with CR LF after each line (the
+// program's own form), or UTF-8 with LF (--utf8, and always on standard
+// output). The bytes are built by shell/tresc_wiersza.h.
 enum class TKodowanieWiersza { Cp1250, Utf8 };
 
 // How the start-up ended.

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/katalogi_danych.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <utility>
 
 namespace {
 
@@ -14,7 +19,28 @@ void DodajBezwzgledny(std::vector<std::string>& katalogi, std::string_view katal
   if (katalog.starts_with('/')) katalogi.emplace_back(katalog);
 }
 
+std::string SciezkaZProc() {
+  std::error_code blad;
+  return std::filesystem::read_symlink("/proc/self/exe", blad).string();
+}
+
+// True when `nazwa` is a regular file; a name that is something else but a
+// folder goes into `pominiete` when given.
+bool JestPlikiem(const std::string& nazwa, std::vector<std::string>* pominiete) {
+  const TRodzajPliku rodzaj = RodzajPliku(nazwa);
+  if (rodzaj == TRodzajPliku::Inny && pominiete != nullptr) pominiete->push_back(nazwa);
+  return rodzaj == TRodzajPliku::Zwykly;
+}
+
+std::string WFolderze(std::string folder, std::string_view plik) {
+  if (!folder.ends_with('/')) folder += '/';
+  folder += plik;
+  return folder;
+}
+
 }  // namespace
+
+TSciezkaProgramu gSciezkaProgramu = SciezkaZProc;
 
 std::vector<std::string> KatalogiDanych() {
   std::vector<std::string> katalogi;
@@ -32,4 +58,42 @@ std::vector<std::string> KatalogiDanych() {
     systemowe.remove_prefix(dwukropek + 1);
   }
   return katalogi;
+}
+
+std::optional<std::string> FolderProgramu() {
+  const std::filesystem::path program(gSciezkaProgramu());
+  if (!program.is_absolute() || !program.has_parent_path()) return std::nullopt;
+  return program.parent_path().string();
+}
+
+std::optional<std::string> WzgledemProgramu(std::string_view wzgledna) {
+  const std::optional<std::string> folder = FolderProgramu();
+  if (!folder) return std::nullopt;
+  return (std::filesystem::path(*folder) / wzgledna).lexically_normal().string();
+}
+
+std::string FolderDanychInstalacji() {
+  // STROFIK_DANE_WZGLEDNIE and STROFIK_DANE_INSTALACJI: the data folder
+  // relative to the installed program's folder, and its absolute place, from
+  // the install layout (shell/CMakeLists.txt).
+  return WzgledemProgramu(STROFIK_DANE_WZGLEDNIE).value_or(STROFIK_DANE_INSTALACJI);
+}
+
+TRodzajPliku RodzajPliku(const std::string& nazwa) {
+  struct stat opis {};
+  if (::stat(nazwa.c_str(), &opis) != 0) return TRodzajPliku::Brak;
+  if (S_ISDIR(opis.st_mode)) return TRodzajPliku::Folder;
+  return S_ISREG(opis.st_mode) ? TRodzajPliku::Zwykly : TRodzajPliku::Inny;
+}
+
+std::string ZnajdzDane(std::string_view plik, std::vector<std::string>* pominiete) {
+  if (std::optional<std::string> obok = WzgledemProgramu(plik);
+      obok && JestPlikiem(*obok, pominiete))
+    return *std::move(obok);
+  for (const std::string& katalog : KatalogiDanych()) {
+    std::string nazwa = WFolderze(WFolderze(katalog, "strofik"), plik);
+    if (JestPlikiem(nazwa, pominiete)) return nazwa;
+  }
+  std::string nazwa = WFolderze(FolderDanychInstalacji(), plik);
+  return JestPlikiem(nazwa, pominiete) ? nazwa : std::string();
 }

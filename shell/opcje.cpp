@@ -2,6 +2,7 @@
 #include "shell/opcje.h"
 
 #include "shell/teksty.h"
+#include "text/liczby.h"
 
 namespace {
 
@@ -73,18 +74,9 @@ const TOpcja* Znajdz(std::string_view arg, std::optional<std::string_view>& wart
 }  // namespace
 
 std::optional<uint32_t> CzytajZiarno(std::string_view tekst) {
-  bool ujemne = false;
-  if (!tekst.empty() && (tekst.front() == '+' || tekst.front() == '-')) {
-    ujemne = tekst.front() == '-';
-    tekst.remove_prefix(1);
-  }
-  if (tekst.empty()) return std::nullopt;
-  uint32_t wartosc = 0;  // unsigned arithmetic wraps modulo 2^32
-  for (const char c : tekst) {
-    if (c < '0' || c > '9') return std::nullopt;
-    wartosc = wartosc * 10u + static_cast<uint32_t>(c - '0');
-  }
-  return ujemne ? 0u - wartosc : wartosc;
+  const std::optional<TLiczba> liczba = CzytajLiczbe(tekst);
+  if (!liczba) return std::nullopt;
+  return liczba->Ujemna ? 0u - liczba->Modulo32 : liczba->Modulo32;
 }
 
 std::optional<std::string> CzytajOpcje(std::span<const std::string_view> argumenty, TOpcje& opcje) {

@@ -11,6 +11,7 @@
 #include "shell/raport.h"
 #include "shell/start.h"
 #include "shell/teksty.h"
+#include "shell/tresc_wiersza.h"
 #include "shell/wybor_slownika.h"
 #include "shell/zapis.h"
 #include "text/kodowanie.h"
@@ -40,8 +41,7 @@ class TWyjscieLinii {
  public:
   void Dopisz(std::string_view linia) {
     if (!dobrze_) return;
-    DopiszJakoUtf8(linia, bufor_);
-    bufor_ += '\n';
+    DopiszLinieWiersza(bufor_, linia, TKodowanieWiersza::Utf8);
     if (bufor_.size() >= kPorcja) Wypisz();
   }
   // Writes what is left; the exit code of the whole output.
@@ -109,7 +109,7 @@ int RaportNaKonsoli(const std::vector<std::string>& argumenty) {
   return wyjscie.Zakoncz();
 }
 
-int StartNaKonsoli(const std::vector<std::string>& argumenty, bool zOknem, const TForma& forma,
+int StartNaKonsoli(const std::vector<std::string>& argumenty, TBrakOkna brak, const TForma& forma,
                    TKodowanieWiersza kodowanie) {
   TKonsola ui;
   switch (PrzebiegStartu(ui, argumenty, forma, kodowanie)) {
@@ -118,6 +118,10 @@ int StartNaKonsoli(const std::vector<std::string>& argumenty, bool zOknem, const
     case TWynikStartu::WsadOdrzucony: return kKodOdmowa;
     case TWynikStartu::Interaktywnie: break;
   }
-  PiszNaBledy(zOknem ? kBrakEkranu : kBrakOkna);
+  switch (brak) {
+    case TBrakOkna::WKompilacji: PiszNaBledy(kBrakOkna); break;
+    case TBrakOkna::Ekranu: PiszNaBledy(kBrakEkranu); break;
+    case TBrakOkna::Modulu: PiszNaBledy(kBrakModulu); break;
+  }
   return kKodOdmowa;
 }

@@ -11,11 +11,7 @@
 
 #include "composer/strofa.h"
 #include "shell/interfejs.h"
-
-// Exit statuses of a run without a window.
-inline constexpr int kKodGotowe = 0;     // a batch written, a report or a text printed
-inline constexpr int kKodBladPliku = 1;  // a file could not be read or written
-inline constexpr int kKodOdmowa = 2;     // wrong arguments, or the window cannot open
+#include "shell/kody_wyjscia.h"
 
 // True when a display is there for the window: DISPLAY, WAYLAND_DISPLAY or
 // QT_QPA_PLATFORM is set and not empty.
@@ -45,9 +41,14 @@ bool SlownikPolecenia(TInterfejs& ui, const std::vector<std::string>& argumenty)
 // standard output as UTF-8. More than one argument is refused.
 int RaportNaKonsoli(const std::vector<std::string>& argumenty);
 
+// Why an interactive form runs on the console: the build has no window, no
+// display is there, or the window's module could not be opened.
+enum class TBrakOkna { WKompilacji, Ekranu, Modulu };
+
 // The start-up on the console: a batch runs; an interactive form, which
-// needs the window, is refused with a pointer to the batch form, telling
-// whether the build has a window (`zOknem`) that a display would open.
-// A batch writes its stanzas in `forma` and its poem in `kodowanie`.
-int StartNaKonsoli(const std::vector<std::string>& argumenty, bool zOknem, const TForma& forma = {},
+// needs the window, is refused with a pointer to the batch form, telling why
+// the window is not there (`brak`). A batch writes its stanzas in `forma` and
+// its poem in `kodowanie`.
+int StartNaKonsoli(const std::vector<std::string>& argumenty, TBrakOkna brak,
+                   const TForma& forma = {},
                    TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);

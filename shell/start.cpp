@@ -7,10 +7,12 @@
 #include "shell/wsad.h"
 #include "shell/wybor_slownika.h"
 
+bool PotrzebujeOkna(const std::vector<std::string>& argumenty) { return argumenty.size() < 2; }
+
 TWynikStartu PrzebiegStartu(TInterfejs& ui, const std::vector<std::string>& argumenty,
                             const TForma& forma, TKodowanieWiersza kodowanie) {
   for (const std::string_view linia : kWersje) ui.DopiszInfo(linia);
   if (!PierwszySlownik(ui, argumenty)) return TWynikStartu::BladPliku;
-  if (argumenty.size() < 2) return TWynikStartu::Interaktywnie;
+  if (PotrzebujeOkna(argumenty)) return TWynikStartu::Interaktywnie;
   return UruchomWsad(ui, argumenty, forma, kodowanie);
 }

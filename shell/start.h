@@ -10,6 +10,10 @@
 #include "composer/strofa.h"
 #include "shell/interfejs.h"
 
+// True for the forms of the command line that wait for the user (no
+// argument or one), which need the window; a batch (two or more) never does.
+bool PotrzebujeOkna(const std::vector<std::string>& argumenty);
+
 // The start-up steps that the window's creation runs: the version lines, the
 // first dictionary, and with two or more arguments the batch. `argumenty` are
 // the positional arguments after the program's name, in the system's encoding;

@@ -13,12 +13,15 @@ inline constexpr std::string_view kTytul = "Strofik";
 inline constexpr std::string_view kWersje[] = {"Strofik wersja 1.25", "Gramatyka wersja 3.06",
                                                "Build 24.06.2004"};
 inline constexpr std::string_view kDomyslnySlownik = "default.slk";
-// The default dictionary of an installed copy, under each data folder.
-inline constexpr std::string_view kZainstalowanySlownik = "strofik/default.slk";
 inline constexpr std::string_view kPodpis = "Napisane przez program Strofik wersja 1.25";
 
 inline constexpr std::string_view kBrakSlownikaPrzed = "Wczytywany plik słownika "_cp;
 inline constexpr std::string_view kBrakSlownikaPo = " nie istnieje.";
+// A default dictionary that the user never named and that is a named pipe or
+// a device: passed over, never opened.
+inline constexpr std::string_view kPominietyDomyslnyPrzed = "Domyślny słownik "_cp;
+inline constexpr std::string_view kPominietyDomyslnyPo =
+    " nie jest zwykłym plikiem; pominięto go."_cp;
 
 inline constexpr std::string_view kOdmowaNaglowek =
     "Program uruchomiono z nieprawidłowymi parametrami:"_cp;
@@ -83,8 +86,8 @@ inline constexpr std::string_view kPomoc =
     "\n"
     "Argumenty po trzecim są pomijane. LICZBA_STROF to liczba całkowita od 1 do 1000000.\n"
     "Plik wyjścia dostaje tekst w Windows-1250 z końcami wierszy CR LF, zakończony podpisem.\n"
-    "PLIK_WYJŚCIA \"-\" to standardowe wyjście: wiersz idzie tam jako UTF-8 (końce CR LF\n"
-    "zostają). Przy złych argumentach istniejący plik wyjścia zostaje nietknięty.\n"
+    "PLIK_WYJŚCIA \"-\" to standardowe wyjście: wiersz idzie tam jako UTF-8 z końcami LF.\n"
+    "Przy złych argumentach istniejący plik wyjścia zostaje nietknięty.\n"
     "\n"
     "Opcje (przed argumentami; \"--\" kończy opcje):\n"
     "  --seed N    ziarno losowania, liczba całkowita brana modulo 2^32 (bez tej opcji\n"
@@ -122,9 +125,20 @@ inline constexpr std::string_view kBrakEkranu =
 inline constexpr std::string_view kBrakOkna =
     "Ta wersja programu nie ma okna.\n"
     "Wiersz do pliku: strofik LICZBA_STROF PLIK_WYJŚCIA; więcej: strofik --help\n";
+// A display is there, but the window's module could not be opened (told
+// before, with its reason).
+inline constexpr std::string_view kBrakModulu =
+    "Okno programu jest niedostępne, bo nie wczytano jego modułu.\n"
+    "Wiersz do pliku: strofik LICZBA_STROF PLIK_WYJŚCIA; więcej: strofik --help\n";
 // A display is there, but the window's module cannot be opened; the system's
-// reason follows (UTF-8).
+// reason follows (UTF-8), or the module's name and what is wrong with it.
 inline constexpr std::string_view kBrakModuluOkna = "Nie można wczytać modułu okna programu: ";
+inline constexpr std::string_view kModulNieJestPlikiem = "to nie jest zwykły plik";
+inline constexpr std::string_view kModulUszkodzony = "plik jest ucięty albo uszkodzony";
+// The program's own path cannot be known (no /proc), so neither can its
+// window's module.
+inline constexpr std::string_view kModulBezSciezkiProgramu =
+    "Nie można ustalić ścieżki programu (brak /proc), więc nie wczytano modułu okna.\n";
 
 // A refused command line: the fault's text, then kWiecejPomocy.
 inline constexpr std::string_view kNieznanaOpcja = "Nieznana opcja: ";

@@ -13,9 +13,11 @@
 #include "composer/wers.h"
 #include "shell/konsola.h"
 #include "shell/teksty.h"
+#include "shell/tresc_wiersza.h"
 #include "shell/wybor_slownika.h"
 #include "shell/zapis.h"
 #include "text/kodowanie.h"
+#include "text/liczby.h"
 
 namespace {
 
@@ -64,19 +66,9 @@ std::string Odmowa(const std::string* brakujacySlownik, bool zlaLiczba,
 }  // namespace
 
 uint32_t LiczbaStrof(std::string_view tekst) {
-  bool ujemna = false;
-  if (!tekst.empty() && (tekst.front() == '+' || tekst.front() == '-')) {
-    ujemna = tekst.front() == '-';
-    tekst.remove_prefix(1);
-  }
-  if (tekst.empty()) return 0;
-  uint32_t wartosc = 0;
-  for (const char c : tekst) {
-    if (c < '0' || c > '9') return 0;
-    wartosc = wartosc * 10 + static_cast<uint32_t>(c - '0');
-    if (wartosc > kNajwiecejStrof) return 0;  // checked per digit: never wraps
-  }
-  return ujemna ? 0 : wartosc;
+  const std::optional<TLiczba> liczba = CzytajLiczbe(tekst);
+  if (!liczba || liczba->Ujemna || liczba->Wartosc > kNajwiecejStrof) return 0;
+  return static_cast<uint32_t>(liczba->Wartosc);
 }
 
 TWyjscieWsadu::~TWyjscieWsadu() {
@@ -85,8 +77,9 @@ TWyjscieWsadu::~TWyjscieWsadu() {
 
 bool TWyjscieWsadu::Otworz(const std::string& nazwa, TKodowanieWiersza kodowanie) {
   assert(deskryptor_ < 0);
-  utf8_ = kodowanie == TKodowanieWiersza::Utf8;
+  kodowanie_ = kodowanie;
   if (nazwa == kStandardoweWyjscie) {
+    kodowanie_ = TKodowanieWiersza::Utf8;
     nazwa_ = kNazwaStandardowegoWyjscia;
     deskryptor_ = STDOUT_FILENO;
     standardowe_ = true;
@@ -143,6 +136,19 @@ bool TWyjscieWsadu::TenSamCo(const std::string& inny) const {
   return ::stat(inny.c_str(), &opis) == 0 && opis.st_dev == urzadzenie && opis.st_ino == wezel;
 }
 
+void TWyjscieWsadu::Porzuc() {
+  if (!utworzony_ || deskryptor_ < 0) return;
+  // Only the file made here goes, even if the name was taken over meanwhile.
+  struct stat otwarty {
+  }, podNazwa{};
+  if (::fstat(deskryptor_, &otwarty) == 0 && ::stat(nazwa_.c_str(), &podNazwa) == 0 &&
+      otwarty.st_dev == podNazwa.st_dev && otwarty.st_ino == podNazwa.st_ino)
+    ::unlink(nazwa_.c_str());
+  ::close(deskryptor_);
+  deskryptor_ = -1;
+  utworzony_ = false;
+}
+
 void TWyjscieWsadu::Polacz() {
   if (!czekaNaCzytelnika_) return;
   do {
@@ -163,13 +169,13 @@ void TWyjscieWsadu::Oproznij() {
 
 void TWyjscieWsadu::PiszLinie(std::string_view linia) {
   assert(deskryptor_ >= 0);
-  if (standardowe_ || utf8_) {
-    DopiszJakoUtf8(linia, bufor_);
-  } else {
-    bufor_ += linia;
-  }
-  bufor_ += utf8_ ? kKoniecLiniiUtf8 : kKoniecLinii;
+  DopiszLinieWiersza(bufor_, linia, kodowanie_);
   if (bufor_.size() >= kRozmiarBufora) Wypisz();
+}
+
+void TWyjscieWsadu::PiszPodpis() {
+  assert(deskryptor_ >= 0);
+  DopiszPodpis(bufor_, kodowanie_);
 }
 
 void TWyjscieWsadu::Wypisz() {
@@ -194,7 +200,7 @@ uint32_t PiszStrofy(TWyjscieWsadu& wyjscie, uint32_t strofy, const TForma& forma
     for (const std::string& wers : wersy) wyjscie.PiszLinie(wers);
     wyjscie.PiszLinie("");
   }
-  wyjscie.PiszLinie(kPodpis);
+  wyjscie.PiszPodpis();
   return niespelnione;
 }
 
@@ -222,10 +228,14 @@ TWynikStartu UruchomWsad(TInterfejs& ui, const std::vector<std::string>& argumen
     ui.PokazKomunikat(Odmowa(slownikJest ? nullptr : &slownik, strofy == 0,
                              wyjscieJest ? nullptr : &nazwaWyjscia, bladWyjscia,
                              wSlownik ? &slownikWsadu : nullptr, wyjscie.Nazwa()));
+    if (wyjscieJest) wyjscie.Porzuc();
     return TWynikStartu::WsadOdrzucony;
   }
 
-  if (zSlownikiem && !ZaladujIZglos(ui, slownik)) return TWynikStartu::BladPliku;
+  if (zSlownikiem && !ZaladujIZglos(ui, slownik)) {
+    wyjscie.Porzuc();
+    return TWynikStartu::BladPliku;
+  }
   try {
     wyjscie.Polacz();
     wyjscie.Oproznij();

@@ -26,10 +26,9 @@ uint32_t LiczbaStrof(std::string_view tekst);
 
 // The output of a batch, written line by line through a buffer, so that a
 // batch of any size takes the same memory. The name "-" stands for standard
-// output, which gets the lines as UTF-8; a file gets the Windows-1250 bytes.
-// Every line goes out followed by CR LF; with TKodowanieWiersza::Utf8 a file
-// gets UTF-8 too, and every line ends with LF. Errors are TBladPliku naming
-// the file, with the system's text.
+// output, which gets UTF-8 with LF line ends; a file gets Windows-1250 with
+// CR LF, or with TKodowanieWiersza::Utf8 UTF-8 with LF (tresc_wiersza.h).
+// Errors are TBladPliku naming the file, with the system's text.
 class TWyjscieWsadu {
  public:
   TWyjscieWsadu() = default;
@@ -50,6 +49,11 @@ class TWyjscieWsadu {
   // REQUIRES: Otworz succeeded.
   bool TenSamCo(const std::string& inny) const;
 
+  // Closes the output and removes the file that Otworz created, so that a
+  // refused or failed run leaves nothing new behind; any other output is
+  // left as it was. REQUIRES: Otworz succeeded.
+  void Porzuc();
+
   // Opens a pipe that had no reader at Otworz, waiting for one as writing
   // into a pipe does; does nothing for every other output.
   // REQUIRES: Otworz succeeded.
@@ -59,9 +63,11 @@ class TWyjscieWsadu {
   // REQUIRES: Otworz and Polacz succeeded.
   void Oproznij();
 
-  // Appends `linia` (Windows-1250, no line end) and CR LF.
+  // Appends `linia` (Windows-1250, no line end) and its line end; the
+  // signature line.
   // REQUIRES: Otworz and Polacz succeeded.
   void PiszLinie(std::string_view linia);
+  void PiszPodpis();
 
   // The output's name in messages: as given, or the name of standard output.
   const std::string& Nazwa() const { return nazwa_; }
@@ -80,7 +86,7 @@ class TWyjscieWsadu {
   bool utworzony_ = false;          // Otworz created the file
   dev_t urzadzenie_ = 0;            // the output's identity, when it existed
   ino_t wezel_ = 0;
-  bool utf8_ = false;  // UTF-8 with LF line ends
+  TKodowanieWiersza kodowanie_ = TKodowanieWiersza::Cp1250;
   std::string bufor_;
 };
 
@@ -95,7 +101,8 @@ uint32_t PiszStrofy(TWyjscieWsadu& wyjscie, uint32_t strofy, const TForma& forma
 // the dictionary, the count and the output name. Checks the dictionary, the
 // count and the output file (which must not be the batch's dictionary), and
 // refuses with one message that lists every fault; an output file that
-// existed is then left untouched, and a refusal never waits for a pipe. Otherwise loads
+// existed is then left untouched, one that the run created is removed, and a
+// refusal never waits for a pipe. Otherwise loads
 // the dictionary of the three-argument form, empties the output and writes
 // the stanzas in `forma` and the poem in `kodowanie`; stanzas that missed the
 // form are then counted on standard error. REQUIRES: argumenty.size() >= 2.

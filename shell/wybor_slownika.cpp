@@ -73,24 +73,33 @@ bool ZaladujIZglos(TInterfejs& ui, const std::string& nazwa) {
   return true;
 }
 
-std::string ZainstalowanySlownik() {
-  for (std::string nazwa : KatalogiDanych()) {
-    if (!nazwa.ends_with('/')) nazwa += '/';
-    nazwa += kZainstalowanySlownik;
-    if (PlikIstnieje(nazwa)) return nazwa;
-  }
-  return {};
+std::string ZainstalowanySlownik(std::vector<std::string>* pominiete) {
+  return ZnajdzDane(kDomyslnySlownik, pominiete);
 }
 
-std::string DomyslnySlownik() {
+std::string DomyslnySlownik(std::vector<std::string>* pominiete) {
   std::string nazwa(kDomyslnySlownik);
-  if (PlikIstnieje(nazwa)) return nazwa;
-  std::string zainstalowany = ZainstalowanySlownik();
+  const TRodzajPliku rodzaj = RodzajPliku(nazwa);
+  if (rodzaj == TRodzajPliku::Zwykly) return nazwa;
+  if (rodzaj == TRodzajPliku::Inny && pominiete != nullptr) pominiete->push_back(nazwa);
+  std::string zainstalowany = ZainstalowanySlownik(pominiete);
   return zainstalowany.empty() ? nazwa : zainstalowany;
 }
 
 bool PierwszySlownik(TInterfejs& ui, const std::vector<std::string>& argumenty) {
-  const std::string nazwa = argumenty.size() == 1 ? argumenty[0] : DomyslnySlownik();
+  std::vector<std::string> pominiete;
+  const std::string nazwa = argumenty.size() == 1 ? argumenty[0] : DomyslnySlownik(&pominiete);
+  for (const std::string& pominiety : pominiete) {
+    std::string tekst(kPominietyDomyslnyPrzed);
+    tekst += Utf8NaCp1250(pominiety);
+    tekst += kPominietyDomyslnyPo;
+    ui.PokazKomunikat(tekst);
+  }
+  if (RodzajPliku(nazwa) == TRodzajPliku::Inny && argumenty.size() != 1) {
+    // "default.slk" itself passed over, with no installed one to stand in.
+    ui.PokazKomunikat(KomunikatBrakuSlownika(nazwa));
+    return true;
+  }
   if (!PlikIstnieje(nazwa)) {
     ui.PokazKomunikat(KomunikatBrakuSlownika(nazwa));
     return true;

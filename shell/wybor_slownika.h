@@ -36,20 +36,24 @@ bool PlikIstnieje(const std::string& nazwa);
 // after such an error.
 bool ZaladujIZglos(TInterfejs& ui, const std::string& nazwa);
 
-// The installed default dictionary: the full name of "strofik/default.slk"
-// in the first data folder (KatalogiDanych) that holds it; empty when none does.
-std::string ZainstalowanySlownik();
+// The installed default dictionary: the full name of "default.slk" in the
+// first of the program's data folders (ZnajdzDane) that holds it as a
+// regular file; empty when none does. Names passed over for being neither a
+// regular file nor a folder are appended to `pominiete` when given.
+std::string ZainstalowanySlownik(std::vector<std::string>* pominiete = nullptr);
 
-// The default dictionary: "default.slk" when the working folder has it, else
-// the installed one when there is one, else "default.slk" all the same.
-std::string DomyslnySlownik();
+// The default dictionary: "default.slk" when the working folder has it as a
+// regular file, else the installed one when there is one, else "default.slk"
+// all the same (which then counts as missing). A default that the user never
+// named is never opened when it is a named pipe or a device: such names are
+// passed over and appended to `pominiete` when given.
+std::string DomyslnySlownik(std::vector<std::string>* pominiete = nullptr);
 
 // The first dictionary of a run: the only argument when there is exactly one;
-// otherwise "default.slk" in the working folder, or when it is not there the
-// installed one under its full name. Loads it when it exists, else shows the
-// missing-dictionary message (naming "default.slk" or the argument) and leaves
-// the built-in words. Returns false after a file error, already shown through
-// PokazBlad.
+// otherwise DomyslnySlownik, each default passed over told in a message of
+// its own. Loads it when it exists, else shows the missing-dictionary message
+// (naming "default.slk" or the argument) and leaves the built-in words. Returns false after a file
+// error, already shown through PokazBlad.
 bool PierwszySlownik(TInterfejs& ui, const std::vector<std::string>& argumenty);
 
 // The missing-dictionary message for `nazwa` (system encoding), in

@@ -382,7 +382,7 @@ TEST_F(Frazy, DopelnienieCasePrepositionAndNegation) {
        15,
        "ze złotym snem "},
       {"z before a vowel", {"x", 6, 4, 4}, false, {{N, okno}, {8, 0}}, 14, "z oknem "},
-      {"z when a pronoun comes with it", {"x", 6, 14, 4}, false, {{N, sen}, {8, 0}}, 15, "z snem "},
+      {"ze when a pronoun comes with it", {"x", 6, 14, 4}, false, {{N, sen}, {8, 0}}, 15, "ze snem "},
       {"o", {"x", 5, 2, 4}, false, {{N, dom}, {8, 0}}, 12, "o domu "},
       {"no form, no phrase", {"x", 4, 0, 4}, false, {{N, bezform}}, 16, ""},
       // Third-person pronouns: the bare form, or the n-form after a preposition.

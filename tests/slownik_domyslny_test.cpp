@@ -212,10 +212,6 @@ TEST(SlownikiWysylane, AttributesFitTogether) {
       if (c.Rekcja == 4 && c.PrzyimekZaimek % 10 == 0) {
         EXPECT_EQ(c.PrzyimekZaimek, 0) << slowo;
       }
-      // After a pronoun "z" never becomes "ze": "śmieje się z snu".
-      if (c.PrzyimekZaimek % 10 == 4) {
-        EXPECT_EQ(c.PrzyimekZaimek, 4) << slowo;
-      }
     }
     for (std::size_t i = WbudowanePrzymiotniki; i < IlePrzymiotnikow; ++i) {
       const uint8_t o = Przymiotniki[i].Odmiana;

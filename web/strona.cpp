@@ -18,6 +18,7 @@
 #include "shell/raport.h"
 #include "shell/start.h"
 #include "shell/teksty.h"
+#include "shell/tresc_wiersza.h"
 #include "shell/wybor_slownika.h"
 #include "shell/zapis.h"
 #include "text/kodowanie.h"
@@ -150,23 +151,14 @@ int StronaSlownik(const char* nazwa, const uint8_t* bajty, std::size_t dlugosc, 
 }
 
 const char* StronaZapis(int utf8) {
-  std::string tresc;
-  auto dopisz = [&tresc, utf8](std::string_view linia) {
-    if (utf8 != 0) {
-      DopiszJakoUtf8(linia, tresc);
-    } else {
-      tresc += linia;
-    }
-    tresc += kKoniecLinii;
-  };
   // The sheet's empty line before its first stanza is left out, so that the
   // download holds exactly the batch's bytes for the same stanzas.
   auto linia = gKartka.begin();
   if (linia != gKartka.end() && linia->empty()) ++linia;
-  for (; linia != gKartka.end(); ++linia) dopisz(*linia);
-  dopisz({});
-  dopisz(kPodpis);
-  return ZwrocTekst(std::move(tresc));
+  std::vector<std::string> linie(linia, gKartka.end());
+  linie.emplace_back();
+  return ZwrocTekst(
+      TrescWiersza(linie, utf8 != 0 ? TKodowanieWiersza::Utf8 : TKodowanieWiersza::Cp1250));
 }
 
 const char* StronaKomunikat() {

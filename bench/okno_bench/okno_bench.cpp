@@ -11,9 +11,9 @@
 
 #include "composer/losowanie.h"
 #include "grammar/slownik.h"
-#include "shell/glowne.h"
-#include "shell/okno_kartka.h"
 #include "text/kodowanie.h"
+#include "window/glowne.h"
+#include "window/okno_kartka.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/glowne.h"
+#include "window/glowne.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -7,6 +7,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -36,13 +38,13 @@
 #include "composer/strofa.h"
 #include "composer/wers.h"
 #include "grammar/slownik.h"
-#include "shell/glowne.h"
 #include "shell/interfejs.h"
-#include "shell/okno_kartka.h"
-#include "shell/okno_tlumaczenia.h"
 #include "shell/raport.h"
 #include "shell/wybor_slownika.h"
 #include "text/kodowanie.h"
+#include "window/glowne.h"
+#include "window/okno_kartka.h"
+#include "window/okno_tlumaczenia.h"
 
 // While not 0, every allocation through new of at least this many bytes
 // fails, as it does when the memory runs out.
@@ -159,6 +161,8 @@ class OknoTest : public QObject {
   void UpuszczonySlownik_data();
   void UpuszczonySlownik();
   void SkrotyCtrl();
+  void Akcje_data();
+  void Akcje();
   void WersjeWJednejLinii();
 
  private:
@@ -946,6 +950,45 @@ void OknoTest::SkrotyCtrl() {
   QTest::keyClick(okno_.get(), Qt::Key_O, Qt::ControlModifier);
   QTest::keyClick(okno_.get(), Qt::Key_S, Qt::ControlModifier);
   QTRY_COMPARE(dialogi_, (QStringList{"OpenDialog1", "SaveDialog1"}));
+}
+
+// Every command is an action of the window with its key; its button, and
+// for the report the double-click, trigger it, and a disabled action
+// disables its button.
+void OknoTest::Akcje_data() {
+  QTest::addColumn<QString>("przycisk");
+  QTest::addColumn<QKeySequence>("skrot");
+  QTest::newRow("PiszAkcja") << "PiszBtn" << QKeySequence();
+  QTest::newRow("WyczyscAkcja") << "WyczyscBtn" << QKeySequence();
+  QTest::newRow("SlownikAkcja") << "SlownikBtn" << QKeySequence(Qt::CTRL | Qt::Key_O);
+  QTest::newRow("ZapiszAkcja") << "ZapiszBtn" << QKeySequence(Qt::CTRL | Qt::Key_S);
+  QTest::newRow("RaportAkcja") << "" << QKeySequence();
+}
+
+void OknoTest::Akcje() {
+  QFETCH(QString, przycisk);
+  QFETCH(QKeySequence, skrot);
+  PokazIAktywuj();
+  auto* akcja = Kontrolka<QAction>(QTest::currentDataTag());
+  QVERIFY(okno_->actions().contains(akcja));
+  QCOMPARE(akcja->shortcut(), skrot);
+  QSignalSpy wyzwolenia(akcja, &QAction::triggered);
+  odpowiedzi_ = {QString()};
+  if (przycisk.isEmpty()) {
+    QTest::mouseDClick(Kontrolka<QPlainTextEdit>("InfoBox")->viewport(), Qt::LeftButton);
+    QCOMPARE(wyzwolenia.count(), 1);
+    return;
+  }
+  auto* btn = okno_->findChild<QPushButton*>(przycisk);
+  QVERIFY(btn != nullptr);
+  QCOMPARE(btn->text(), akcja->text());
+  QCOMPARE(btn->toolTip(), akcja->toolTip());
+  QTest::mouseClick(btn, Qt::LeftButton);
+  QCOMPARE(wyzwolenia.count(), 1);
+  akcja->setEnabled(false);
+  QVERIFY(!btn->isEnabled());
+  akcja->setEnabled(true);
+  QVERIFY(btn->isEnabled());
 }
 
 // Each version line stands on one line of InfoBox, whole.

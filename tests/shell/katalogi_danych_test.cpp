@@ -2,6 +2,8 @@
 // The data folders and the installed default dictionary found in them.
 #include "shell/katalogi_danych.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -57,6 +59,75 @@ TEST(KatalogiDanych, FollowTheVariablesAndTheirDefaults) {
   }
 }
 
+// The program's path as the tests set it in place of /proc/self/exe.
+std::string gUdawanaSciezka;
+std::string UdawanaSciezka() { return gUdawanaSciezka; }
+
+class FolderyProgramu : public TFolderTestu {
+ protected:
+  void SetUp() override {
+    TFolderTestu::SetUp();
+    gSciezkaProgramu = UdawanaSciezka;
+  }
+  void TearDown() override {
+    gSciezkaProgramu = prawdziwa_;
+    TFolderTestu::TearDown();
+  }
+  static void Utworz(const fs::path& plik) {
+    fs::create_directories(plik.parent_path());
+    ZapiszPlik(plik, "x");
+  }
+
+ private:
+  TSciezkaProgramu prawdziwa_ = gSciezkaProgramu;
+};
+
+TEST_F(FolderyProgramu, AreFoundFromTheProgramsAbsolutePathOnly) {
+  gUdawanaSciezka = "/p/bin/strofik";
+  EXPECT_EQ(FolderProgramu(), "/p/bin");
+  EXPECT_EQ(WzgledemProgramu("../lib/strofik/m.so"), "/p/lib/strofik/m.so");
+  EXPECT_EQ(FolderDanychInstalacji(), "/p/share/strofik");
+  // Without /proc the path is empty; a relative one would be taken from the
+  // working folder: neither is used, and the data folder is the absolute one
+  // the build installs to.
+  for (const std::string bez : {"", "strofik", "bin/strofik", "../bin/strofik"}) {
+    gUdawanaSciezka = bez;
+    SCOPED_TRACE(bez);
+    EXPECT_EQ(FolderProgramu(), std::nullopt);
+    EXPECT_EQ(WzgledemProgramu("../lib/strofik/m.so"), std::nullopt);
+    EXPECT_TRUE(FolderDanychInstalacji().starts_with('/')) << FolderDanychInstalacji();
+    EXPECT_TRUE(FolderDanychInstalacji().ends_with("/share/strofik")) << FolderDanychInstalacji();
+  }
+}
+
+// A data file is looked for beside the program, in the user's and the
+// system's data folders, then in the installation's data folder; a folder
+// of that name does not count, nor anything relative to the working folder.
+TEST_F(FolderyProgramu, ADataFileIsTheFirstOneFound) {
+  const fs::path prefiks = Praca().parent_path() / "prefiks";
+  gUdawanaSciezka = (prefiks / "bin/strofik").string();
+  const fs::path obok = prefiks / "bin/d.txt";
+  const fs::path uzytkownika = DaneUzytkownika() / "strofik/d.txt";
+  const fs::path systemu = DaneSystemu() / "strofik/d.txt";
+  const fs::path instalacji = prefiks / "share/strofik/d.txt";
+  EXPECT_EQ(ZnajdzDane("d.txt"), "");
+  fs::create_directories(instalacji);
+  EXPECT_EQ(ZnajdzDane("d.txt"), "");
+  fs::remove(instalacji);
+  for (const fs::path& plik : {instalacji, systemu, uzytkownika, obok}) {
+    Utworz(plik);
+    EXPECT_EQ(ZnajdzDane("d.txt"), plik.string());
+  }
+
+  gUdawanaSciezka = "bin/strofik";
+  const fs::path roboczy = fs::current_path();
+  fs::current_path(prefiks);
+  fs::remove(uzytkownika);
+  fs::remove(systemu);
+  EXPECT_EQ(ZnajdzDane("d.txt"), "");
+  fs::current_path(roboczy);
+}
+
 class ZainstalowanySlownik : public TFolderTestu {
  protected:
   // Puts maly.slk as strofik/default.slk under the data folder `dane`.
@@ -102,6 +173,31 @@ TEST_F(ZainstalowanySlownik, IsNotTriedForANamedDictionary) {
   Zainstaluj(DaneSystemu());
   const TPrzebieg p = Uruchom({"brak.slk"});
   EXPECT_TRUE(p.Bledy.starts_with("Wczytywany plik słownika brak.slk nie istnieje.\n")) << p.Bledy;
+}
+
+// A default that the user never named is never opened when it is a named
+// pipe (which would wait for a writer for ever): it is passed over with a
+// notice, and the next one stands in.
+TEST_F(ZainstalowanySlownik, ANamedPipeInItsPlaceIsPassedOverWithANotice) {
+  fs::create_directories(DaneUzytkownika() / "strofik");
+  const fs::path potok = DaneUzytkownika() / "strofik/default.slk";
+  ASSERT_EQ(::mkfifo(potok.c_str(), 0644), 0);
+  Zainstaluj(DaneSystemu());
+  TWarunki warunki;
+  warunki.Sekundy = 10;
+  const std::string pominiety = "Domyślny słownik " + potok.string() + " nie jest zwykłym plikiem; pominięto go.\n";
+  TPrzebieg p = Uruchom(warunki, {"--report"});
+  EXPECT_EQ(p.Kod, 0);
+  EXPECT_EQ(p.Bledy, pominiety);
+  EXPECT_TRUE(p.Wyjscie.starts_with("Plik słownika:  " + (DaneSystemu() / "strofik/default.slk").string() + "\n"));
+
+  // One in the working folder too, and none installed: the built-in words.
+  fs::remove(DaneSystemu() / "strofik/default.slk");
+  ASSERT_EQ(::mkfifo(Plik("default.slk").c_str(), 0644), 0);
+  p = Uruchom(warunki, {"--seed", "1", "1", "w.txt"});
+  EXPECT_EQ(p.Kod, 0);
+  EXPECT_EQ(p.Bledy, "Domyślny słownik default.slk nie jest zwykłym plikiem; pominięto go.\n" + pominiety +
+                         "Wczytywany plik słownika default.slk nie istnieje.\n");
 }
 
 TEST_F(ZainstalowanySlownik, AFolderInItsPlaceIsNoDictionary) {

@@ -25,9 +25,9 @@ TEST_F(Rymy, AFormedBatchRepeatsForASeedOnStandardOutputAndInAFile) {
   EXPECT_EQ(raz.Bledy, "");
   EXPECT_EQ(dwa.Wyjscie, raz.Wyjscie);
   ASSERT_EQ(Uruchom(z({"6", "w.txt"})).Kod, 0);
-  EXPECT_EQ(Cp1250NaUtf8(CzytajPlik(Plik("w.txt"))), raz.Wyjscie);
+  EXPECT_EQ(JakNaWyjsciu(CzytajPlik(Plik("w.txt"))), raz.Wyjscie);
 
-  const std::vector<std::string> linie = LinieCRLF(raz.Wyjscie);
+  const std::vector<std::string> linie = LinieLF(raz.Wyjscie);
   ASSERT_EQ(linie.size(), 31u);
   const TForma forma{TSchemat::ABBA, 7, 9};
   for (std::size_t s = 0; s < 6; ++s) {

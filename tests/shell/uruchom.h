@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "text/kodowanie.h"
+
 namespace fs = std::filesystem;
 
 // What one run left behind.
@@ -38,19 +40,32 @@ inline void ZapiszPlik(const fs::path& plik, std::string_view bajty) {
   std::ofstream(plik, std::ios::binary).write(bajty.data(), static_cast<std::streamsize>(bajty.size()));
 }
 
-// The lines of `tekst`, each of which must end in CR LF.
-inline std::vector<std::string> LinieCRLF(std::string_view tekst) {
+// The lines of `tekst`, each of which must end in `koniec` ("\r\n" or "\n");
+// with "\n" no line may hold a CR.
+inline std::vector<std::string> LinieZKoncem(std::string_view tekst, std::string_view koniec) {
   std::vector<std::string> linie;
   while (!tekst.empty()) {
-    const auto koniec = tekst.find("\r\n");
-    if (koniec == std::string_view::npos) {
-      ADD_FAILURE() << "a line without CR LF at the end: " << tekst;
+    const auto pozycja = tekst.find(koniec);
+    if (pozycja == std::string_view::npos) {
+      ADD_FAILURE() << "a line without its line end: " << tekst;
       break;
     }
-    linie.emplace_back(tekst.substr(0, koniec));
-    tekst.remove_prefix(koniec + 2);
+    linie.emplace_back(tekst.substr(0, pozycja));
+    if (koniec == "\n" && linie.back().find('\r') != std::string::npos)
+      ADD_FAILURE() << "a CR in a line that ends with LF: " << linie.back();
+    tekst.remove_prefix(pozycja + koniec.size());
   }
   return linie;
+}
+inline std::vector<std::string> LinieCRLF(std::string_view tekst) { return LinieZKoncem(tekst, "\r\n"); }
+inline std::vector<std::string> LinieLF(std::string_view tekst) { return LinieZKoncem(tekst, "\n"); }
+
+// What standard output gets for the bytes of a file written in Windows-1250
+// with CR LF: the same lines in UTF-8 with LF.
+inline std::string JakNaWyjsciu(std::string_view plik) {
+  std::string wynik;
+  for (const std::string& linia : LinieCRLF(plik)) wynik += Cp1250NaUtf8(linia) + "\n";
+  return wynik;
 }
 
 // A fresh temporary folder for each test: `Praca()` is the program's working
@@ -111,6 +126,7 @@ class TFolderTestu : public ::testing::Test {
   // The conditions of a run beyond its arguments.
   struct TWarunki {
     std::string Wyjscie;            // replaces the standard output; "" collects it
+    bool Dopisz = false;            // Wyjscie is opened for appending (>>), not emptied (>)
     std::vector<int> Zamkniete;     // descriptors among 0, 1, 2 closed before the start
     unsigned Sekundy = 60;          // a run still going then is killed (128 + SIGALRM)
     rlim_t Pamiec = RLIM_INFINITY;  // the limit of the data segment (RLIMIT_DATA)
@@ -128,7 +144,7 @@ class TFolderTestu : public ::testing::Test {
 
     const pid_t dziecko = ::fork();
     if (dziecko == 0) {
-      const int out = ::open(plikWyjscia.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int out = ::open(plikWyjscia.c_str(), O_WRONLY | O_CREAT | (warunki.Dopisz ? O_APPEND : O_TRUNC), 0644);
       const int err = ::open(plikBledow.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0 || ::chdir(Praca().c_str()) != 0) ::_exit(126);
       ::unsetenv("DISPLAY");

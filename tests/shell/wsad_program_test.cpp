@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The batch forms of the command line, run as a user runs them.
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -60,8 +61,22 @@ TEST_F(Wsad, MissingDictionaryBadCountAndAnExistingFolderRefuseInOneMessage) {
   EXPECT_EQ(p.Kod, 2);
   EXPECT_EQ(p.Bledy, std::string(kNaglowek) + "brak.slk - plik słownika nie istnieje\n" + kLiczba);
   EXPECT_EQ(p.Wyjscie, "");
-  ASSERT_TRUE(fs::exists(Plik("w.txt")));
-  EXPECT_EQ(fs::file_size(Plik("w.txt")), 0u);
+  EXPECT_FALSE(fs::exists(Plik("w.txt")));  // a refused run creates nothing
+}
+
+// Options after the first positional argument are positional too: the
+// refusal of "1 - --rhyme ABAB" leaves no file named "--rhyme"; and a
+// dictionary that fails to load leaves no new output either.
+TEST_F(Wsad, ARefusedOrFailedBatchCreatesNoFile) {
+  Kopiuj("maly.slk", "default.slk");
+  EXPECT_EQ(Uruchom({"1", "-", "--rhyme", "ABAB"}).Kod, 2);
+  EXPECT_EQ(Uruchom({"brak.slk", "0", "nowy.txt"}).Kod, 2);
+  fs::create_symlink("/dev/zero", Plik("zero.slk"));
+  EXPECT_EQ(Uruchom({"zero.slk", "1", "nowy.txt"}).Kod, 1);
+  std::vector<std::string> pliki;
+  for (const auto& plik : fs::directory_iterator(Praca())) pliki.push_back(plik.path().filename().string());
+  std::sort(pliki.begin(), pliki.end());
+  EXPECT_EQ(pliki, (std::vector<std::string>{"default.slk", "zero.slk"}));
 }
 
 TEST_F(Wsad, AllThreeFaultsComeInTheirFixedOrder) {
@@ -85,7 +100,7 @@ TEST_F(Wsad, CountsThatAreNotPositiveWholeNumbersAreRefused) {
     const TPrzebieg p = Uruchom({liczba, "w.txt"});
     EXPECT_EQ(p.Kod, 2);
     EXPECT_EQ(p.Bledy, std::string(kNaglowek) + kLiczba);
-    EXPECT_EQ(fs::file_size(Plik("w.txt")), 0u);
+    EXPECT_FALSE(fs::exists(Plik("w.txt")));
   }
 }
 
@@ -223,7 +238,7 @@ TEST_F(Wsad, ADictionaryThatCannotBeOpenedEndsTheRunAndSparesTheOutput) {
   EXPECT_EQ(CzytajPlik(Plik("w.txt")), "stary");
 }
 
-TEST_F(Wsad, StandardOutputGetsThePoemAsUtf8WithCrLf) {
+TEST_F(Wsad, StandardOutputGetsThePoemAsUtf8WithLf) {
   Kopiuj("maly.slk", "default.slk");
   const TPrzebieg doPliku = Uruchom({"--seed", "7", "30", "w.txt"});
   const TPrzebieg naWyjscie = Uruchom({"--seed", "7", "30", "-"});
@@ -232,9 +247,10 @@ TEST_F(Wsad, StandardOutputGetsThePoemAsUtf8WithCrLf) {
   EXPECT_EQ(naWyjscie.Bledy, "");
   EXPECT_FALSE(fs::exists(Plik("-")));
   const std::string plik = CzytajPlik(Plik("w.txt"));
-  EXPECT_EQ(naWyjscie.Wyjscie, Cp1250NaUtf8(plik));
+  EXPECT_EQ(naWyjscie.Wyjscie, JakNaWyjsciu(plik));
+  EXPECT_EQ(LinieLF(naWyjscie.Wyjscie).size(), 5 * 30 + 1u);
   // The fixture's Polish letters make the two encodings differ.
-  EXPECT_NE(naWyjscie.Wyjscie, plik);
+  EXPECT_NE(naWyjscie.Wyjscie.find_first_of("\xc3\xc4\xc5"), std::string::npos);
 }
 
 TEST_F(Wsad, BytesUndefinedInTheCodePageStayInFilesAndShowAsReplacementCharacters) {
@@ -250,7 +266,7 @@ TEST_F(Wsad, BytesUndefinedInTheCodePageStayInFilesAndShowAsReplacementCharacter
   const std::string plik = CzytajPlik(Plik("w.txt"));
   EXPECT_NE(plik.find("\x81\x98"), std::string::npos);
   EXPECT_NE(naWyjscie.Wyjscie.find("\uFFFD\uFFFD"), std::string::npos);
-  EXPECT_EQ(naWyjscie.Wyjscie, Cp1250NaUtf8(plik));
+  EXPECT_EQ(naWyjscie.Wyjscie, JakNaWyjsciu(plik));
 }
 
 TEST_F(Wsad, AFullStoreIsReportedAndTheBatchGoesOn) {

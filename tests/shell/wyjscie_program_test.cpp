@@ -102,4 +102,40 @@ TEST_F(WyjscieWSlownik, ThePoemNeverReplacesItsOwnDictionary) {
   EXPECT_EQ(Uruchom({"a.slk", "3", "w.txt"}).Kod, 0);
 }
 
+// Standard output appended onto the dictionary (strofik 3 - >> default.slk)
+// is refused like an OUTPUT naming it; appended elsewhere, the poem follows
+// what the file held.
+TEST_F(WyjscieWSlownik, StandardOutputAppendedOntoTheDictionaryIsRefused) {
+  Kopiuj("maly.slk", "default.slk");
+  Kopiuj("maly.slk", "a.slk");
+  fs::create_hard_link(Plik("a.slk"), Plik("twardy.slk"));
+  const std::string slownik = CzytajPlik(Plik("a.slk"));
+  const struct {
+    std::vector<std::string> argumenty;
+    std::string wyjscie, slownik;
+  } kPrzypadki[] = {
+      {{"3", "-"}, "default.slk", "default.slk"},
+      {{"a.slk", "3", "-"}, "a.slk", "a.slk"},
+      {{"a.slk", "3", "-"}, "twardy.slk", "a.slk"},
+  };
+  for (const auto& c : kPrzypadki) {
+    SCOPED_TRACE(c.wyjscie);
+    TWarunki warunki;
+    warunki.Wyjscie = Plik(c.wyjscie).string();
+    warunki.Dopisz = true;
+    const TPrzebieg p = Uruchom(warunki, c.argumenty);
+    EXPECT_EQ(p.Kod, 2);
+    EXPECT_EQ(p.Bledy,
+              kNaglowek + ("standardowe wyjście - plik wyjścia to ten sam plik co słownik " + c.slownik + "\n"));
+    EXPECT_EQ(CzytajPlik(Plik(c.wyjscie)), slownik);
+  }
+  TWarunki warunki;
+  warunki.Wyjscie = Plik("w.txt").string();
+  warunki.Dopisz = true;
+  ZapiszPlik(Plik("w.txt"), "stare\n");
+  ASSERT_EQ(Uruchom(warunki, {"a.slk", "1", "-"}).Kod, 0);
+  EXPECT_EQ(LinieLF(CzytajPlik(Plik("w.txt"))).size(), 1 + 6u);
+  EXPECT_TRUE(CzytajPlik(Plik("w.txt")).starts_with("stare\n"));
+}
+
 }  // namespace

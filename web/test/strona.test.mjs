@@ -16,7 +16,7 @@ import { uruchomSerwer } from '../serwer.mjs';
 const tu = dirname(fileURLToPath(import.meta.url));
 const korzen = resolve(tu, '../..');
 const strona = resolve(process.env.STROFIK_STRONA ?? join(korzen, 'build/web'));
-const programCli = resolve(process.env.STROFIK_PROGRAM ?? join(korzen, 'build/test/shell/strofik'));
+const programCli = resolve(process.env.STROFIK_PROGRAM ?? join(korzen, 'build/test/app/strofik'));
 const maly = join(tu, 'dane/maly.slk');
 
 // The page's goals: its size is checked, its times are measured and quoted.
@@ -52,7 +52,7 @@ function strofik(argumenty, folder = korzen) {
 // output: the window puts an empty line before each stanza, where the batch
 // puts one after it, and the sheet has no signature.
 function kartkaZWsadu(wyjscie) {
-  const linie = wyjscie.toString('utf8').split('\r\n');
+  const linie = wyjscie.toString('utf8').split('\n');
   assert.equal(linie.pop(), '');
   assert.equal(linie.pop(), 'Napisane przez program Strofik wersja 1.25');
   assert.equal(linie.pop(), '');
@@ -337,7 +337,7 @@ test('Zapisz by click and Alt+Z downloads the signed poem: the batch bytes', asy
   await karta.select('#Kodowanie', '1');
   assert.deepEqual(await pobierz(karta, true), Buffer.from(wsadUtf8));
   await karta.click('#WyczyscBtn');
-  assert.deepEqual(await pobierz(karta, false), Buffer.from('\r\nNapisane przez program Strofik wersja 1.25\r\n'));
+  assert.deepEqual(await pobierz(karta, false), Buffer.from('\nNapisane przez program Strofik wersja 1.25\n'));
   await zamknij(karta);
 });
 

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's main routine: reads the options, seeds the generator and runs
+// the start-up either in the main window (for a form that waits for the user,
+// when a display is there and the window's module opens) or on the console,
+// which needs no display at all: a batch, the report and the check always.
+#include <new>
+#include <string_view>
+#include <vector>
+
+#include "app/okno.h"
+#include "checker/polecenie.h"
+#include "composer/losowanie.h"
+#include "grammar/slownik.h"
+#include "shell/deskryptory.h"
+#include "shell/opcje.h"
+#include "shell/polecenia.h"
+#include "shell/start.h"
+
+namespace {
+
+int Przebieg(int argc, char** argv) {
+  std::vector<std::string_view> argumenty;
+  for (int i = 1; i < argc; ++i) argumenty.emplace_back(argv[i]);
+  TOpcje opcje;
+  if (const auto blad = CzytajOpcje(argumenty, opcje)) return OdmowaOpcji(*blad);
+  if (opcje.Pomoc) return WypiszPomoc();
+  if (opcje.Wersja) return WypiszWersje();
+
+  if (opcje.Ziarno) {
+    ZasiejLosowanie(*opcje.Ziarno);
+  } else {
+    ZasiejLosowanieZZegara();
+  }
+
+  const TKodowanieWiersza kodowanie =
+      opcje.Utf8 ? TKodowanieWiersza::Utf8 : TKodowanieWiersza::Cp1250;
+  int kod;
+  if (opcje.Sprawdzenie) {
+    kod = SprawdzNaKonsoli(opcje.Argumenty);
+  } else if (opcje.Raport) {
+    kod = RaportNaKonsoli(opcje.Argumenty);
+  } else if (PotrzebujeOkna(opcje.Argumenty) && EkranJest() && ZaladujOkno()) {
+    kod = UruchomOknoGlowne(argc, argv, opcje.Argumenty, opcje.Forma, kodowanie);
+  } else {
+    // A batch never opens the window's module; otherwise this tells why the
+    // window is not there.
+    const TBrakOkna brak = !OknoWKompilacji() ? TBrakOkna::WKompilacji
+                           : !EkranJest()     ? TBrakOkna::Ekranu
+                                              : TBrakOkna::Modulu;
+    kod = StartNaKonsoli(opcje.Argumenty, brak, opcje.Forma, kodowanie);
+  }
+  ZwolnijSlownik();
+  return kod;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Before anything opens a file: a closed standard descriptor would make the
+  // program's messages land in the first file opened.
+  if (!ZapelnijStandardoweDeskryptory()) return kKodBladPliku;
+  try {
+    return Przebieg(argc, argv);
+  } catch (const std::bad_alloc&) {
+    return BrakPamieci();
+  }
+}

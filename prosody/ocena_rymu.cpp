@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "prosody/ocena_rymu.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "prosody/gloski.h"
+#include "prosody/koncowki.h"
+#include "prosody/litery.h"
+#include "prosody/przedrostki.h"
+
+namespace {
+
+// The near-rhyme sounds of a rhyme: one row per rule, walked for each sound.
+// y as i; a nasal vowel at the end as its plain vowel (ę as e, ą as o); a
+// nasal before a stop or affricate as its plain vowel and the nasal consonant
+// of the stop's place (m before p, b; n before the others); before l, ł as
+// the plain vowel.
+struct TLuzna {
+  uint8_t Gloska;
+  uint8_t Jako;
+};
+constexpr TLuzna kNosowe[] = {{EN, E}, {AN, O}};
+constexpr uint8_t kWargowe[] = {P, B};
+constexpr uint8_t kZwarte[] = {T, D, C, CI, CZ, DZ, DZI, DZH, K, G};
+constexpr uint8_t kPlynne[] = {L, LL};
+
+template <std::size_t N>
+bool Wsrod(uint8_t g, const uint8_t (&zbior)[N]) {
+  const uint8_t twarda = g & static_cast<uint8_t>(~kZmiekczona);
+  return std::find(std::begin(zbior), std::end(zbior), twarda) != std::end(zbior);
+}
+
+// The near-rhyme form of `k` into `wynik`; returns its length.
+std::size_t Luzne(const TKlauzula& k, uint8_t (&wynik)[2 * TKlauzula::Pojemnosc]) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < k.Dlugosc; ++i) {
+    const uint8_t g = k.Gloski[i];
+    if (g == Y) {
+      wynik[n++] = I;
+      continue;
+    }
+    const TLuzna* nosowa = nullptr;
+    for (const TLuzna& l : kNosowe)
+      if (g == l.Gloska) nosowa = &l;
+    if (!nosowa) {
+      wynik[n++] = g;
+      continue;
+    }
+    const bool ostatnia = i + 1 == k.Dlugosc;
+    const uint8_t dalej = ostatnia ? 0 : k.Gloski[i + 1];
+    if (ostatnia || Wsrod(dalej, kPlynne)) {
+      wynik[n++] = nosowa->Jako;
+    } else if (Wsrod(dalej, kWargowe)) {
+      wynik[n++] = nosowa->Jako;
+      wynik[n++] = M;
+    } else if (Wsrod(dalej, kZwarte)) {
+      wynik[n++] = nosowa->Jako;
+      wynik[n++] = N;
+    } else {
+      wynik[n++] = g;
+    }
+  }
+  return n;
+}
+
+bool PodobneGloski(const TKlauzula& a, const TKlauzula& b) {
+  if (a.Dlugosc == 0 || b.Dlugosc == 0) return false;
+  uint8_t la[2 * TKlauzula::Pojemnosc], lb[2 * TKlauzula::Pojemnosc];
+  const std::size_t na = Luzne(a, la), nb = Luzne(b, lb);
+  return na == nb && std::equal(la, la + na, lb);
+}
+
+// The stem of `slowo`: the word less its ending.
+std::string_view Temat(std::string_view slowo) {
+  return slowo.substr(0, slowo.size() - KoncowkaFleksyjna(slowo).size());
+}
+
+bool Gramatyczny(const TKlauzula& a, const TKlauzula& b, TPostacSlowa pa, TPostacSlowa pb) {
+  if (pa.CzescMowy != 0 && pb.CzescMowy != 0)
+    return pa.CzescMowy == pb.CzescMowy && pa.Forma == pb.Forma;
+  const std::string_view ka = KoncowkaFleksyjna(a.Slowo), kb = KoncowkaFleksyjna(b.Slowo);
+  return !ka.empty() && ka == kb && ka.size() >= a.LiteryRymu && kb.size() >= b.LiteryRymu;
+}
+
+}  // namespace
+
+bool TenSamRdzen(std::string_view a, std::string_view b) {
+  constexpr std::size_t kNajkrotszyRdzen = 3;
+  const std::string_view ta = Temat(a), tb = Temat(b);
+  const uint32_t pa = GranicePrzedrostkow(ta), pb = GranicePrzedrostkow(tb);
+  for (std::size_t i = 0; i + kNajkrotszyRdzen <= ta.size() && i < 32; ++i) {
+    if ((pa >> i & 1) == 0) continue;
+    const std::string_view rdzen = ta.substr(i);
+    for (std::size_t j = 0; j + kNajkrotszyRdzen <= tb.size() && j < 32; ++j)
+      if ((pb >> j & 1) && tb.size() - j == rdzen.size() &&
+          std::equal(rdzen.begin(), rdzen.end(), tb.begin() + static_cast<std::ptrdiff_t>(j),
+                     [](char x, char y) { return MalyZnak(x) == MalyZnak(y); }))
+        return true;
+  }
+  return false;
+}
+
+TOcenaRymu OcenRym(const TKlauzula& a, const TKlauzula& b, TPostacSlowa postacA,
+                   TPostacSlowa postacB) {
+  TOcenaRymu o;
+  o.Dokladny = ZgodneGloski(a, b);
+  o.Niedokladny = !o.Dokladny && PodobneGloski(a, b);
+  const bool rymuja = o.Dokladny || o.Niedokladny;
+  o.Bogaty =
+      rymuja && a.PrzedAkcentem != TKlauzula::BrakGloski && a.PrzedAkcentem == b.PrzedAkcentem;
+  o.TenSamWyraz = !a.Slowo.empty() && a.Slowo == b.Slowo;
+  o.TenSamRdzen = o.TenSamWyraz || TenSamRdzen(a.Slowo, b.Slowo);
+  o.Gramatyczny = rymuja && Gramatyczny(a, b, postacA, postacB);
+  o.GolaSamogloska = rymuja && a.Sylaby == 1 && Samogloskowa(a.Gloski[a.Dlugosc - 1]);
+  if (rymuja)
+    o.Rodzaj = a.Sylaby == 1   ? TZakonczenie::Meskie
+               : a.Sylaby == 2 ? TZakonczenie::Zenskie
+                               : TZakonczenie::Daktyliczne;
+  return o;
+}
+
+bool DobryRym(const TOcenaRymu& ocena) {
+  return ocena.Dokladny && !ocena.TenSamRdzen && !ocena.GolaSamogloska;
+}

@@ -1,0 +1,479 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/glowne.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <new>
+
+#include "composer/strofa.h"
+#include "composer/wers.h"
+#include "grammar/slownik.h"
+#include "shell/raport.h"
+#include "shell/start.h"
+#include "shell/teksty.h"
+#include "shell/wybor_slownika.h"
+#include "window/okno_dane.h"
+#include "window/okno_kartka.h"
+#include "window/okno_tekst.h"
+#include "window/okno_zapis.h"
+
+namespace {
+
+// One command of the window: the object names of its action and of its
+// button, the caption with its accelerator, the hint, the picture, the key
+// that triggers it besides the accelerator (portable text, empty: none), and
+// the button's place (x, y) with a size of 81 x 25.
+struct TPrzycisk {
+  const char* akcja;
+  const char* nazwa;
+  const char* napis;       // UTF-8
+  const char* podpowiedz;  // UTF-8
+  const char* obrazek;
+  const char* skrot;
+  int x, y;
+};
+
+static constexpr std::array<TPrzycisk, 4> kPrzyciski = {{
+    // clang-format off
+    {"PiszAkcja", "PiszBtn", "&Pisz strofę", "Pisz strofę wiersza", ":/strofik/pisz.xpm", "", 5, 8},
+    {"WyczyscAkcja", "WyczyscBtn", "&Wyczyść", "Wyszyść obszar pisania", ":/strofik/wyczysc.xpm", "", 5, 40},
+    {"SlownikAkcja", "SlownikBtn", "&Słownik", "Załaduj plik słownika", ":/strofik/slownik.xpm", "Ctrl+O", 5, 72},
+    {"ZapiszAkcja", "ZapiszBtn", "&Zapisz", "Zapisz wyświetlany wiersz", ":/strofik/zapisz.xpm", "Ctrl+S", 5, 104},
+    // clang-format on
+}};
+constexpr QSize kRozmiarPrzycisku(81, 25);
+
+// The two choices of the stanza's form under the buttons: the list's object
+// name, its label's object name and caption with its accelerator, the hint
+// of both, and the label's top; the list stands right under its label.
+struct TWybor {
+  const char* nazwa;
+  const char* etykieta;
+  const char* napis;       // UTF-8
+  const char* podpowiedz;  // UTF-8
+  int y;
+};
+static constexpr std::array<TWybor, 2> kWybory = {{
+    {"RymyBox", "RymyLabel", "&Rymy", "Układ rymów strofy", 136},
+    {"SylabyBox", "SylabyLabel", "S&ylaby", "Liczba sylab w każdym wersie strofy", 175},
+}};
+constexpr int kWysokoscEtykiety = 14;
+constexpr QSize kRozmiarListy(81, 22);
+constexpr int kPunktyCzcionkiListy = 7;  // "bez rymów" fits the list's width
+
+// The rhyme list's first entry; the composer's schemes follow it.
+constexpr char kBezRymow[] = "bez rymów";  // UTF-8
+// The syllable list: "dowolnie" (any), then every count in this range.
+constexpr int kNajmniejSylab = 4;
+constexpr int kNajwiecejSylab = 16;
+constexpr QSize kRozmiarOkna(548, 379);
+constexpr int kSzerokoscPanelu = 92;
+constexpr int kWysokoscInfo = 78;
+constexpr int kPunktyCzcionki = 8;
+constexpr int kPikseleCzcionkiInfo = 9;
+// The save dialog's filter that saves the poem in UTF-8 with LF line ends.
+const QString kFiltrUtf8 = QStringLiteral("tekst UTF-8 (*.txt)");
+
+// "MS Sans Serif" where the system has it, otherwise its own sans-serif face.
+QFont CzcionkaOkna() {
+  const QString nazwa = QStringLiteral("MS Sans Serif");
+  QFont czcionka = QFontDatabase::families().contains(nazwa)
+                       ? QFont(nazwa)
+                       : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  czcionka.setStyleHint(QFont::SansSerif);
+  czcionka.setPointSize(kPunktyCzcionki);
+  return czcionka;
+}
+
+QString DomyslnyDialog(QFileDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().first();
+}
+
+void DomyslneOkno(QMessageBox& okno) { okno.exec(); }
+
+// The dictionary file that a drag brings: one local file named *.slk (in any
+// case), else an empty string.
+QString UpuszczonySlownik(const QMimeData* dane) {
+  if (dane == nullptr || dane->urls().size() != 1) return {};
+  const QUrl& adres = dane->urls().first();
+  if (!adres.isLocalFile()) return {};
+  const QString nazwa = adres.toLocalFile();
+  return nazwa.endsWith(QStringLiteral(".slk"), Qt::CaseInsensitive) ? nazwa : QString();
+}
+
+// One stanza in `forma` as the sheet shows it: an empty line, then four
+// verse lines.
+std::vector<std::string> Strofa(const TForma& forma) {
+  std::array<std::string, 4> wersy;
+  PiszStrofe(forma, wersy);
+  std::vector<std::string> linie(1);
+  linie.insert(linie.end(), wersy.begin(), wersy.end());
+  return linie;
+}
+
+// Runs one command of the window. Memory that does not suffice ends it with
+// a message, and the sheet keeps what it holds; nothing escapes into Qt.
+template <typename F>
+void Polecenie(TInterfejs& ui, F&& polecenie) {
+  try {
+    polecenie();
+  } catch (const std::bad_alloc&) {
+    try {
+      ui.PokazKomunikat(kBrakPamieci);
+    } catch (const std::bad_alloc&) {
+      // Not even the message fits; the window goes on without it.
+    }
+  }
+}
+
+}  // namespace
+
+// The pictures are built into a static library, whose resources the linker
+// keeps only when something names them. Outside any namespace, as Qt asks.
+static void WczytajObrazki() { Q_INIT_RESOURCE(zasoby); }
+
+TOknoGlowne::TOknoGlowne(QWidget* rodzic)
+    : QWidget(rodzic), PokazDialog(DomyslnyDialog), PokazOkno(DomyslneOkno) {
+  WczytajObrazki();
+  UstawOkno();
+  UtworzPanel();
+  UtworzAkcje();
+  UtworzPrzyciski();
+  UtworzWybory();
+  UtworzInfoBox();
+  UtworzKartke();
+  KatalogStartowyZapisu = KatalogZapisu();
+  UstawKolejnoscTab();
+  PolaczAkcje();
+}
+
+void TOknoGlowne::UstawOkno() {
+  setObjectName(QStringLiteral("OknoGlowne"));
+  setWindowTitle(ZCp1250(kTytul));
+  setWindowIcon(QIcon(QStringLiteral(":/strofik/strofik.png")));
+  resize(kRozmiarOkna);
+  setBackgroundRole(QPalette::Button);
+  setAutoFillBackground(true);
+  setFont(CzcionkaOkna());
+}
+
+void TOknoGlowne::UtworzPanel() {
+  Panel1 = new QFrame(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  Panel1->setFixedWidth(kSzerokoscPanelu);
+}
+
+void TOknoGlowne::UtworzAkcje() {
+  std::array<QAction*, kPrzyciski.size()> akcje{};
+  for (std::size_t i = 0; i < kPrzyciski.size(); ++i) {
+    const TPrzycisk& opis = kPrzyciski[i];
+    auto* akcja =
+        new QAction(QIcon(QString::fromLatin1(opis.obrazek)), QString::fromUtf8(opis.napis), this);
+    akcja->setObjectName(QString::fromLatin1(opis.akcja));
+    akcja->setToolTip(QString::fromUtf8(opis.podpowiedz));
+    akcja->setShortcut(QKeySequence(QString::fromLatin1(opis.skrot), QKeySequence::PortableText));
+    addAction(akcja);  // its key works wherever the focus is in the window
+    akcje[i] = akcja;
+  }
+  PiszAkcja = akcje[0];
+  WyczyscAkcja = akcje[1];
+  SlownikAkcja = akcje[2];
+  ZapiszAkcja = akcje[3];
+  QIcon slownik = SlownikAkcja->icon();
+  slownik.addFile(QStringLiteral(":/strofik/slownik_wyl.xpm"), QSize(), QIcon::Disabled);
+  SlownikAkcja->setIcon(slownik);
+  // The report has no button: a double-click on InfoBox triggers it.
+  RaportAkcja = new QAction(this);
+  RaportAkcja->setObjectName(QStringLiteral("RaportAkcja"));
+  addAction(RaportAkcja);
+}
+
+void TOknoGlowne::UtworzPrzyciski() {
+  std::array<QPushButton*, kPrzyciski.size()> przyciski{};
+  const std::array<QAction*, kPrzyciski.size()> akcje = {PiszAkcja, WyczyscAkcja, SlownikAkcja,
+                                                         ZapiszAkcja};
+  for (std::size_t i = 0; i < kPrzyciski.size(); ++i) {
+    QAction* akcja = akcje[i];
+    auto* przycisk = new QPushButton(akcja->icon(), akcja->text(), Panel1);
+    przycisk->setObjectName(QString::fromLatin1(kPrzyciski[i].nazwa));
+    przycisk->setToolTip(akcja->toolTip());
+    przycisk->setGeometry(QRect(QPoint(kPrzyciski[i].x, kPrzyciski[i].y), kRozmiarPrzycisku));
+    przycisk->setAutoDefault(true);  // Enter presses the focused button
+    connect(przycisk, &QPushButton::clicked, akcja, &QAction::trigger);
+    connect(akcja, &QAction::enabledChanged, przycisk, &QWidget::setEnabled);
+    przyciski[i] = przycisk;
+  }
+  PiszBtn = przyciski[0];
+  WyczyscBtn = przyciski[1];
+  SlownikBtn = przyciski[2];
+  ZapiszBtn = przyciski[3];
+  PiszBtn->setDefault(true);
+}
+
+void TOknoGlowne::UtworzWybory() {
+  std::array<QComboBox*, kWybory.size()> listy{};
+  for (std::size_t i = 0; i < kWybory.size(); ++i) {
+    const TWybor& opis = kWybory[i];
+    auto* etykieta = new QLabel(QString::fromUtf8(opis.napis), Panel1);
+    etykieta->setObjectName(QString::fromLatin1(opis.etykieta));
+    etykieta->setToolTip(QString::fromUtf8(opis.podpowiedz));
+    etykieta->setGeometry(
+        QRect(QPoint(5, opis.y), QSize(kRozmiarListy.width(), kWysokoscEtykiety)));
+    auto* lista = new QComboBox(Panel1);
+    lista->setObjectName(QString::fromLatin1(opis.nazwa));
+    lista->setToolTip(QString::fromUtf8(opis.podpowiedz));
+    lista->setGeometry(QRect(QPoint(5, opis.y + kWysokoscEtykiety), kRozmiarListy));
+    QFont mniejsza = font();
+    mniejsza.setPointSize(kPunktyCzcionkiListy);
+    lista->setFont(mniejsza);
+    etykieta->setBuddy(lista);
+    listy[i] = lista;
+  }
+  RymyBox = listy[0];
+  SylabyBox = listy[1];
+  RymyBox->addItem(QString::fromUtf8(kBezRymow), int(TSchemat::Brak));
+  for (const TOpisSchematu& s : Schematy())
+    RymyBox->addItem(QString::fromLatin1(s.Nazwa.data(), qsizetype(s.Nazwa.size())),
+                     int(s.Schemat));
+  SylabyBox->addItem(QStringLiteral("dowolnie"), 0);
+  for (int n = kNajmniejSylab; n <= kNajwiecejSylab; ++n) SylabyBox->addItem(QString::number(n), n);
+}
+
+TForma TOknoGlowne::FormaStrofy() const {
+  TForma forma;
+  forma.Schemat = static_cast<TSchemat>(RymyBox->currentData().toInt());
+  forma.SylabyOd = forma.SylabyDo = static_cast<uint8_t>(SylabyBox->currentData().toInt());
+  return forma;
+}
+
+void TOknoGlowne::UtworzInfoBox() {
+  InfoBox = new QPlainTextEdit(Panel1);
+  InfoBox->setObjectName(QStringLiteral("InfoBox"));
+  InfoBox->setReadOnly(true);
+  InfoBox->setFocusPolicy(Qt::ClickFocus);
+  InfoBox->setFixedHeight(kWysokoscInfo);
+  InfoBox->setLineWrapMode(QPlainTextEdit::NoWrap);
+  InfoBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  InfoBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  InfoBox->setToolTip(
+      QStringLiteral("Kliknij dwukrotnie aby wyświetlić informacje o pliku słownika"));
+  QPalette paleta = InfoBox->palette();
+  paleta.setColor(QPalette::Base, paleta.color(QPalette::Button));
+  InfoBox->setPalette(paleta);
+  QFont maly = font();
+  maly.setPixelSize(kPikseleCzcionkiInfo);
+  InfoBox->setFont(maly);
+  InfoBox->viewport()->installEventFilter(this);
+
+  auto* ukladPanelu = new QVBoxLayout(Panel1);
+  ukladPanelu->setContentsMargins(Panel1->frameWidth(), 0, Panel1->frameWidth(),
+                                  Panel1->frameWidth());
+  ukladPanelu->addStretch();
+  ukladPanelu->addWidget(InfoBox);
+}
+
+void TOknoGlowne::UtworzKartke() {
+  Kartka = new TKartka(this);
+  Kartka->setObjectName(QStringLiteral("Kartka"));
+  Kartka->setFocusPolicy(Qt::ClickFocus);
+
+  auto* uklad = new QHBoxLayout(this);
+  uklad->setContentsMargins(0, 0, 0, 0);
+  uklad->setSpacing(0);
+  uklad->addWidget(Panel1);
+  uklad->addWidget(Kartka);
+}
+
+// Each dialog is made the first time it is shown: building one costs about
+// half of the window's start.
+QFileDialog& TOknoGlowne::DialogZapisu() {
+  if (SaveDialog1 != nullptr) return *SaveDialog1;
+  SaveDialog1 = new QFileDialog(this);
+  SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
+  SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+  SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+  SaveDialog1->setDefaultSuffix(QStringLiteral("txt"));
+  SaveDialog1->setNameFilters({QStringLiteral("wszystkie pliki (*)"),
+                               QStringLiteral("pliki tekstowe (*.txt)"), kFiltrUtf8});
+  SaveDialog1->selectNameFilter(QStringLiteral("pliki tekstowe (*.txt)"));
+  SaveDialog1->setDirectory(KatalogStartowyZapisu);
+  return *SaveDialog1;
+}
+
+QFileDialog& TOknoGlowne::DialogOtwarcia() {
+  if (OpenDialog1 != nullptr) return *OpenDialog1;
+  OpenDialog1 = new QFileDialog(this);
+  OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+  OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+  OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+  OpenDialog1->setNameFilter(QStringLiteral("pliki słownika (*.slk)"));
+  if (const QString dane = FolderDanych(); !dane.isEmpty())
+    OpenDialog1->setSidebarUrls(OpenDialog1->sidebarUrls() << QUrl::fromLocalFile(dane));
+  return *OpenDialog1;
+}
+
+void TOknoGlowne::UstawKolejnoscTab() {
+  setTabOrder(PiszBtn, WyczyscBtn);
+  setTabOrder(WyczyscBtn, ZapiszBtn);
+  setTabOrder(ZapiszBtn, InfoBox);
+  setTabOrder(InfoBox, SlownikBtn);
+  setTabOrder(SlownikBtn, RymyBox);
+  setTabOrder(RymyBox, SylabyBox);
+  setTabOrder(SylabyBox, Kartka);
+  PiszBtn->setFocus();
+}
+
+void TOknoGlowne::PolaczAkcje() {
+  connect(PiszAkcja, &QAction::triggered, this, &TOknoGlowne::PiszStrofe);
+  connect(WyczyscAkcja, &QAction::triggered, this, &TOknoGlowne::Wyczysc);
+  connect(SlownikAkcja, &QAction::triggered, this, &TOknoGlowne::SlownikBtnClick);
+  connect(ZapiszAkcja, &QAction::triggered, this, &TOknoGlowne::Zapisz);
+  connect(RaportAkcja, &QAction::triggered, this, &TOknoGlowne::PokazRaport);
+  setAcceptDrops(true);
+}
+
+TOknoGlowne::~TOknoGlowne() = default;
+
+TWynikStartu TOknoGlowne::FormCreate(const std::vector<std::string>& argumenty, const TForma& forma,
+                                     TKodowanieWiersza kodowanie) {
+  return PrzebiegStartu(*this, argumenty, forma, kodowanie);
+}
+
+void TOknoGlowne::PokazKomunikat(std::string_view tekst) {
+  QMessageBox okno(QMessageBox::Critical, ZCp1250(kTytul), TekstKomunikatu(tekst), QMessageBox::Ok,
+                   this);
+  PokazOkno(okno);
+}
+
+void TOknoGlowne::PokazBlad(const TBladPliku& blad) {
+  QMessageBox okno(QMessageBox::Critical, ZCp1250(kTytul), QString::fromLocal8Bit(OpisBledu(blad)),
+                   QMessageBox::Ok, this);
+  PokazOkno(okno);
+}
+
+void TOknoGlowne::DopiszInfo(std::string_view linia) {
+  InfoBox->appendPlainText(ZCp1250(linia));
+  if (isVisible()) DopasujInfoBox();
+}
+
+void TOknoGlowne::showEvent(QShowEvent* zdarzenie) {
+  QWidget::showEvent(zdarzenie);
+  DopasujInfoBox();  // the box has its final width only now
+}
+
+void TOknoGlowne::DopasujInfoBox() {
+  // 1: the cursor's column
+  const int miejsce = InfoBox->viewport()->width() -
+                      2 * static_cast<int>(std::ceil(InfoBox->document()->documentMargin())) - 1;
+  const QStringList linie = InfoBox->toPlainText().split(QLatin1Char('\n'));
+  auto najszersza = [&linie](const QFont& czcionka) {
+    const QFontMetrics miary(czcionka);
+    int szerokosc = 0;
+    for (const QString& linia : linie)
+      szerokosc = std::max(szerokosc, miary.horizontalAdvance(linia));
+    return szerokosc;
+  };
+  // Glyphs scale by whole pixels, so the stretch is found by measuring.
+  constexpr int kNajwezsza = 50;
+  QFont czcionka = InfoBox->font();
+  czcionka.setStretch(QFont::Unstretched);
+  while (czcionka.stretch() > kNajwezsza && najszersza(czcionka) > miejsce)
+    czcionka.setStretch(czcionka.stretch() - 1);
+  InfoBox->setFont(czcionka);
+}
+
+void TOknoGlowne::closeEvent(QCloseEvent* zdarzenie) {
+  FormClose();
+  zdarzenie->accept();
+}
+
+void TOknoGlowne::keyPressEvent(QKeyEvent* zdarzenie) {
+  const bool enter = zdarzenie->key() == Qt::Key_Return || zdarzenie->key() == Qt::Key_Enter;
+  if (enter && (zdarzenie->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    PiszAkcja->trigger();
+    zdarzenie->accept();
+    return;
+  }
+  QWidget::keyPressEvent(zdarzenie);
+}
+
+void TOknoGlowne::dragEnterEvent(QDragEnterEvent* zdarzenie) {
+  if (!UpuszczonySlownik(zdarzenie->mimeData()).isEmpty()) zdarzenie->acceptProposedAction();
+}
+
+void TOknoGlowne::dropEvent(QDropEvent* zdarzenie) {
+  const QString nazwa = UpuszczonySlownik(zdarzenie->mimeData());
+  if (nazwa.isEmpty()) return;
+  zdarzenie->acceptProposedAction();
+  Polecenie(*this,
+            [this, &nazwa] { ZaladujIZglos(*this, QFile::encodeName(nazwa).toStdString()); });
+}
+
+bool TOknoGlowne::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+  if (obiekt == InfoBox->viewport() && zdarzenie->type() == QEvent::MouseButtonDblClick) {
+    RaportAkcja->trigger();
+    return true;
+  }
+  return QWidget::eventFilter(obiekt, zdarzenie);
+}
+
+void TOknoGlowne::PiszStrofe() {
+  Polecenie(*this, [this] { Kartka->DopiszLinie(ZCp1250(Strofa(FormaStrofy()))); });
+}
+
+void TOknoGlowne::Wyczysc() { Kartka->Wyczysc(); }
+
+void TOknoGlowne::SlownikBtnClick() {
+  Polecenie(*this, [this] {
+    const QString nazwa = PokazDialog(DialogOtwarcia());
+    if (nazwa.isEmpty()) return;
+    ZaladujIZglos(*this, QFile::encodeName(nazwa).toStdString());
+  });
+}
+
+void TOknoGlowne::Zapisz() {
+  Polecenie(*this, [this] {
+    const QString nazwa = PokazDialog(DialogZapisu());
+    if (nazwa.isEmpty()) return;
+    try {
+      const bool utf8 = SaveDialog1->selectedNameFilter() == kFiltrUtf8;
+      ZapiszPlik(nazwa, TrescZapisu(Kartka->Linie(),
+                                    utf8 ? TKodowanieWiersza::Utf8 : TKodowanieWiersza::Cp1250));
+    } catch (const TBladPliku& blad) {
+      PokazBlad(blad);
+    }
+  });
+}
+
+void TOknoGlowne::PokazRaport() {
+  Polecenie(*this, [this] {
+    std::vector<std::string> linie;
+    TestujGramatyke(linie);
+    Kartka->DopiszLinie(ZCp1250(linie));
+  });
+}
+
+void TOknoGlowne::FormClose() { ZwolnijSlownik(); }
