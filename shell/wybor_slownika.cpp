@@ -9,15 +9,20 @@
 #include "grammar/slownik.h"
 #include "shell/katalogi_danych.h"
 #include "shell/teksty.h"
+#include "shell/uwagi_wczytania.h"
 #include "text/kodowanie.h"
 
 std::string NazwaSlownika;
 
-TWynikWczytania ZaladujSlownik(const std::string& nazwa) {
+TZaladowanie ZaladujSlownik(const std::string& nazwa, const TZapisanyWpis& zapisany) {
   ZerujSlownik();
   ZapomnijWersy();
   NazwaSlownika = nazwa;
-  return WczytajSlownik(nazwa);
+  TZaladowanie zaladowanie;
+  zaladowanie.Wynik = WczytajSlownik(nazwa, zapisany);
+  zaladowanie.Uwagi = UwagiWczytania(nazwa, zaladowanie.Wynik);
+  zaladowanie.BezWpisow = zaladowanie.Wynik.Wpisy == 0;
+  return zaladowanie;
 }
 
 bool PlikIstnieje(const std::string& nazwa) {
@@ -33,9 +38,9 @@ std::string KomunikatBrakuSlownika(const std::string& nazwa) {
 }
 
 bool ZaladujIZglos(TInterfejs& ui, const std::string& nazwa) {
-  TWynikWczytania wynik;
+  TZaladowanie zaladowanie;
   try {
-    wynik = ZaladujSlownik(nazwa);
+    zaladowanie = ZaladujSlownik(nazwa);
   } catch (const TBladPliku& blad) {
     ui.PokazBlad(blad);
     return false;
@@ -44,31 +49,17 @@ bool ZaladujIZglos(TInterfejs& ui, const std::string& nazwa) {
     ui.PokazBlad(TBladPliku(nazwa, std::string(kPowodBrakPamieci)));
     return false;
   }
-  if (wynik.PominietePelne > 0) {
-    std::string tekst(kPelnyMagazynPrzed);
-    tekst += Utf8NaCp1250(nazwa);
-    tekst += kPelnyMagazynSrodek;
-    tekst += std::to_string(wynik.PominietePelne);
-    tekst += kPelnyMagazynPo;
+  if (!zaladowanie.Uwagi.empty()) {
+    std::string tekst;
+    for (const std::string& uwaga : zaladowanie.Uwagi) {
+      if (!tekst.empty()) tekst += kKoniecLinii;
+      tekst += uwaga;
+    }
     ui.PokazKomunikat(tekst);
   }
-  if (wynik.UcieteLinie > 0) {
-    std::string tekst(kUcieteLiniePrzed);
-    tekst += Utf8NaCp1250(nazwa);
-    tekst += kUcieteLinieSrodek;
-    tekst += std::to_string(kNajdluzszaLinia);
-    tekst += kUcieteLinieIle;
-    tekst += std::to_string(wynik.UcieteLinie);
-    tekst += kUcieteLiniePo;
-    ui.PokazKomunikat(tekst);
-  }
-  if (wynik.ZnakiBezBajtu > 0) {
-    std::string tekst(kBezBajtuPrzed);
-    tekst += Utf8NaCp1250(nazwa);
-    tekst += kBezBajtuSrodek;
-    tekst += std::to_string(wynik.ZnakiBezBajtu);
-    tekst += kBezBajtuPo;
-    ui.PokazKomunikat(tekst);
+  if (zaladowanie.BezWpisow) {
+    ui.PokazBlad(TBladPliku(nazwa, std::string(kPowodBezWpisow)));
+    return false;
   }
   return true;
 }

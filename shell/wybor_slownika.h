@@ -16,24 +16,32 @@
 // that failed; empty until the first call.
 extern std::string NazwaSlownika;
 
+// A load through the one load path, with all that the user is to be told.
+struct TZaladowanie {
+  TWynikWczytania Wynik;           // what the loader stored and passed over
+  std::vector<std::string> Uwagi;  // every notice (UwagiWczytania), Windows-1250
+  bool BezWpisow = false;          // no entry at all: the file is no dictionary
+};
+
 // Resets the stores to their built-in words, drops the rhymed lines waiting
-// for later stanzas (ZapomnijWersy), remembers `nazwa` in
-// NazwaSlownika and loads the file. Throws TBladPliku from the loader
-// (naming the file, with the system's text) when it cannot be opened or read;
-// the stores then hold the entries read before the error.
-TWynikWczytania ZaladujSlownik(const std::string& nazwa);
+// for later stanzas (ZapomnijWersy), remembers `nazwa` in NazwaSlownika and
+// loads the file, telling `zapisany` of each stored entry as WczytajSlownik
+// does. Throws TBladPliku from the loader (naming the file, with the system's
+// text) when it cannot be opened or read; the stores then hold the entries
+// read before the error. The console, the window, the page and the checker
+// all load through it.
+TZaladowanie ZaladujSlownik(const std::string& nazwa, const TZapisanyWpis& zapisany = {});
 
 // True when `nazwa` names something that is not a folder and can be looked
 // up (a file, a device, a pipe). False for a folder, a missing name, or a path
 // that cannot be searched.
 bool PlikIstnieje(const std::string& nazwa);
 
-// ZaladujSlownik with its outcome told to `ui`: entries skipped because their
-// store was full, lines cut because they were too long, and characters of a
-// UTF-8 file that Windows-1250 lacks, each in one message through
-// PokazKomunikat (the load still counts as done); a file error, or memory
-// that did not suffice, through PokazBlad naming the file. Returns false
-// after such an error.
+// ZaladujSlownik with its outcome told to `ui`: its notices in one message
+// through PokazKomunikat, a line each (the load still counts as done); a
+// file error, memory that did not suffice, or a file without a single entry
+// (kPowodBezWpisow), through PokazBlad naming the file. Returns false after
+// such an error.
 bool ZaladujIZglos(TInterfejs& ui, const std::string& nazwa);
 
 // The installed default dictionary: the full name of "default.slk" in the
