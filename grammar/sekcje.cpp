@@ -72,8 +72,9 @@ bool KolumnaNaBajt(std::string_view tekst, uint8_t& bajt) {
   if (tekst.empty()) return false;
   int64_t wartosc = 0;
   for (const char c : tekst) {
-    if (c < '0' || c > '9') return false;
-    wartosc = wartosc * 10 + (c - '0');
+    const auto cyfra = static_cast<unsigned char>(c - '0');
+    if (cyfra > 9) return false;
+    wartosc = wartosc * 10 + cyfra;
     if (wartosc > kNajwieksza + 1) return false;  // stops growth on long texts
   }
   if (ujemna) wartosc = -wartosc;

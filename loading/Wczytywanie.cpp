@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <span>
 #include <utility>
 
 #include "grammar/sekcje.h"
@@ -72,20 +73,11 @@ bool ZeZnakiemSzerokiego(std::string_view tekst) {
   return k != TKodowanieSlownika::Cp1250 && k != TKodowanieSlownika::Utf8;
 }
 
-// True when every byte of `s` is below 128.
-bool Ascii(std::string_view s) {
-  unsigned char lub = 0;
-  for (const char c : s) lub |= static_cast<unsigned char>(c);
-  return lub < 0x80;
-}
-
 // An entry line cut into its word and its first columns, each column cut to
-// its first 10 bytes. `Tekst[k]` tells whether anything but blanks stood
-// where column k begins, so that a missing column is told from a bad one.
+// its first 10 bytes.
 struct TWpis {
   std::string_view Slowo;
   TKolumny Kolumny;
-  std::array<bool, 4> Tekst{};
 };
 
 // Fills `wpis` from `linia`. Columns are read left to right and reading one
@@ -96,22 +88,30 @@ void RozbierzWpis(std::string_view linia, std::size_t ile, TWpis& wpis) {
   PominOdstepy(linia, pozycja);
   wpis.Slowo = WytnijSlowo(linia, pozycja);
   ++pozycja;
-  for (std::size_t k = 0; k < ile; ++k) {
+  for (std::string_view& kolumna : std::span(wpis.Kolumny).first(ile)) {
     PominOdstepy(linia, pozycja);
-    wpis.Tekst[k] = pozycja <= linia.size() &&
-                    RodzajZnaku(static_cast<uint8_t>(linia[pozycja - 1])) != ZnakOdstep;
-    wpis.Kolumny[k] = WytnijLiczbe(linia, pozycja).substr(0, kDlugoscKolumny);
+    kolumna = WytnijLiczbe(linia, pozycja).substr(0, kDlugoscKolumny);
     ++pozycja;
   }
 }
 
-// Why a handler refused `wpis`: its first column that is no whole number is
-// missing, or holds other text.
-TPowodPominiecia PowodOdmowy(const TWpis& wpis, std::size_t ile) {
+// Why a handler refused the entry `linia`: its first column that is no whole
+// number is missing (nothing but blanks from where it begins) or holds other
+// text. Reads the line again, as RozbierzWpis does, so that the common path
+// pays nothing for it.
+TPowodPominiecia PowodOdmowy(std::string_view linia, std::size_t ile) {
+  std::size_t pozycja = 1;
+  PominOdstepy(linia, pozycja);
+  WytnijSlowo(linia, pozycja);
+  ++pozycja;
   for (std::size_t k = 0; k < ile; ++k) {
+    PominOdstepy(linia, pozycja);
+    const bool tekst = pozycja <= linia.size() &&
+                       RodzajZnaku(static_cast<uint8_t>(linia[pozycja - 1])) != ZnakOdstep;
     uint8_t bajt = 0;
-    if (!KolumnaNaBajt(wpis.Kolumny[k], bajt))
-      return wpis.Tekst[k] ? TPowodPominiecia::NieLiczba : TPowodPominiecia::BrakKolumny;
+    if (!KolumnaNaBajt(WytnijLiczbe(linia, pozycja).substr(0, kDlugoscKolumny), bajt))
+      return tekst ? TPowodPominiecia::NieLiczba : TPowodPominiecia::BrakKolumny;
+    ++pozycja;
   }
   return TPowodPominiecia::NieLiczba;
 }
@@ -151,7 +151,7 @@ TWynikWczytania Wczytaj(TPlikSlownika& plik, const TZapisanyWpis& zapisany) {
   uint8_t sekcja = 0;  // 0 outside any section
   while (CzytajLinie(plik, linia)) {
     TZamianaUtf8 zamiana;
-    if (utf8 && !Ascii(linia)) {
+    if (utf8) {
       cp1250.resize(linia.size());
       zamiana = Utf8NaCp1250W(linia, cp1250.data());
       linia = std::string_view(cp1250.data(), zamiana.Dlugosc);
@@ -184,7 +184,7 @@ TWynikWczytania Wczytaj(TPlikSlownika& plik, const TZapisanyWpis& zapisany) {
         break;
       case TDodanie::PelnyMagazyn: ++wynik.PominietePelne; break;
       case TDodanie::ZlaLiczba:
-        Pomin(wynik, NumerLinii(plik), PowodOdmowy(wpis, ile), linia);
+        Pomin(wynik, NumerLinii(plik), PowodOdmowy(linia, ile), linia);
         break;
     }
   }

@@ -9,6 +9,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -45,7 +46,7 @@ inline constexpr std::array<uint8_t, 256> kRodzajZnaku = [] {
 static_assert(kRodzajZnaku.size() == 256);
 static_assert(kRodzajZnaku['['] == ZnakNawias && kRodzajZnaku['^'] == ZnakOperator);
 static_assert(kRodzajZnaku['@'] == ZnakInny && kRodzajZnaku[255] == ZnakRozszerzony);
-// WytnijSlowo looks for the two quotes by name.
+// DoCudzyslowu looks for the two quotes by name.
 static_assert([] {
   int cudzyslowy = 0;
   for (const uint8_t k : kRodzajZnaku) cudzyslowy += k == ZnakCudzyslow;
@@ -81,6 +82,31 @@ inline std::size_t KoniecCyfr(std::string_view linia, std::size_t pozycja) {
   while (pozycja <= linia.size() && static_cast<unsigned char>(linia[pozycja - 1] - '0') <= 9)
     ++pozycja;
   return pozycja;
+}
+
+// The number of bytes of `s` before its first quote of either kind (its
+// length when it has none); eight bytes at a time while they hold none.
+inline std::size_t DoCudzyslowu(std::string_view s) {
+  constexpr uint64_t kJedynki = 0x0101010101010101, kGorne = 0x8080808080808080;
+  std::size_t i = 0;
+  for (uint64_t v = 0; s.size() - i >= sizeof v; i += sizeof v) {
+    std::memcpy(&v, s.data() + i, sizeof v);
+    const uint64_t a = v ^ (kJedynki * '\''), b = v ^ (kJedynki * '"');
+    if ((((a - kJedynki) & ~a) | ((b - kJedynki) & ~b)) & kGorne) break;  // a byte is a quote
+  }
+  while (i < s.size() && s[i] != '\'' && s[i] != '"') ++i;
+  return i;
+}
+
+// The number of word bytes (kZnakSlowa) at the start of `s`.
+inline std::size_t DlugoscSlowa(std::string_view s) {
+  const auto* p = reinterpret_cast<const uint8_t*>(s.data());
+  const auto* const koniec = p + s.size();
+  while (koniec - p >= 4 && kZnakSlowa[p[0]] && kZnakSlowa[p[1]] && kZnakSlowa[p[2]] &&
+         kZnakSlowa[p[3]])
+    p += 4;
+  while (p != koniec && kZnakSlowa[*p]) ++p;
+  return static_cast<std::size_t>(p - reinterpret_cast<const uint8_t*>(s.data()));
 }
 
 }  // namespace narzedzia_detail
@@ -133,19 +159,16 @@ inline std::string_view WytnijSlowo(std::string_view linia, std::size_t& pozycja
   using namespace narzedzia_detail;
   assert(pozycja >= 1);
   if (KlasaNa(linia, pozycja) == ZnakCudzyslow) {
-    std::size_t koniec = pozycja + 1;
-    while (koniec <= linia.size() && linia[koniec - 1] != '\'' && linia[koniec - 1] != '"')
-      ++koniec;
+    const std::size_t koniec = pozycja + 1 + DoCudzyslowu(linia.substr(pozycja));
     const std::string_view slowo = Wycinek(linia, pozycja + 1, koniec);
     pozycja = koniec;  // the closing quote, or length + 1 when there is none
     return slowo;
   }
   // 0-based from here: the word is linia[od, do_).
   const std::size_t od = pozycja - 1;
-  std::size_t do_ = od;
-  while (do_ < linia.size() && kZnakSlowa[static_cast<uint8_t>(linia[do_])]) ++do_;
-  pozycja = do_;
-  return do_ > od ? linia.substr(od, do_ - od) : std::string_view();
+  const std::size_t dlugosc = od < linia.size() ? DlugoscSlowa(linia.substr(od)) : 0;
+  pozycja = od + dlugosc;
+  return dlugosc > 0 ? linia.substr(od, dlugosc) : std::string_view();
 }
 
 // The number that CzytajLiczbe reads, as a view into `linia` with its
