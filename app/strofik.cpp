@@ -35,7 +35,9 @@ int Przebieg(int argc, char** argv) {
   const TKodowanieWiersza kodowanie =
       opcje.Utf8 ? TKodowanieWiersza::Utf8 : TKodowanieWiersza::Cp1250;
   int kod;
-  if (opcje.Sprawdzenie) {
+  if (opcje.Dopisanie) {
+    kod = DopiszNaKonsoli(opcje.Argumenty);
+  } else if (opcje.Sprawdzenie) {
     kod = SprawdzNaKonsoli(opcje.Argumenty);
   } else if (opcje.Raport) {
     kod = RaportNaKonsoli(opcje.Argumenty);

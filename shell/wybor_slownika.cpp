@@ -31,10 +31,20 @@ bool PlikIstnieje(const std::string& nazwa) {
 }
 
 std::string KomunikatBrakuSlownika(const std::string& nazwa) {
-  std::string tekst(kBrakSlownikaPrzed);
+  const bool folder = RodzajPliku(nazwa) == TRodzajPliku::Folder;
+  std::string tekst(folder ? kSlownikFolderPrzed : kBrakSlownikaPrzed);
   tekst += Utf8NaCp1250(nazwa);
-  tekst += kBrakSlownikaPo;
+  tekst += folder ? kSlownikFolderPo : kBrakSlownikaPo;
   return tekst;
+}
+
+void ZglosWczytanie(TInterfejs& ui, const std::string& nazwa, const TWynikWczytania& wynik) {
+  std::string tekst;
+  for (const std::string& uwaga : UwagiWczytania(nazwa, wynik)) {
+    if (!tekst.empty()) tekst += kKoniecLinii;
+    tekst += uwaga;
+  }
+  if (!tekst.empty()) ui.PokazKomunikat(tekst);
 }
 
 bool ZaladujIZglos(TInterfejs& ui, const std::string& nazwa) {
@@ -49,14 +59,7 @@ bool ZaladujIZglos(TInterfejs& ui, const std::string& nazwa) {
     ui.PokazBlad(TBladPliku(nazwa, std::string(kPowodBrakPamieci)));
     return false;
   }
-  if (!zaladowanie.Uwagi.empty()) {
-    std::string tekst;
-    for (const std::string& uwaga : zaladowanie.Uwagi) {
-      if (!tekst.empty()) tekst += kKoniecLinii;
-      tekst += uwaga;
-    }
-    ui.PokazKomunikat(tekst);
-  }
+  ZglosWczytanie(ui, nazwa, zaladowanie.Wynik);
   if (zaladowanie.BezWpisow) {
     ui.PokazBlad(TBladPliku(nazwa, std::string(kPowodBezWpisow)));
     return false;
@@ -86,12 +89,10 @@ bool PierwszySlownik(TInterfejs& ui, const std::vector<std::string>& argumenty) 
     tekst += kPominietyDomyslnyPo;
     ui.PokazKomunikat(tekst);
   }
-  if (RodzajPliku(nazwa) == TRodzajPliku::Inny && argumenty.size() != 1) {
-    // "default.slk" itself passed over, with no installed one to stand in.
-    ui.PokazKomunikat(KomunikatBrakuSlownika(nazwa));
-    return true;
-  }
-  if (!PlikIstnieje(nazwa)) {
+  // A default passed over ("default.slk" itself, with none installed to
+  // stand in) is never opened.
+  const bool pominiety = argumenty.size() != 1 && RodzajPliku(nazwa) == TRodzajPliku::Inny;
+  if (pominiety || !PlikIstnieje(nazwa)) {
     ui.PokazKomunikat(KomunikatBrakuSlownika(nazwa));
     return true;
   }

@@ -37,11 +37,16 @@ TZaladowanie ZaladujSlownik(const std::string& nazwa, const TZapisanyWpis& zapis
 // that cannot be searched.
 bool PlikIstnieje(const std::string& nazwa);
 
-// ZaladujSlownik with its outcome told to `ui`: its notices in one message
-// through PokazKomunikat, a line each (the load still counts as done); a
-// file error, memory that did not suffice, or a file without a single entry
-// (kPowodBezWpisow), through PokazBlad naming the file. Returns false after
-// such an error.
+// Tells `ui` every notice of the load of `nazwa` (UwagiWczytania: what was
+// passed over, lost to a full store, cut, or replaced by "?") in one message
+// through PokazKomunikat, a line each; nothing when the load lost nothing.
+// Every load that reports goes through it.
+void ZglosWczytanie(TInterfejs& ui, const std::string& nazwa, const TWynikWczytania& wynik);
+
+// ZaladujSlownik with its outcome told to `ui` (ZglosWczytanie; the load
+// still counts as done); a file error, memory that did not suffice, or a
+// file without a single entry (kPowodBezWpisow), through PokazBlad naming the
+// file. Returns false after such an error.
 bool ZaladujIZglos(TInterfejs& ui, const std::string& nazwa);
 
 // The installed default dictionary: the full name of "default.slk" in the
@@ -65,5 +70,5 @@ std::string DomyslnySlownik(std::vector<std::string>* pominiete = nullptr);
 bool PierwszySlownik(TInterfejs& ui, const std::vector<std::string>& argumenty);
 
 // The missing-dictionary message for `nazwa` (system encoding), in
-// Windows-1250.
+// Windows-1250; for a folder it says that it is one.
 std::string KomunikatBrakuSlownika(const std::string& nazwa);

@@ -601,7 +601,7 @@ void OknoTest::BladWczytaniaSlownika() {
   QCOMPARE(komunikaty_.size(), std::size_t{1});
   QCOMPARE(komunikaty_[0].tytul, QString("Strofik"));
   QCOMPARE(komunikaty_[0].ikona, QMessageBox::Critical);
-  QCOMPARE(komunikaty_[0].tekst, nazwa + ": No such file or directory");
+  QCOMPARE(komunikaty_[0].tekst, nazwa + ": nie ma takiego pliku ani folderu");
   QCOMPARE(QString::fromStdString(NazwaSlownika), nazwa);
   QCOMPARE(IleRzeczownikow, WbudowaneRzeczowniki);
   Kliknij("PiszBtn");
@@ -772,7 +772,7 @@ void OknoTest::ZapisDoPlikuSpecjalnego_data() {
   QTest::newRow("dowiazanie do potoku") << int(TCel::DowiazanieDoPotoku) << QString();
   QTest::newRow("potok bez czytelnika") << int(TCel::PotokBezCzytelnika)
                                         << QString::fromUtf8("nikt nie czyta z tego potoku");
-  QTest::newRow("pelne urzadzenie") << int(TCel::PelneUrzadzenie) << QString("No space left on device");
+  QTest::newRow("pelne urzadzenie") << int(TCel::PelneUrzadzenie) << QString("brak miejsca na dysku");
   QTest::newRow("dowiazanie do pliku") << int(TCel::DowiazanieDoPliku) << QString();
 }
 
@@ -848,9 +848,10 @@ void OknoTest::KomunikatyStartu_data() {
       << QStringList{QString::fromUtf8("Wczytywany plik słownika brak.slk nie istnieje.")} << 0;
   QTest::newRow("odmowa wsadu") << QStringList{"brak.slk", "x", "w.txt"} << false << int(TWynikStartu::WsadOdrzucony)
                                 << QStringList{brakDomyslnego,
-                                               QString::fromUtf8("Program uruchomiono z nieprawidłowymi parametrami:\n"
-                                                                 "brak.slk - plik słownika nie istnieje\n"
-                                                                 "liczba strof musi być liczbą całkowitą dodatnią")}
+                                               QString::fromUtf8(
+                                                   "Program uruchomiono z nieprawidłowymi parametrami:\n"
+                                                   "brak.slk - plik słownika nie istnieje\n"
+                                                   "liczba strof musi być liczbą całkowitą od 1 do 1000000")}
                                 << 0;
 }
 

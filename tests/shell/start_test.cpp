@@ -76,9 +76,9 @@ TEST_F(PrzebiegStartuTest, ARefusalIsOneMessageWithEveryLineEndedByCrLf) {
   ASSERT_EQ(ui.Zdarzenia.size(), 4u);
   EXPECT_EQ(ui.Zdarzenia[3], "komunikat " + Cp("Program uruchomiono z nieprawidłowymi parametrami:\r\n"
                                                "brak.slk - plik słownika nie istnieje\r\n"
-                                               "liczba strof musi być liczbą całkowitą dodatnią\r\n"
+                                               "liczba strof musi być liczbą całkowitą od 1 do 1000000\r\n"
                                                "nie/ma/w.txt - plik wyjścia nie istnieje\r\n"
-                                               "nie/ma/w.txt: No such file or directory\r\n"));
+                                               "nie/ma/w.txt: nie ma takiego pliku ani folderu\r\n"));
   // The refused batch leaves what the start-up loaded.
   EXPECT_EQ(NazwaSlownika, "default.slk");
 }

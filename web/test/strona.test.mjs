@@ -300,7 +300,7 @@ test('a dictionary that is gone, unreadable, too big or beyond the code page sho
   const przypadki = [
     { plik: 'maly.slk', odczyt: 'NotFoundError',
       tekst: 'Wczytywany plik słownika maly.slk nie istnieje.', raport: raportCli('default.slk', korzen) },
-    { plik: 'maly.slk', odczyt: 'NotReadableError', tekst: 'maly.slk: Permission denied' },
+    { plik: 'maly.slk', odczyt: 'NotReadableError', tekst: 'maly.slk: brak uprawnień' },
     { plik: 'duzy.slk', odczyt: null, tekst: strofik(['--report', 'duzy.slk'], folder).bledy.trimEnd() },
     { plik: 'znaki.slk', odczyt: null, tekst: strofik(['--report', 'znaki.slk'], folder).bledy.trimEnd() },
   ];
