@@ -67,6 +67,12 @@ const std::array<uint8_t, IleSekcji> KolumnySekcji = std::to_array(kKolumnySekcj
 bool KolumnaNaBajt(std::string_view tekst, uint8_t& bajt) {
   constexpr int64_t kNajmniejsza = INT32_MIN;
   constexpr int64_t kNajwieksza = INT32_MAX;
+  if (tekst.size() == 1) {  // one digit, the usual column
+    const auto cyfra = static_cast<unsigned char>(tekst[0] - '0');
+    if (cyfra > 9) return false;
+    bajt = cyfra;
+    return true;
+  }
   const bool ujemna = tekst.starts_with('-');
   if (ujemna) tekst.remove_prefix(1);
   if (tekst.empty()) return false;

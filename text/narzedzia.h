@@ -5,6 +5,7 @@
 // Pure functions, no state; safe to call from anywhere.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstddef>
@@ -74,7 +75,7 @@ inline constexpr std::array<bool, 256> kZnakSlowa = [] {
 // The bytes at 1-based positions od to do_ - 1; empty past the end of the line.
 inline std::string_view Wycinek(std::string_view linia, std::size_t od, std::size_t do_) {
   if (od > linia.size()) return {};
-  return linia.substr(od - 1, do_ - od);
+  return {linia.data() + (od - 1), std::min(do_ - od, linia.size() - (od - 1))};
 }
 
 // The first position from `pozycja` (1 or more) on that holds no digit.
@@ -166,9 +167,14 @@ inline std::string_view WytnijSlowo(std::string_view linia, std::size_t& pozycja
   }
   // 0-based from here: the word is linia[od, do_).
   const std::size_t od = pozycja - 1;
-  const std::size_t dlugosc = od < linia.size() ? DlugoscSlowa(linia.substr(od)) : 0;
-  pozycja = od + dlugosc;
-  return dlugosc > 0 ? linia.substr(od, dlugosc) : std::string_view();
+  if (od >= linia.size()) {
+    pozycja = od;
+    return {};
+  }
+  const std::string_view slowo(linia.data() + od,
+                               DlugoscSlowa({linia.data() + od, linia.size() - od}));
+  pozycja = od + slowo.size();
+  return slowo.empty() ? std::string_view() : slowo;
 }
 
 // The number that CzytajLiczbe reads, as a view into `linia` with its
