@@ -74,8 +74,8 @@ void SprawdzKodowanie(std::string_view tekst) {
     Wymagaj(z == kBladUtf8 ? i == przed + 1 : z <= 0x10FFFF && (z < 0xD800 || z > 0xDFFF));
     zle += z == kBladUtf8;
   }
-  std::string cel(tekst);
-  const TZamianaUtf8 zamiana = Utf8NaCp1250W(cel, cel.data());
+  std::string cel(tekst.size(), '\0');
+  const TZamianaUtf8 zamiana = Utf8NaCp1250W(tekst, cel.data());
   Wymagaj(zamiana.ZleBajty == zle && zamiana.Dlugosc <= tekst.size());
 }
 

@@ -141,9 +141,8 @@ TEST(Kodowanie, UnmappableAndMalformedBecomeQuestionMarks) {
   for (const auto& c : kPrzypadki) {
     SCOPED_TRACE(testing::PrintToString(c.utf8));
     EXPECT_EQ(Utf8NaCp1250(c.utf8), c.cp1250);
-    // In place, over the text itself.
-    std::string w = c.utf8;
-    const TZamianaUtf8 z = Utf8NaCp1250W(w, w.data());
+    std::string w(c.utf8.size(), '\0');
+    const TZamianaUtf8 z = Utf8NaCp1250W(c.utf8, w.data());
     EXPECT_EQ(w.substr(0, z.Dlugosc), c.cp1250);
     EXPECT_EQ(z.BezBajtu, c.bezBajtu);
     EXPECT_EQ(z.ZleBajty, c.zleBajty);

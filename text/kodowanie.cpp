@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/kodowanie.h"
 
+#include <bit>
+#include <cstring>
+
 namespace {
 
 // The UTF-8 bytes of every Windows-1250 byte from 128 to 255, made from
@@ -77,6 +80,18 @@ TZamianaUtf8 Utf8NaCp1250W(std::string_view tekst, char* cel) {
   const std::size_t n = tekst.size();
   std::size_t i = 0;
   while (i < n) {
+    // ASCII eight bytes at a time: all eight are copied, and as many as
+    // come before the first byte above 127 count.
+    if (std::endian::native == std::endian::little && n - i >= sizeof(uint64_t)) {
+      uint64_t osiem = 0;
+      std::memcpy(&osiem, tekst.data() + i, sizeof osiem);
+      std::memcpy(cel + d, &osiem, sizeof osiem);
+      const uint64_t gorne = osiem & 0x8080808080808080;
+      const std::size_t ascii = gorne == 0 ? sizeof osiem : __builtin_ctzll(gorne) / 8;
+      i += ascii;
+      d += ascii;
+      if (ascii == sizeof osiem) continue;
+    }
     const auto b = static_cast<uint8_t>(tekst[i]);
     if (b < 0x80) {
       cel[d++] = static_cast<char>(b);

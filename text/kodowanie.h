@@ -132,9 +132,9 @@ struct TZamianaUtf8 {
   std::size_t ZleBajty = 0;  // bytes that DekodujUtf8 refused, each now "?"
 };
 
-// The same conversion into `cel`, which has room for tekst.size() bytes and
-// may be tekst.data() itself: the text never grows, and each byte is written
-// only after it was read.
+// The same conversion into `cel`, which has room for tekst.size() bytes (the
+// text never grows) and does not overlap `tekst`; bytes of `cel` past the
+// returned length may change.
 TZamianaUtf8 Utf8NaCp1250W(std::string_view tekst, char* cel);
 
 namespace kodowanie_detail {
