@@ -6,11 +6,10 @@
 // not turn a UTF-8 file into another encoding), and Windows-1250 otherwise,
 // read byte for byte. The text counts up to its first byte 26 (Ctrl+Z), or
 // up to where one kind leads the other by kPrzewagaKodowania, which settles
-// it. Real
-// Windows-1250 Polish is almost never valid UTF-8: its letters stand alone,
-// where UTF-8 needs lead and continuation bytes in pairs. The same pass tells
-// which line ends the text uses. Pure functions and a small value class; no
-// shared state.
+// it. Real Windows-1250 Polish is almost never valid UTF-8: its letters stand
+// alone, where UTF-8 needs lead and continuation bytes in pairs. The same
+// pass tells which line ends the text uses. Pure functions and a small value
+// class; no shared state.
 #pragma once
 
 #include <cstddef>

@@ -61,9 +61,10 @@ struct TWynikWczytania {
 // comes anywhere near it.
 inline constexpr std::size_t kNajdluzszaLinia = 1 << 20;
 
-// The most text the loader holds in memory at once: a pipe, and a UTF-16 or
-// UTF-32 file, are read whole (to learn their encoding and line ends as a
-// file's are learnt); a longer one is refused. Far above any real dictionary.
+// The most text the loader holds in memory at once: a pipe (its lines cut to
+// kNajdluzszaLinia as they come), and a UTF-16 or UTF-32 file, are read whole,
+// so that their encoding and line ends are learnt as a file's are; a longer
+// one is refused. Far above any real dictionary.
 inline constexpr std::size_t kNajwiecejWPamieci = std::size_t{256} << 20;
 
 // The dictionary file, as the loader reads it:
@@ -76,10 +77,10 @@ inline constexpr std::size_t kNajwiecejWPamieci = std::size_t{256} << 20;
 //                         to 10 bytes; the section's handler takes it or not
 // Empty lines are skipped; a line of blanks is an entry with an empty word.
 // An entry line holding a byte 0, or (in a UTF-8 file) a character that
-// became "?", is passed over. The encoding (KodowanieSlownika.h) is learnt
-// from the whole text: UTF-8 lines are turned into Windows-1250 as they are
-// read, UTF-16 and UTF-32 text into UTF-8 first; Windows-1250 is read byte
-// for byte.
+// became "?", is passed over. The encoding is learnt from the text before
+// its first line (KodowanieSlownika.h): UTF-8 lines are turned into
+// Windows-1250 as they are read, UTF-16 and UTF-32 text into UTF-8 first;
+// Windows-1250 is read byte for byte.
 
 // Resets the stores to their built-in words and loads the file `nazwa` (a
 // path in the system's encoding). Throws TBladPliku when the file cannot be

@@ -52,7 +52,8 @@ std::string PominieteNaglowki(const TWynikWczytania& wynik, uint64_t ile) {
     if (p.Powod != TPowodPominiecia::NieznanyNaglowek) continue;
     if (wymienione == kNajwiecejWymienionych) break;
     if (wymienione++ > 0) tekst += ", ";
-    tekst += p.Tekst;
+    for (const char c : p.Tekst)  // control bytes, such as a byte 0, are not printed
+      tekst += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
     tekst += " (";
     tekst += kPominieciaWiersz;
     tekst += std::to_string(p.Linia);

@@ -36,6 +36,8 @@ TEST(UwagiWczytania, SkippedLinesAndHeadersWithTheirReasons) {
        "(wiersz 3), [B] reszta (wiersz 4)."},
       {std::string("[Inne]\na\0b\nc\n", 13), "Słownik d.slk: wczytano 1 wpis; pominięto 1 wiersz (bajt zerowy: 2)."},
       {"[Nic]\nkot\n", "Słownik d.slk: wczytano 0 wpisów; pominięto nagłówek [Nic] (wiersz 1)."},
+      {std::string("[In\0ne]\tx\n[Inne]\na\n", 19),
+       "Słownik d.slk: wczytano 1 wpis; pominięto nagłówek [In?ne]?x (wiersz 1)."},
   };
   for (const auto& [slownik, uwagi] : kPrzypadki) EXPECT_EQ(Uwagi(Utf8NaCp1250(slownik)), uwagi) << slownik;
 }
