@@ -96,9 +96,10 @@ constexpr int kPikseleCzcionkiInfo = 9;
 const QString kFiltrUtf8 = QStringLiteral("tekst UTF-8 (*.txt)");
 
 // "MS Sans Serif" where the system has it, otherwise its own sans-serif face.
+// Asked by name: listing every family would read each one's styles.
 QFont CzcionkaOkna() {
   const QString nazwa = QStringLiteral("MS Sans Serif");
-  QFont czcionka = QFontDatabase::families().contains(nazwa)
+  QFont czcionka = QFontDatabase::hasFamily(nazwa)
                        ? QFont(nazwa)
                        : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
   czcionka.setStyleHint(QFont::SansSerif);
@@ -389,19 +390,34 @@ void TOknoGlowne::DopasujInfoBox() {
   const int miejsce = InfoBox->viewport()->width() -
                       2 * static_cast<int>(std::ceil(InfoBox->document()->documentMargin())) - 1;
   const QStringList linie = InfoBox->toPlainText().split(QLatin1Char('\n'));
-  auto najszersza = [&linie](const QFont& czcionka) {
+  // Each stretch is a font engine of its own, so as few are measured as can be.
+  QFont czcionka = InfoBox->font();
+  auto najszersza = [&linie, &czcionka](int rozciagniecie) {
+    czcionka.setStretch(rozciagniecie);
     const QFontMetrics miary(czcionka);
     int szerokosc = 0;
     for (const QString& linia : linie)
       szerokosc = std::max(szerokosc, miary.horizontalAdvance(linia));
     return szerokosc;
   };
-  // Glyphs scale by whole pixels, so the stretch is found by measuring.
+  auto miesciSie = [&](int rozciagniecie) { return najszersza(rozciagniecie) <= miejsce; };
   constexpr int kNajwezsza = 50;
-  QFont czcionka = InfoBox->font();
-  czcionka.setStretch(QFont::Unstretched);
-  while (czcionka.stretch() > kNajwezsza && najszersza(czcionka) > miejsce)
-    czcionka.setStretch(czcionka.stretch() - 1);
+  int rozciagniecie = QFont::Unstretched;
+  if (const int pelna = najszersza(rozciagniecie); pelna > miejsce) {
+    // Advances scale with the stretch, each glyph's to whole pixels: the
+    // proportional stretch is close, and a step or two from it finds the
+    // widest one that fits (or the narrowest allowed).
+    rozciagniecie =
+        std::clamp(QFont::Unstretched * miejsce / pelna, kNajwezsza, QFont::Unstretched - 1);
+    if (miesciSie(rozciagniecie)) {
+      while (rozciagniecie + 1 < QFont::Unstretched && miesciSie(rozciagniecie + 1))
+        ++rozciagniecie;
+    } else {
+      while (rozciagniecie > kNajwezsza && !miesciSie(--rozciagniecie)) {
+      }
+    }
+  }
+  czcionka.setStretch(rozciagniecie);
   InfoBox->setFont(czcionka);
 }
 

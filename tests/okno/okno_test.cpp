@@ -26,6 +26,7 @@
 #include <QTextLayout>
 #include <QUrl>
 #include <array>
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -991,7 +992,8 @@ void OknoTest::Akcje() {
   QVERIFY(btn->isEnabled());
 }
 
-// Each version line stands on one line of InfoBox, whole.
+// Each version line stands on one line of InfoBox, whole, in the widest
+// stretch of the font that lets every line fit.
 void OknoTest::WersjeWJednejLinii() {
   QCOMPARE(int(okno_->FormCreate({})), int(TWynikStartu::Interaktywnie));
   PokazIAktywuj();
@@ -1005,6 +1007,16 @@ void OknoTest::WersjeWJednejLinii() {
     QVERIFY2(miary.horizontalAdvance(blok.text()) <= miejsce, qPrintable(blok.text()));
   }
   QCOMPARE(linie, 3);
+
+  QFont szerszy = info->font();
+  QVERIFY(szerszy.stretch() < QFont::Unstretched);  // the lines need narrowing at this size
+  szerszy.setStretch(szerszy.stretch() + 1);
+  const QFontMetrics szersze(szerszy);
+  const int kolumnaKursora = info->viewport()->width() - 2 * int(std::ceil(info->document()->documentMargin())) - 1;
+  bool zaSzeroka = false;
+  for (QTextBlock blok = info->document()->begin(); blok.isValid(); blok = blok.next())
+    zaSzeroka = zaSzeroka || szersze.horizontalAdvance(blok.text()) > kolumnaKursora;
+  QVERIFY2(zaSzeroka, qPrintable(QString::number(szerszy.stretch())));
 }
 
 QTEST_MAIN(OknoTest)
