@@ -56,6 +56,7 @@ void TestujGramatyke(const std::function<void(std::string_view)>& odbiorca) {
   linia += Utf8NaCp1250(NazwaSlownika);
   odbiorca(linia);
   odbiorca({});
+  odbiorca(kRaportLiczby);
   for (const TWierszLiczby& w : kLiczby) {
     const int wszystkie = *w.Licznik;
     linia = w.Etykieta;
