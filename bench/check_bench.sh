@@ -5,7 +5,7 @@
 #   2. a generated dictionary of 20,000 entries: default.slk's entries over
 #      and over, every tenth noun, verb and adjective given a wrong pattern,
 #      class or type, so that one entry in ten needs suggestions.
-# Goals: default.slk within 1 s, the 20,000 entries within 10 s.
+# Goals: default.slk within 300 ms, the 20,000 entries within 10 s.
 # Usage: bench/check_bench.sh [path to strofik]   (default: builds build/release)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

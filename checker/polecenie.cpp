@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 
+#include "checker/morfologia.h"
 #include "checker/pisownia.h"
+#include "checker/propozycje.h"
 #include "checker/sprawdzanie.h"
 #include "loading/BladPliku.h"
 #include "loading/Wczytywanie.h"
@@ -19,6 +21,7 @@
 namespace {
 
 constexpr char kZmiennaPisowni[] = "STROFIK_HUNSPELL";
+constexpr char kZmiennaPoliMorfa[] = "STROFIK_POLIMORF";
 constexpr char kFolderPisowni[] = "/usr/share/hunspell";
 constexpr char kPlikDozwolonych[] = "dozwolone.txt";
 
@@ -28,6 +31,9 @@ TUstawieniaSprawdzania DomyslneUstawieniaSprawdzania() {
   TUstawieniaSprawdzania ustawienia;
   const char* folder = std::getenv(kZmiennaPisowni);
   ustawienia.FolderPisowni = folder != nullptr && *folder != '\0' ? folder : kFolderPisowni;
+  const char* poliMorf = std::getenv(kZmiennaPoliMorfa);
+  ustawienia.PoliMorf =
+      poliMorf != nullptr && *poliMorf != '\0' ? poliMorf : TPoliMorf::kPlikDomyslny;
 
   // Beside the program in a build tree, else in the data folders; when none
   // has it, the message names the installation's.
@@ -37,44 +43,76 @@ TUstawieniaSprawdzania DomyslneUstawieniaSprawdzania() {
   return ustawienia;
 }
 
+namespace {
+
+// Opens PoliMorf from `plik`; false after telling `ui` why it cannot.
+bool OtworzPoliMorf(const std::string& plik, TPoliMorf& poliMorf, TInterfejs& ui) {
+  std::string blad;
+  if (poliMorf.Otworz(plik, blad)) return true;
+  std::string tekst("Nie można otworzyć słownika PoliMorf "_cp);
+  tekst += Utf8NaCp1250(plik);
+  tekst += ": ";
+  tekst += Utf8NaCp1250(blad);
+  tekst += ". Zainstaluj pakiet libmorfologik-stemming2-java."_cp;
+  ui.PokazKomunikat(tekst);
+  return false;
+}
+
+// The whole of `wyjscie` to standard output; a failed write is a file error.
+int Wypisz(const std::string& wyjscie, TInterfejs& ui, int kod) {
+  if (const int blad = ZapiszCalosc(STDOUT_FILENO, wyjscie); blad != 0) {
+    ui.PokazBlad(TBladPliku(blad, std::string(kNazwaStandardowegoWyjscia)));
+    return kKodBladPliku;
+  }
+  return kod;
+}
+
+}  // namespace
+
 int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustawienia,
-                   TInterfejs& ui, std::string& wyjscie) {
-  const std::unique_ptr<TPisownia> pisownia = TPisownia::Otworz(ustawienia.FolderPisowni);
-  if (!pisownia) {
-    std::string tekst("Brak słownika pisowni w "_cp);
-    tekst += Utf8NaCp1250(ustawienia.FolderPisowni);
-    tekst += " (";
-    tekst += TPisownia::PlikRegul;
-    tekst += ", ";
-    tekst += TPisownia::PlikSlow;
-    tekst += "). Zainstaluj pakiet hunspell-pl."_cp;
-    ui.PokazKomunikat(tekst);
-    return kKodBladPliku;
-  }
-  if (!WczytajDozwolone(*pisownia, ustawienia.Dozwolone)) {
-    std::string tekst("Nie można odczytać listy słów dozwolonych "_cp);
-    tekst += Utf8NaCp1250(ustawienia.Dozwolone);
-    tekst += '.';
-    ui.PokazKomunikat(tekst);
-    return kKodBladPliku;
-  }
+                   TPisowniaNaZadanie& pisownia, TInterfejs& ui, std::string& wyjscie) {
+  TPoliMorf poliMorf;
+  if (!OtworzPoliMorf(ustawienia.PoliMorf, poliMorf, ui)) return kKodBladPliku;
 
   TLinieWpisow linie;
+  TWynikWczytania wczytanie;
+  std::size_t wpisy = 0;
   try {
-    WczytajSlownik(nazwa, [&linie](uint8_t sekcja, std::size_t linia) {
+    wczytanie = WczytajSlownik(nazwa, [&linie, &wpisy](uint8_t sekcja, std::size_t linia) {
       linie.Linie[sekcja - 1].push_back(linia);
+      ++wpisy;
     });
   } catch (const TBladPliku& blad) {
     ui.PokazBlad(blad);
     return kKodBladPliku;
   }
+  // What the load left out is told as every load tells it, and is not checked.
+  ZglosWczytanie(ui, nazwa, wczytanie);
+  if (wpisy == 0) {
+    std::string tekst("Słownik "_cp);
+    tekst += Utf8NaCp1250(nazwa);
+    tekst += " nie ma ani jednego wpisu; nie ma czego sprawdzić."_cp;
+    ui.PokazKomunikat(tekst);
+  }
+  const bool niesprawdzone =
+      wpisy == 0 || wczytanie.PominietePelne > 0 || wczytanie.UcieteLinie > 0;
 
-  const TWynikSprawdzenia wynik = SprawdzWpisy(nazwa, linie, *pisownia);
+  TMorfologia morfologia(poliMorf);
+  const TWynikSprawdzenia wynik = SprawdzWpisy(nazwa, linie, morfologia, pisownia);
+  const bool pisowniaZawiodla = pisownia.Otwierany() && pisownia.Otworz() == nullptr;
+  if (pisowniaZawiodla) ui.PokazKomunikat(pisownia.Blad());
   for (const std::string& linia : wynik.Linie) {
     wyjscie += linia;
     wyjscie += '\n';
   }
-  return wynik.WpisyZNieznanymi + wynik.NieznaneSlowa == 0 ? kKodGotowe : kKodBladPliku;
+  const bool dobre = wynik.WpisyZBledami + wynik.NieznaneSlowa == 0;
+  return dobre && !pisowniaZawiodla && !niesprawdzone ? kKodGotowe : kKodBladPliku;
+}
+
+int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustawienia,
+                   TInterfejs& ui, std::string& wyjscie) {
+  TPisowniaNaZadanie pisownia(ustawienia.FolderPisowni, ustawienia.Dozwolone);
+  return SprawdzSlownik(nazwa, ustawienia, pisownia, ui, wyjscie);
 }
 
 int SprawdzNaKonsoli(const std::vector<std::string>& argumenty) {
@@ -84,11 +122,26 @@ int SprawdzNaKonsoli(const std::vector<std::string>& argumenty) {
   }
   TKonsola ui;
   std::string wyjscie;
-  const int kod = SprawdzSlownik(argumenty.empty() ? DomyslnySlownik() : argumenty[0],
-                                 DomyslneUstawieniaSprawdzania(), ui, wyjscie);
-  if (const int blad = ZapiszCalosc(STDOUT_FILENO, wyjscie); blad != 0) {
-    ui.PokazBlad(TBladPliku(blad, std::string(kNazwaStandardowegoWyjscia)));
-    return kKodBladPliku;
+  const TUstawieniaSprawdzania ustawienia = DomyslneUstawieniaSprawdzania();
+  TPisowniaNaZadanie pisownia(ustawienia.FolderPisowni, ustawienia.Dozwolone);
+  const int kod = SprawdzSlownik(argumenty.empty() ? DomyslnySlownik() : argumenty[0], ustawienia,
+                                 pisownia, ui, wyjscie);
+  pisownia.Porzuc();  // the process ends next
+  return Wypisz(wyjscie, ui, kod);
+}
+
+int DopiszNaKonsoli(const std::vector<std::string>& slowa) {
+  if (slowa.empty()) {
+    PiszNaBledy(kDopisanieBezSlow);
+    return kKodOdmowa;
   }
-  return kod;
+  TKonsola ui;
+  TPoliMorf poliMorf;
+  if (!OtworzPoliMorf(DomyslneUstawieniaSprawdzania().PoliMorf, poliMorf, ui)) return kKodBladPliku;
+  TMorfologia morfologia(poliMorf);
+  std::string wyjscie;
+  bool wszystkie = true;
+  for (const std::string& slowo : slowa)
+    wszystkie = ProponujWpisy(slowo, poliMorf, morfologia, wyjscie) && wszystkie;
+  return Wypisz(wyjscie, ui, wszystkie ? kKodGotowe : kKodBladPliku);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <type_traits>
 
 #include "checker/formy.h"
 #include "grammar/slownik.h"
@@ -18,100 +19,261 @@ struct TZnalezisko {
   std::string Tekst;
 };
 
-// Known when it is not empty and each of its words is known.
-bool FormaZnana(TPisownia& pisownia, const CStr& forma) {
-  if (forma.empty()) return false;
-  bool znana = true;
-  KazdeSlowo(forma.view(), [&](std::string_view slowo) { znana = znana && pisownia.Znane(slowo); });
-  return znana;
+// What the check of one entry needs besides the entry.
+struct TKontekst {
+  TMorfologia& Morfologia;
+  TPisowniaNaZadanie& Pisownia;
+  std::vector<TZnalezisko>& Znaleziska;
+};
+
+// The spelling dictionary knows every word of `tekst` (not empty).
+bool ZnaneWPisowni(TSlownikPisowni* pisownia, std::string_view tekst) {
+  if (tekst.empty() || pisownia == nullptr) return false;
+  bool znane = true;
+  KazdeSlowo(tekst, [&](std::string_view slowo) { znane = znane && pisownia->Znane(slowo); });
+  return znane;
 }
 
-bool WszystkieZnane(TPisownia& pisownia, const TFormy& formy) {
-  return std::ranges::all_of(formy.Wszystkie(),
-                             [&](const TFormaWpisu& f) { return FormaZnana(pisownia, f.Tekst); });
+// The genders an entry means and allows; any rozroznik for verbs and adjectives.
+std::uint16_t Preferowane(const TRzeczownik& r) { return RodzajeZamierzone(r); }
+std::uint16_t Preferowane(const TCzasownik&) { return 0xFFFF; }
+std::uint16_t Preferowane(const TPrzymiotnik&) { return 0xFFFF; }
+std::uint16_t Dopuszczalne(const TRzeczownik& r) { return RodzajeWpisu(r); }
+std::uint16_t Dopuszczalne(const TCzasownik&) { return 0xFFFF; }
+std::uint16_t Dopuszczalne(const TPrzymiotnik&) { return 0xFFFF; }
+
+TRozroznienie Rozroznienie(TOdmienny rodzaj) {
+  switch (rodzaj) {
+    case TOdmienny::Rzeczownik: return TRozroznienie::Rodzaj;
+    case TOdmienny::Czasownik: return TRozroznienie::Brak;
+    case TOdmienny::Przymiotnik: return TRozroznienie::Stopien;
+  }
+  return TRozroznienie::Brak;
 }
 
-// The values of `opis` other than `wlasna` that suit the entry and under which
-// every form is known, nearest to `wlasna` first; the uninflecting value only
-// when no other fits.
+// The builder of an entry kind's forms.
 template <typename TWpis>
+using TBudowa = void (*)(TWpis, uint8_t, bool, TFormyWpisu&);
+
+// PoliMorf's verdict on the entry under value `wartosc`.
+template <typename TWpis>
+TOcena Ocen(TOdmienny rodzaj, const TWpis& wpis, uint8_t wartosc, TBudowa<TWpis> budowa,
+            TMorfologia& morfologia, TFormyWpisu& formy) {
+  budowa(wpis, wartosc, false, formy);
+  std::array<TFormaWMiejscu, kNajwiecejMiejsc> doOceny;
+  const std::size_t ile = FormyDoOceny(formy, doOceny);
+  return morfologia.Ocen(std::span(doOceny).first(ile), Rozroznienie(rodzaj), Preferowane(wpis),
+                         Dopuszczalne(wpis));
+}
+
+// The values listed after "pasują": `pasuje(wartosc, preferowana)` tells
+// which fit; the preferred first, then the nearest to `wlasna`.
+template <typename TWpis, typename FPasuje>
 std::string Pasujace(const TOpisOdmiennego& opis, const TWpis& wpis, uint8_t wlasna,
-                     void (*budowa)(TWpis, uint8_t, TFormy&), TPisownia& pisownia) {
-  uint8_t pasujace[256];
+                     FPasuje&& pasuje) {
+  struct TPasujaca {
+    uint8_t Wartosc;
+    bool Preferowana;
+  };
+  TPasujaca pasujace[256];
   std::size_t ile = 0;
   bool nieodmiennaPasuje = false;
-  TFormy formy;
   for (const uint8_t wartosc : opis.Wartosci) {
     if (wartosc == wlasna || !DlaWpisu(wpis, wartosc)) continue;
-    budowa(wpis, wartosc, formy);
-    if (!WszystkieZnane(pisownia, formy)) continue;
-    if (wartosc == opis.Nieodmienna) {
-      nieodmiennaPasuje = true;
-    } else {
-      pasujace[ile++] = wartosc;
-    }
+    bool preferowana = true;
+    if (!pasuje(wartosc, preferowana)) continue;
+    if (wartosc == opis.Nieodmienna) nieodmiennaPasuje = true;
+    else pasujace[ile++] = {wartosc, preferowana};
   }
-  if (ile == 0 && nieodmiennaPasuje) pasujace[ile++] = opis.Nieodmienna;
+  if (ile == 0 && nieodmiennaPasuje) pasujace[ile++] = {opis.Nieodmienna, true};
   const auto odleglosc = [wlasna](uint8_t w) { return std::abs(int{w} - int{wlasna}); };
-  std::stable_sort(pasujace, pasujace + ile,
-                   [&](uint8_t a, uint8_t b) { return odleglosc(a) < odleglosc(b); });
+  std::stable_sort(pasujace, pasujace + ile, [&](const TPasujaca& a, const TPasujaca& b) {
+    if (a.Preferowana != b.Preferowana) return a.Preferowana;
+    return odleglosc(a.Wartosc) < odleglosc(b.Wartosc);
+  });
   if (ile == 0) return "brak";
   std::string tekst;
-  for (const uint8_t wartosc : std::span(pasujace, ile)) {
+  for (const TPasujaca& p : std::span(pasujace, ile)) {
     if (!tekst.empty()) tekst += ", ";
-    tekst += std::to_string(wartosc);
+    tekst += std::to_string(p.Wartosc);
   }
   return tekst;
 }
 
-// The line of an inflected entry with an unknown form, or nothing.
+// "rzeczownik "okno" (wzór 101)".
 template <typename TWpis>
-void SprawdzOdmienny(TOdmienny rodzaj, const TWpis& wpis, uint8_t wlasna,
-                     void (*budowa)(TWpis, uint8_t, TFormy&), std::size_t linia,
-                     TPisownia& pisownia, std::vector<TZnalezisko>& znaleziska) {
-  TFormy formy;
-  budowa(wpis, wlasna, formy);
-  std::string nieznane;
-  for (const TFormaWpisu& forma : formy.Wszystkie()) {
-    if (FormaZnana(pisownia, forma.Tekst)) continue;
-    if (!nieznane.empty()) nieznane += ", ";
-    nieznane += forma.Tekst.empty() ? std::string_view("brak formy") : forma.Tekst.view();
-    nieznane += " (";
-    DopiszMiejsce(rodzaj, forma.Miejsce, nieznane);
-    nieznane += ')';
-  }
-  if (nieznane.empty()) return;
-  const TOpisOdmiennego& opis = Opis(rodzaj);
+std::string Naglowek(const TOpisOdmiennego& opis, const TWpis& wpis, std::string_view cecha,
+                     unsigned wartosc) {
   std::string tekst(opis.Nazwa);
   tekst += " \"";
   tekst += wpis.Slowo.view();
   tekst += "\" (";
-  tekst += opis.Cecha;
+  tekst += cecha;
   tekst += ' ';
-  tekst += std::to_string(wlasna);
-  tekst += "): nieznane formy: ";
-  tekst += nieznane;
+  tekst += std::to_string(wartosc);
+  tekst += ')';
+  return tekst;
+}
+
+// Appends "oknia (dopełniacz), ..." for the places not in `dobre`, a text
+// once with all its places.
+void DopiszZleFormy(TOdmienny rodzaj, const TFormyWpisu& formy,
+                    const std::bitset<kNajwiecejMiejsc>& dobre, std::string& tekst) {
+  std::bitset<kNajwiecejMiejsc> opisane;
+  bool pierwsza = true;
+  for (std::size_t i = 0; i < formy.Ile && i < kNajwiecejMiejsc; ++i) {
+    if (dobre[i] || opisane[i]) continue;
+    if (!pierwsza) tekst += ", ";
+    pierwsza = false;
+    const CStr& forma = formy.Formy[i].Tekst;
+    tekst += forma.empty() ? std::string_view("brak formy") : forma.view();
+    tekst += " (";
+    for (std::size_t j = i; j < formy.Ile && j < kNajwiecejMiejsc; ++j) {
+      if (dobre[j] || formy.Formy[j].Tekst != forma) continue;
+      if (j != i) tekst += ", ";
+      DopiszMiejsce(rodzaj, formy.Formy[j].Miejsce, tekst);
+      opisane[j] = true;
+    }
+    tekst += ')';
+  }
+}
+
+// The Rodzaj value of a PoliMorf gender in a number; 0 when two fit.
+unsigned RodzajZPoliMorfa(std::uint16_t rodzaj, bool mnoga) {
+  using namespace Znacznik;
+  if (mnoga) return (rodzaj & (M1 | P1)) != 0 ? 1 : 0;
+  if ((rodzaj & (M1 | M2 | M3)) != 0) return 1;
+  if ((rodzaj & (N1 | N2)) != 0) return 2;
+  return (rodzaj & F) != 0 ? 3 : 0;
+}
+
+std::string_view NazwaRodzaju(std::uint16_t rodzaj) {
+  return NazwaRozroznika(TRozroznienie::Rodzaj, rodzaj);
+}
+
+// The gender of a noun whose forms are right: a line when PoliMorf's gender
+// is not one the entry's Rodzaj allows.
+bool SprawdzRodzaj(const TRzeczownik& r, const TOcena& ocena, std::size_t linia,
+                   std::vector<TZnalezisko>& znaleziska) {
+  if (ocena.Dopuszczalny || r.Rodzaj == 0) return true;
+  const bool mnoga = r.Osoba >= 4 && r.Osoba <= 6;
+  std::string tekst = Naglowek(Opis(TOdmienny::Rzeczownik), r, "rodzaj", r.Rodzaj);
+  tekst += ": w PoliMorfie rodzaj ";
+  tekst += NazwaRodzaju(ocena.Rozroznik);
+  tekst += "; pasuje rodzaj: ";
+  const unsigned dobry = RodzajZPoliMorfa(ocena.Rozroznik, mnoga);
+  tekst += dobry != 0 ? std::to_string(dobry) : std::string(r.Rodzaj == 1 ? "2 albo 3" : "1");
+  znaleziska.push_back({linia, std::move(tekst)});
+  return false;
+}
+
+// An entry PoliMorf has no word of, by the spelling dictionary: a notice
+// when every form is known there (returns true), else the unknown forms.
+template <typename TWpis>
+bool SprawdzPisownia(TOdmienny rodzaj, const TWpis& wpis, uint8_t wlasna, TBudowa<TWpis> budowa,
+                     std::size_t linia, TKontekst& k, std::size_t& uwagi) {
+  TSlownikPisowni* pisownia = k.Pisownia.Otworz();
+  const TOpisOdmiennego& opis = Opis(rodzaj);
+  TFormyWpisu formy;
+  budowa(wpis, wlasna, true, formy);
+  std::bitset<kNajwiecejMiejsc> znane;
+  for (std::size_t i = 0; i < formy.Ile; ++i)
+    znane[i] = ZnaneWPisowni(pisownia, formy.Formy[i].Tekst.view());
+  std::string tekst = Naglowek(opis, wpis, opis.Cecha, wlasna);
+  if (znane.count() == formy.Ile) {
+    tekst += ": brak w PoliMorfie, formy zna słownik pisowni"_cp;
+    k.Znaleziska.push_back({linia, std::move(tekst)});
+    ++uwagi;
+    return true;
+  }
+  tekst += ": nieznane formy: ";
+  DopiszZleFormy(rodzaj, formy, znane, tekst);
   tekst += "; pasują "_cp;
   tekst += opis.Cechy;
   tekst += ": ";
-  tekst += Pasujace(opis, wpis, wlasna, budowa, pisownia);
-  znaleziska.push_back({linia, std::move(tekst)});
+  TFormyWpisu inne;
+  tekst += Pasujace(opis, wpis, wlasna, [&](uint8_t wartosc, bool&) {
+    budowa(wpis, wartosc, true, inne);
+    return std::ranges::all_of(inne.Wszystkie(), [&](const TFormaWpisu& f) {
+      return ZnaneWPisowni(pisownia, f.Tekst.view());
+    });
+  });
+  k.Znaleziska.push_back({linia, std::move(tekst)});
+  return false;
+}
+
+// The lines of an inflected entry; returns false when it has a fault.
+template <typename TWpis>
+bool SprawdzOdmienny(TOdmienny rodzaj, const TWpis& wpis, uint8_t wlasna, TBudowa<TWpis> budowa,
+                     std::size_t linia, TKontekst& k, std::size_t& uwagi) {
+  TFormyWpisu formy;
+  const TOcena ocena = Ocen(rodzaj, wpis, wlasna, budowa, k.Morfologia, formy);
+  // The spelling dictionary judges only a word PoliMorf has nothing of.
+  if (!ocena.Znane && !k.Morfologia.ZnaneJakNapisane(wpis.Slowo.view()))
+    return SprawdzPisownia(rodzaj, wpis, wlasna, budowa, linia, k, uwagi);
+  // Right forms of a lemma that the entry does not mean, when the first form
+  // also means one it does (ścieżki: ścieżków of ścieżek m3, not of ścieżka f).
+  const bool innegoLematu = ocena.Wszystkie() && !ocena.InnyLemat.empty();
+  if constexpr (std::is_same_v<TWpis, TRzeczownik>) {
+    if (ocena.Wszystkie() && !SprawdzRodzaj(wpis, ocena, linia, k.Znaleziska)) return false;
+  }
+  if (ocena.Wszystkie() && !innegoLematu) return true;
+
+  const TOpisOdmiennego& opis = Opis(rodzaj);
+  std::string tekst = Naglowek(opis, wpis, opis.Cecha, wlasna);
+  if (innegoLematu) {
+    tekst += ": formy zgodne z lematem ";
+    tekst += Utf8NaCp1250(ocena.Pelne);
+    tekst += "; jako lemat ";
+    tekst += Utf8NaCp1250(ocena.InnyLemat);
+    tekst += " (";
+    tekst += NazwaRodzaju(ocena.InnyRozroznik);
+    tekst += ")";
+  }
+  tekst += innegoLematu ? " błędne formy: "_cp : ": błędne formy: "_cp;
+  DopiszZleFormy(rodzaj, formy, innegoLematu ? ocena.InnePotwierdzone : ocena.Potwierdzone, tekst);
+  tekst += "; pasują "_cp;
+  tekst += opis.Cechy;
+  tekst += ": ";
+  TFormyWpisu inne;
+  tekst += Pasujace(opis, wpis, wlasna, [&](uint8_t wartosc, bool& preferowana) {
+    const TOcena o = Ocen(rodzaj, wpis, wartosc, budowa, k.Morfologia, inne);
+    preferowana = o.Preferowany;
+    return o.Wszystkie() && o.Dopuszczalny && (o.Preferowany || o.InnyLemat.empty());
+  });
+  k.Znaleziska.push_back({linia, std::move(tekst)});
+  return false;
 }
 
 // One line for each unknown word of a listed entry; returns how many.
-std::size_t SprawdzSlowa(std::string_view nazwa, const CStr& wpis, std::size_t linia,
-                         TPisownia& pisownia, std::vector<TZnalezisko>& znaleziska) {
+std::size_t SprawdzSlowa(std::string_view nazwa, const CStr& wpis, std::size_t linia, TKontekst& k,
+                         std::size_t& uwagi) {
   std::size_t ile = 0;
+  std::string spozaPoliMorfa;
   KazdeSlowo(wpis.view(), [&](std::string_view slowo) {
-    if (pisownia.Znane(slowo)) return;
+    if (k.Morfologia.ZnaneSlowo(slowo)) return;
+    if (ZnaneWPisowni(k.Pisownia.Otworz(), slowo)) {
+      if (!spozaPoliMorfa.empty()) spozaPoliMorfa += ", ";
+      spozaPoliMorfa += slowo;
+      return;
+    }
     std::string tekst(nazwa);
     tekst += " \"";
     tekst += wpis.view();
     tekst += "\": nieznane słowo: "_cp;
     tekst += slowo;
-    znaleziska.push_back({linia, std::move(tekst)});
+    k.Znaleziska.push_back({linia, std::move(tekst)});
     ++ile;
   });
+  if (!spozaPoliMorfa.empty()) {
+    std::string tekst(nazwa);
+    tekst += " \"";
+    tekst += wpis.view();
+    tekst += "\": brak w PoliMorfie, zna słownik pisowni: "_cp;
+    tekst += spozaPoliMorfa;
+    k.Znaleziska.push_back({linia, std::move(tekst)});
+    ++uwagi;
+  }
   return ile;
 }
 
@@ -124,9 +286,10 @@ std::size_t LiniaWpisu(const TLinieWpisow& linie, std::size_t sekcja, std::size_
 }  // namespace
 
 TWynikSprawdzenia SprawdzWpisy(std::string_view plik, const TLinieWpisow& linie,
-                               TPisownia& pisownia) {
+                               TMorfologia& morfologia, TPisowniaNaZadanie& pisownia) {
   TWynikSprawdzenia wynik;
   std::vector<TZnalezisko> znaleziska;
+  TKontekst k{morfologia, pisownia, znaleziska};
 
   // The listed kinds: section number, store, built-in count and name.
   const struct {
@@ -144,18 +307,22 @@ TWynikSprawdzenia SprawdzWpisy(std::string_view plik, const TLinieWpisow& linie,
       ++wynik.Wpisy;
       wynik.NieznaneSlowa +=
           SprawdzSlowa(lista.Nazwa, lista.Magazyn[i],
-                       LiniaWpisu(linie, lista.Sekcja, i - lista.Wbudowane), pisownia, znaleziska);
+                       LiniaWpisu(linie, lista.Sekcja, i - lista.Wbudowane), k, wynik.Uwagi);
     }
   }
 
-  const auto odmienny = [&](auto rodzaj, const auto& magazyn, std::size_t wbudowane,
+  const auto odmienny = [&](TOdmienny rodzaj, const auto& magazyn, std::size_t wbudowane,
                             std::size_t sekcja, auto wartosc, auto budowa) {
     for (std::size_t i = wbudowane; i < magazyn.size(); ++i) {
       ++wynik.Wpisy;
-      const std::size_t przed = znaleziska.size();
-      SprawdzOdmienny(rodzaj, magazyn[i], wartosc(magazyn[i]), budowa,
-                      LiniaWpisu(linie, sekcja, i - wbudowane), pisownia, znaleziska);
-      wynik.WpisyZNieznanymi += znaleziska.size() - przed;
+      const std::size_t linia = LiniaWpisu(linie, sekcja, i - wbudowane);
+      const auto& wpis = magazyn[i];
+      // A word of several words: each word known, as a listed entry's are.
+      const bool dobry =
+          wpis.Slowo.view().find(' ') != std::string_view::npos
+              ? SprawdzSlowa(Opis(rodzaj).Nazwa, wpis.Slowo, linia, k, wynik.Uwagi) == 0
+              : SprawdzOdmienny(rodzaj, wpis, wartosc(wpis), budowa, linia, k, wynik.Uwagi);
+      if (!dobry) ++wynik.WpisyZBledami;
     }
   };
   odmienny(
@@ -173,7 +340,8 @@ TWynikSprawdzenia SprawdzWpisy(std::string_view plik, const TLinieWpisow& linie,
   for (const TZnalezisko& z : znaleziska)
     wynik.Linie.push_back(przedrostek + std::to_string(z.Linia) + ": " + Cp1250NaUtf8(z.Tekst));
   wynik.Linie.push_back("Sprawdzone wpisy: " + std::to_string(wynik.Wpisy) +
-                        ", wpisy z nieznanymi formami: " + std::to_string(wynik.WpisyZNieznanymi) +
-                        ", nieznane słowa: " + std::to_string(wynik.NieznaneSlowa));
+                        ", wpisy z błędami: " + std::to_string(wynik.WpisyZBledami) +
+                        ", nieznane słowa: " + std::to_string(wynik.NieznaneSlowa) +
+                        ", uwagi: " + std::to_string(wynik.Uwagi));
   return wynik;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grammar/rzeczownik.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string_view>
@@ -216,6 +217,15 @@ static constexpr Wzor kWzory[] = {
     {250, false, kPrzygotowanie250, {kW, kDopelniaczRegula250, T("om"), kW, T("ach"), T("ami")}},
 };
 
+// The patterns of plural nouns.
+static constexpr uint8_t kWzoryMnogie[] = {50, 150, 151, 152, 250};
+
+static constexpr std::array<uint8_t, std::size(kWzory)> kNumeryWzorow = [] {
+  std::array<uint8_t, std::size(kWzory)> numery{};
+  for (std::size_t i = 0; i < std::size(kWzory); ++i) numery[i] = kWzory[i].deklinacja;
+  return numery;
+}();
+
 // Place + 1 in kWzory of each Deklinacja value; 0 for values with no pattern.
 static constexpr std::array<uint8_t, 256> kIndeksWzoru = [] {
   std::array<uint8_t, 256> indeks{};
@@ -223,6 +233,8 @@ static constexpr std::array<uint8_t, 256> kIndeksWzoru = [] {
     indeks[kWzory[i].deklinacja] = static_cast<uint8_t>(i + 1);
   return indeks;
 }();
+
+static_assert(std::ranges::all_of(kWzoryMnogie, [](uint8_t w) { return kIndeksWzoru[w] != 0; }));
 
 void OdmienWedlugWzoru(const TRzeczownik& r, const Wzor& wzor, uint8_t przypadek, CStr& forma) {
   const Komorka& k = wzor.formy[przypadek - 1];
@@ -273,4 +285,10 @@ void OdmienRzeczownikWZdaniu(const TRzeczownik& Rzeczownik, uint8_t Przypadek, T
     }
   }
   OdmienRzeczownik(Rzeczownik, Przypadek, forma);
+}
+
+std::span<const uint8_t> WzoryRzeczownika() { return kNumeryWzorow; }
+
+bool WzorLiczbyMnogiej(uint8_t deklinacja) {
+  return std::ranges::find(kWzoryMnogie, deklinacja) != std::end(kWzoryMnogie);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "grammar/cstr.h"
 #include "grammar/slownik.h"
@@ -31,3 +32,9 @@ enum class TPozycja : uint8_t { BezPrzyimka, PoPrzyimku };
 // n-forms (niego, niemu, nią, nich, nie) after one.
 void OdmienRzeczownikWZdaniu(const TRzeczownik& Rzeczownik, uint8_t Przypadek, TPozycja Pozycja,
                              CStr& forma);
+
+// The Deklinacja values of the noun patterns, in the order of their table.
+std::span<const uint8_t> WzoryRzeczownika();
+
+// True for a pattern that declines a plural noun (its word a plural nominative).
+bool WzorLiczbyMnogiej(uint8_t deklinacja);

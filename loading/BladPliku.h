@@ -10,7 +10,9 @@
 class TBladPliku : public std::system_error {
  public:
   // A failure with the system's error number `blad`; the reason is the
-  // system's text for it.
+  // program's own Polish text for the common ones (ENOENT, EACCES, EISDIR,
+  // ENOSPC, EROFS, EDQUOT, EFBIG, EIO, ENOTDIR, ELOOP, ENAMETOOLONG, EMFILE),
+  // the system's text for the rest.
   TBladPliku(int blad, const std::string& nazwa);
   // A failure that a library tells in words only (`powod`, UTF-8); code() is
   // then EIO.

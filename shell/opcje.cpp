@@ -10,8 +10,8 @@ namespace {
 // without one). Returns the fault's text when the value is wrong.
 using TUstaw = std::optional<std::string> (*)(TOpcje& opcje, std::string_view wartosc);
 
-// One option: its name with the leading "--", what it does, and for an option
-// that takes a value, the fault when the value is missing (empty: no value).
+// One option: its name with the leading "--" (or "-" for a short form), what it does, and for an
+// option that takes a value, the fault when the value is missing (empty: no value).
 struct TOpcja {
   std::string_view Nazwa;
   TUstaw Ustaw;
@@ -51,8 +51,11 @@ constexpr TOpcja kOpcje[] = {
     {"--syllables", UstawSylaby, kSylabyBezWartosci},
     {"--report", Wlacz<&TOpcje::Raport>, {}},
     {"--check", Wlacz<&TOpcje::Sprawdzenie>, {}},
+    {"--add", Wlacz<&TOpcje::Dopisanie>, {}},
     {"--help", Wlacz<&TOpcje::Pomoc>, {}},
+    {"-h", Wlacz<&TOpcje::Pomoc>, {}},
     {"--version", Wlacz<&TOpcje::Wersja>, {}},
+    {"-V", Wlacz<&TOpcje::Wersja>, {}},
     {"--utf8", Wlacz<&TOpcje::Utf8>, {}},
     // clang-format on
 };
@@ -87,9 +90,9 @@ std::optional<std::string> CzytajOpcje(std::span<const std::string_view> argumen
       ++i;
       break;
     }
-    if (!arg.starts_with("--")) break;
     std::optional<std::string_view> wartosc;
     const TOpcja* opcja = Znajdz(arg, wartosc);
+    if (!arg.starts_with("--") && opcja == nullptr) break;  // "-h" and "-V" are options
     if (opcja == nullptr) return std::string(kNieznanaOpcja) + std::string(arg);
     if (ZWartoscia(*opcja) && !wartosc) {
       if (i + 1 >= argumenty.size()) return std::string(opcja->BrakWartosci);

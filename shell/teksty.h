@@ -17,6 +17,9 @@ inline constexpr std::string_view kPodpis = "Napisane przez program Strofik wers
 
 inline constexpr std::string_view kBrakSlownikaPrzed = "Wczytywany plik słownika "_cp;
 inline constexpr std::string_view kBrakSlownikaPo = " nie istnieje.";
+// A folder given where a dictionary belongs: the pieces go around its name.
+inline constexpr std::string_view kSlownikFolderPrzed = "Słownik "_cp;
+inline constexpr std::string_view kSlownikFolderPo = " to folder, a nie plik.";
 // A default dictionary that the user never named and that is a named pipe or
 // a device: passed over, never opened.
 inline constexpr std::string_view kPominietyDomyslnyPrzed = "Domyślny słownik "_cp;
@@ -26,8 +29,10 @@ inline constexpr std::string_view kPominietyDomyslnyPo =
 inline constexpr std::string_view kOdmowaNaglowek =
     "Program uruchomiono z nieprawidłowymi parametrami:"_cp;
 inline constexpr std::string_view kOdmowaSlownik = " - plik słownika nie istnieje"_cp;
+inline constexpr std::string_view kOdmowaSlownikFolder = " - to folder, a nie plik słownika"_cp;
+// The largest count (kNajwiecejStrof) follows.
 inline constexpr std::string_view kOdmowaLiczba =
-    "liczba strof musi być liczbą całkowitą dodatnią"_cp;
+    "liczba strof musi być liczbą całkowitą od 1 do "_cp;
 inline constexpr std::string_view kOdmowaWyjscie = " - plik wyjścia nie istnieje"_cp;
 // Between the output's name and the dictionary's: the poem would replace the
 // dictionary that it is written from.
@@ -84,38 +89,54 @@ inline constexpr std::string_view kNazwaStandardowegoWyjscia = "standardowe wyj�
 
 inline constexpr std::string_view kPomoc =
     "Użycie:\n"
-    "  strofik [OPCJE]                                   okno ze słownikiem default.slk\n"
-    "  strofik [OPCJE] SŁOWNIK                           okno z podanym słownikiem\n"
-    "  strofik [OPCJE] LICZBA_STROF PLIK_WYJŚCIA         wiersz do pliku ze słownika default.slk\n"
-    "  strofik [OPCJE] SŁOWNIK LICZBA_STROF PLIK_WYJŚCIA wiersz do pliku z podanego słownika\n"
+    "  strofik [OPCJE]                     okno ze słownikiem default.slk\n"
+    "  strofik [OPCJE] SŁOWNIK             okno z podanym słownikiem\n"
+    "  strofik [OPCJE] LICZBA_STROF PLIK_WYJŚCIA\n"
+    "        wiersz do pliku ze słownika default.slk\n"
+    "  strofik [OPCJE] SŁOWNIK LICZBA_STROF PLIK_WYJŚCIA\n"
+    "        wiersz do pliku z podanego słownika\n"
     "\n"
-    "Argumenty po trzecim są pomijane. LICZBA_STROF to liczba całkowita od 1 do 1000000.\n"
-    "Plik wyjścia dostaje tekst w Windows-1250 z końcami wierszy CR LF, zakończony podpisem.\n"
-    "PLIK_WYJŚCIA \"-\" to standardowe wyjście: wiersz idzie tam jako UTF-8 z końcami LF.\n"
-    "Przy złych argumentach istniejący plik wyjścia zostaje nietknięty.\n"
+    "Argumenty po trzecim są pomijane. LICZBA_STROF to liczba całkowita od 1\n"
+    "do 1000000. Plik wyjścia dostaje tekst w Windows-1250 z końcami wierszy CR LF,\n"
+    "zakończony podpisem. PLIK_WYJŚCIA \"-\" to standardowe wyjście: wiersz idzie\n"
+    "tam jako UTF-8 z końcami LF. Przy złych argumentach istniejący plik wyjścia\n"
+    "zostaje nietknięty, a nowy nie powstaje.\n"
     "\n"
     "Opcje (przed argumentami; \"--\" kończy opcje):\n"
-    "  --seed N    ziarno losowania, liczba całkowita brana modulo 2^32 (bez tej opcji\n"
-    "              ziarno daje zegar); to samo ziarno daje ten sam wiersz\n"
+    "  --seed N    ziarno losowania, liczba całkowita brana modulo 2^32 (bez tej\n"
+    "              opcji ziarno daje zegar); to samo ziarno daje ten sam wiersz\n"
     "  --rhyme UKŁAD\n"
     "              strofy wiersza do pliku rymują się układem ABAB, AABB albo ABBA\n"
     "              (wielkość liter dowolna)\n"
     "  --syllables N, --syllables N-M\n"
-    "              każdy wers wiersza do pliku ma N sylab albo od N do M (1 ≤ N ≤ M ≤ 30)\n"
+    "              każdy wers wiersza do pliku ma N sylab albo od N do M\n"
+    "              (1 ≤ N ≤ M ≤ 30)\n"
     "  --utf8      plik wyjścia w UTF-8 z końcami wierszy LF (także podpis)\n"
-    "  --report    wypisuje raport o słowniku (default.slk albo podanym SŁOWNIKU) i kończy\n"
-    "  --check     sprawdza w słowniku pisowni (hunspell-pl) każdą formę, jaką program\n"
-    "              pisze ze słów słownika (default.slk albo podanego SŁOWNIKA); wypisuje\n"
-    "              wpisy z nieznanymi formami i pasujące wzory; kod 0 - wszystko znane,\n"
-    "              1 - coś nieznane; STROFIK_HUNSPELL wskazuje inny folder pl_PL.aff i .dic\n"
-    "  --help      wypisuje ten opis\n"
-    "  --version   wypisuje numery wersji\n"
+    "  --report    wypisuje raport o słowniku (default.slk albo podanym SŁOWNIKU)\n"
+    "              i kończy\n"
+    "  --check     sprawdza w PoliMorfie każdą formę, jaką program pisze ze słów\n"
+    "              słownika (default.slk albo podanego SŁOWNIKA), w jej przypadku,\n"
+    "              liczbie, rodzaju i osobie; słowa, których PoliMorf nie zna,\n"
+    "              w słowniku pisowni (hunspell-pl); wypisuje błędne wpisy\n"
+    "              i pasujące wzory; kod 0 - wszystko dobre, 1 - błąd;\n"
+    "              STROFIK_POLIMORF wskazuje inny plik PoliMorfa, STROFIK_HUNSPELL\n"
+    "              inny folder pl_PL.aff i .dic\n"
+    "  --add SŁOWO...\n"
+    "              wypisuje gotowy wpis słownika dla każdego SŁOWA: sekcję, wzór,\n"
+    "              klasę albo typ, które PoliMorf potwierdza, rodzaj, osobę\n"
+    "              i żywotność; słowo o kilku odczytach dostaje wpis dla każdego;\n"
+    "              kod 0 - PoliMorf zna każde słowo, 1 - nie zna któregoś\n"
+    "  -h, --help  wypisuje ten opis\n"
+    "  -V, --version\n"
+    "              wypisuje numery wersji\n"
     "\n"
-    "Okno otwiera się, gdy jest ekran (ustawiona zmienna DISPLAY, WAYLAND_DISPLAY albo\n"
-    "QT_QPA_PLATFORM). Bez ekranu komunikaty idą na standardowe wyjście błędów.\n"
+    "Okno otwiera się bez argumentów albo z jednym, gdy jest ekran (ustawiona\n"
+    "zmienna DISPLAY, WAYLAND_DISPLAY albo QT_QPA_PLATFORM). Bez ekranu komunikaty\n"
+    "idą na standardowe wyjście błędów. Wiersz do pliku dłuższy niż sekunda\n"
+    "pokazuje postęp na standardowym wyjściu błędów, gdy jest ono terminalem.\n"
     "\n"
-    "Kody wyjścia bez okna: 0 - wiersz zapisany albo raport wypisany; 1 - błąd pliku\n"
-    "(nie da się go odczytać albo zapisać); 2 - złe argumenty albo brak ekranu dla okna.\n";
+    "Kody wyjścia bez okna: 0 - wiersz zapisany albo raport wypisany; 1 - błąd\n"
+    "pliku (nie da się go odczytać albo zapisać); 2 - złe argumenty albo brak okna.\n";
 
 // The end of a run that the memory did not suffice for.
 inline constexpr std::string_view kBrakPamieciNaKonsoli =
@@ -157,6 +178,8 @@ inline constexpr std::string_view kZleSylaby =
     "Liczba sylab musi być liczbą od 1 do 30 albo zakresem N-M, gdzie 1 ≤ N ≤ M ≤ 30: ";
 inline constexpr std::string_view kRaportZaDuzoSlownikow =
     "Opcja --report przyjmuje najwyżej jeden plik słownika; więcej: strofik --help\n";
+inline constexpr std::string_view kDopisanieBezSlow =
+    "Opcja --add potrzebuje co najmniej jednego słowa; więcej: strofik --help\n";
 inline constexpr std::string_view kSprawdzenieZaDuzoSlownikow =
     "Opcja --check przyjmuje najwyżej jeden plik słownika; więcej: strofik --help\n";
 inline constexpr std::string_view kWiecejPomocy = "\nWięcej: strofik --help\n";

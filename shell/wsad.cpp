@@ -8,10 +8,13 @@
 #include <array>
 #include <cassert>
 #include <cerrno>
+#include <cstdlib>
 
 #include "composer/strofa.h"
-#include "composer/wers.h"
+#include "shell/katalogi_danych.h"
 #include "shell/konsola.h"
+#include "shell/postep.h"
+#include "shell/przerwanie.h"
 #include "shell/teksty.h"
 #include "shell/tresc_wiersza.h"
 #include "shell/wybor_slownika.h"
@@ -38,11 +41,13 @@ std::string Odmowa(const std::string* brakujacySlownik, bool zlaLiczba,
   tekst += kKoniecLinii;
   if (brakujacySlownik != nullptr) {
     tekst += Utf8NaCp1250(*brakujacySlownik);
-    tekst += kOdmowaSlownik;
+    tekst += RodzajPliku(*brakujacySlownik) == TRodzajPliku::Folder ? kOdmowaSlownikFolder
+                                                                    : kOdmowaSlownik;
     tekst += kKoniecLinii;
   }
   if (zlaLiczba) {
     tekst += kOdmowaLiczba;
+    tekst += std::to_string(kNajwiecejStrof);
     tekst += kKoniecLinii;
   }
   if (zleWyjscie != nullptr) {
@@ -73,6 +78,11 @@ uint32_t LiczbaStrof(std::string_view tekst) {
 
 TWyjscieWsadu::~TWyjscieWsadu() {
   if (deskryptor_ >= 0 && !standardowe_) ::close(deskryptor_);
+  if (cel_ >= 0) ::close(cel_);
+  if (!tymczasowa_.empty()) {
+    NieUsuwajPrzyPrzerwaniu();
+    ::unlink(tymczasowa_.c_str());
+  }
 }
 
 bool TWyjscieWsadu::Otworz(const std::string& nazwa, TKodowanieWiersza kodowanie) {
@@ -137,15 +147,21 @@ bool TWyjscieWsadu::TenSamCo(const std::string& inny) const {
 }
 
 void TWyjscieWsadu::Porzuc() {
-  if (!utworzony_ || deskryptor_ < 0) return;
+  NieUsuwajPrzyPrzerwaniu();
+  if (!tymczasowa_.empty()) ::unlink(tymczasowa_.c_str());
+  tymczasowa_.clear();
   // Only the file made here goes, even if the name was taken over meanwhile.
-  struct stat otwarty {
-  }, podNazwa{};
-  if (::fstat(deskryptor_, &otwarty) == 0 && ::stat(nazwa_.c_str(), &podNazwa) == 0 &&
-      otwarty.st_dev == podNazwa.st_dev && otwarty.st_ino == podNazwa.st_ino)
-    ::unlink(nazwa_.c_str());
-  ::close(deskryptor_);
-  deskryptor_ = -1;
+  const int otwarty = cel_ >= 0 ? cel_ : deskryptor_;
+  const std::string& sciezka = cel_ >= 0 ? docelowa_ : nazwa_;
+  struct stat opisOtwartego {
+  }, opisPodNazwa{};
+  if (utworzony_ && otwarty >= 0 && ::fstat(otwarty, &opisOtwartego) == 0 &&
+      ::stat(sciezka.c_str(), &opisPodNazwa) == 0 && opisOtwartego.st_dev == opisPodNazwa.st_dev &&
+      opisOtwartego.st_ino == opisPodNazwa.st_ino)
+    ::unlink(sciezka.c_str());
+  if (deskryptor_ >= 0 && !standardowe_) ::close(deskryptor_);
+  if (cel_ >= 0) ::close(cel_);
+  deskryptor_ = cel_ = -1;
   utworzony_ = false;
 }
 
@@ -158,13 +174,30 @@ void TWyjscieWsadu::Polacz() {
   czekaNaCzytelnika_ = false;
 }
 
-void TWyjscieWsadu::Oproznij() {
+void TWyjscieWsadu::Zacznij() {
   assert(deskryptor_ >= 0);
   if (standardowe_) return;
   struct stat opis {};
   if (::fstat(deskryptor_, &opis) != 0) ZglosBlad(errno, nazwa_);
   if (!S_ISREG(opis.st_mode)) return;
-  if (::ftruncate(deskryptor_, 0) != 0) ZglosBlad(errno, nazwa_);
+  char* sciezka = ::realpath(nazwa_.c_str(), nullptr);
+  if (sciezka == nullptr) ZglosBlad(errno, nazwa_);
+  docelowa_ = sciezka;
+  std::free(sciezka);
+  const std::size_t ukosnik = docelowa_.rfind('/');
+  tymczasowa_ = docelowa_.substr(0, ukosnik + 1) + "." + docelowa_.substr(ukosnik + 1) + ".XXXXXX";
+  const int tymczasowy = ::mkostemp(tymczasowa_.data(), O_CLOEXEC);
+  if (tymczasowy < 0) {
+    const int blad = errno;
+    tymczasowa_.clear();
+    ZglosBlad(blad, nazwa_);
+  }
+  UsunPrzyPrzerwaniu(tymczasowa_, utworzony_ ? docelowa_ : std::string());
+  cel_ = deskryptor_;
+  deskryptor_ = tymczasowy;
+  // The new file keeps the old one's permissions (a created one has the
+  // umask's already).
+  if (::fchmod(deskryptor_, opis.st_mode & 07777) != 0) ZglosBlad(errno, nazwa_);
 }
 
 void TWyjscieWsadu::PiszLinie(std::string_view linia) {
@@ -190,21 +223,30 @@ void TWyjscieWsadu::Zamknij() {
   const int deskryptor = deskryptor_;
   deskryptor_ = -1;
   if (::close(deskryptor) != 0) ZglosBlad(errno, nazwa_);
+  if (tymczasowa_.empty()) return;
+  if (::rename(tymczasowa_.c_str(), docelowa_.c_str()) != 0) ZglosBlad(errno, nazwa_);
+  NieUsuwajPrzyPrzerwaniu();
+  tymczasowa_.clear();
+  ::close(cel_);
+  cel_ = -1;
 }
 
-uint32_t PiszStrofy(TWyjscieWsadu& wyjscie, uint32_t strofy, const TForma& forma) {
+uint32_t PiszStrofy(TWyjscieWsadu& wyjscie, TKompozytor& kompozytor, uint32_t strofy,
+                    const TForma& forma) {
   std::array<std::string, 4> wersy;
   uint32_t niespelnione = 0;
+  TPostep postep(strofy);
   for (uint32_t i = 0; i < strofy; ++i) {
-    niespelnione += !PiszStrofe(forma, wersy);
+    niespelnione += !PiszStrofe(kompozytor, forma, wersy);
     for (const std::string& wers : wersy) wyjscie.PiszLinie(wers);
     wyjscie.PiszLinie("");
+    postep.Zrobione(i + 1);
   }
   wyjscie.PiszPodpis();
   return niespelnione;
 }
 
-TWynikStartu UruchomWsad(TInterfejs& ui, const std::vector<std::string>& argumenty,
+TWynikStartu UruchomWsad(TSesja& sesja, TInterfejs& ui, const std::vector<std::string>& argumenty,
                          const TForma& forma, TKodowanieWiersza kodowanie) {
   assert(argumenty.size() >= 2);
   const bool zSlownikiem = argumenty.size() >= 3;
@@ -221,7 +263,7 @@ TWynikStartu UruchomWsad(TInterfejs& ui, const std::vector<std::string>& argumen
   const uint32_t strofy = LiczbaStrof(liczba);
   // The poem must not replace the dictionary it is written from: in the
   // two-argument form the one loaded at start-up, if any.
-  const std::string& slownikWsadu = zSlownikiem ? slownik : NazwaSlownika;
+  const std::string& slownikWsadu = zSlownikiem ? slownik : sesja.NazwaSlownika();
   const bool wSlownik =
       wyjscieJest && slownikJest && !slownikWsadu.empty() && wyjscie.TenSamCo(slownikWsadu);
   if (!slownikJest || strofy == 0 || !wyjscieJest || wSlownik) {
@@ -232,14 +274,14 @@ TWynikStartu UruchomWsad(TInterfejs& ui, const std::vector<std::string>& argumen
     return TWynikStartu::WsadOdrzucony;
   }
 
-  if (zSlownikiem && !ZaladujIZglos(ui, slownik)) {
+  if (zSlownikiem && !ZaladujIZglos(sesja, ui, slownik)) {
     wyjscie.Porzuc();
     return TWynikStartu::BladPliku;
   }
   try {
     wyjscie.Polacz();
-    wyjscie.Oproznij();
-    const uint32_t niespelnione = PiszStrofy(wyjscie, strofy, forma);
+    wyjscie.Zacznij();
+    const uint32_t niespelnione = PiszStrofy(wyjscie, sesja.Kompozytor(), strofy, forma);
     wyjscie.Zamknij();
     if (niespelnione > 0) {
       const std::string uwaga = std::string(kNiespelnionePrzed) + std::to_string(niespelnione) +
@@ -248,6 +290,7 @@ TWynikStartu UruchomWsad(TInterfejs& ui, const std::vector<std::string>& argumen
       PiszNaBledy(uwaga);
     }
   } catch (const TBladPliku& blad) {
+    wyjscie.Porzuc();
     ui.PokazBlad(blad);
     return TWynikStartu::BladPliku;
   }

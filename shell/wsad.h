@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The batch: a given number of stanzas and the signature written into a file
 // (or standard output) without waiting for the user, after the checks of its
-// arguments. Uses the lexicon, the composer and the process-wide generator;
-// single-threaded.
+// arguments. Uses the lexicon and the session's composer; single-threaded.
 #pragma once
 
 #include <sys/types.h>
@@ -15,6 +14,7 @@
 #include "composer/strofa.h"
 #include "loading/BladPliku.h"
 #include "shell/interfejs.h"
+#include "shell/sesja.h"
 
 // The largest stanza count accepted.
 inline constexpr uint32_t kNajwiecejStrof = 1'000'000;
@@ -49,9 +49,10 @@ class TWyjscieWsadu {
   // REQUIRES: Otworz succeeded.
   bool TenSamCo(const std::string& inny) const;
 
-  // Closes the output and removes the file that Otworz created, so that a
-  // refused or failed run leaves nothing new behind; any other output is
-  // left as it was. REQUIRES: Otworz succeeded.
+  // Closes the output, removes the temporary file of Zacznij and the file
+  // that Otworz created, so that a refused or failed run leaves nothing new
+  // behind; a file that was there stays as it was. REQUIRES: Otworz
+  // succeeded.
   void Porzuc();
 
   // Opens a pipe that had no reader at Otworz, waiting for one as writing
@@ -59,9 +60,14 @@ class TWyjscieWsadu {
   // REQUIRES: Otworz succeeded.
   void Polacz();
 
-  // Empties the opened file; a device or a pipe has nothing to empty.
+  // Starts the poem. A regular file gets a temporary file beside it (beside
+  // the file a link leads to), which Zamknij renames over it once the whole
+  // poem is written: until then the old file stays whole, and a signal that
+  // ends the run (Ctrl+C) removes the temporary file and a file that Otworz
+  // created. A device or a pipe is written into directly. Without this call
+  // the lines go straight into the opened file.
   // REQUIRES: Otworz and Polacz succeeded.
-  void Oproznij();
+  void Zacznij();
 
   // Appends `linia` (Windows-1250, no line end) and its line end; the
   // signature line.
@@ -73,7 +79,10 @@ class TWyjscieWsadu {
   const std::string& Nazwa() const { return nazwa_; }
 
   // Writes out the buffer and closes the file (standard output is flushed
-  // and left open). Throws when a write or the close fails.
+  // and left open); after Zacznij, renames the temporary file over the
+  // output (without waiting for the disk: a batch of a million stanzas
+  // would wait a tenth of its time). Throws when a write, the close or the
+  // rename fails (the caller then calls Porzuc).
   void Zamknij();
 
  private:
@@ -84,28 +93,33 @@ class TWyjscieWsadu {
   bool standardowe_ = false;        // standard output: UTF-8, never closed
   bool czekaNaCzytelnika_ = false;  // a pipe without a reader, not yet opened
   bool utworzony_ = false;          // Otworz created the file
+  int cel_ = -1;                    // after Zacznij: the output itself, kept open
+  std::string docelowa_;            // after Zacznij: the output's path, links resolved
+  std::string tymczasowa_;          // after Zacznij: the temporary file's path
   dev_t urzadzenie_ = 0;            // the output's identity, when it existed
   ino_t wezel_ = 0;
   TKodowanieWiersza kodowanie_ = TKodowanieWiersza::Cp1250;
   std::string bufor_;
 };
 
-// Writes `strofy` stanzas (three lines of PiszWers with flags 1, one with
-// flags 0, an empty line; or in `forma`, PiszStrofe's four lines) and the
-// signature line: 5 x strofy + 1 lines. Returns the number of stanzas that
-// did not meet the form (always 0 for the free form).
-uint32_t PiszStrofy(TWyjscieWsadu& wyjscie, uint32_t strofy, const TForma& forma = {});
+// Writes `strofy` stanzas of `kompozytor` (three lines of PiszWers with
+// flags 1, one with flags 0, an empty line; or in `forma`, PiszStrofe's four
+// lines) and the signature line: 5 x strofy + 1 lines, with the progress line
+// (TPostep) on standard error when it is a terminal. Returns the number of
+// stanzas that did not meet the form (always 0 for the free form).
+uint32_t PiszStrofy(TWyjscieWsadu& wyjscie, TKompozytor& kompozytor, uint32_t strofy,
+                    const TForma& forma = {});
 
 // The batch forms of the command line: with two arguments the count and the
-// output name (the dictionary is the one already loaded), with three or more
+// output name (the dictionary is the one `sesja` loaded), with three or more
 // the dictionary, the count and the output name. Checks the dictionary, the
 // count and the output file (which must not be the batch's dictionary), and
 // refuses with one message that lists every fault; an output file that
 // existed is then left untouched, one that the run created is removed, and a
-// refusal never waits for a pipe. Otherwise loads
-// the dictionary of the three-argument form, empties the output and writes
-// the stanzas in `forma` and the poem in `kodowanie`; stanzas that missed the
+// refusal never waits for a pipe. Otherwise loads the dictionary of the
+// three-argument form into `sesja`, empties the output and writes its
+// composer's stanzas in `forma` and the poem in `kodowanie`; stanzas that missed the
 // form are then counted on standard error. REQUIRES: argumenty.size() >= 2.
-TWynikStartu UruchomWsad(TInterfejs& ui, const std::vector<std::string>& argumenty,
+TWynikStartu UruchomWsad(TSesja& sesja, TInterfejs& ui, const std::vector<std::string>& argumenty,
                          const TForma& forma = {},
                          TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);

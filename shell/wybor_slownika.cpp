@@ -5,20 +5,9 @@
 
 #include <new>
 
-#include "composer/strofa.h"
-#include "grammar/slownik.h"
 #include "shell/katalogi_danych.h"
 #include "shell/teksty.h"
 #include "text/kodowanie.h"
-
-std::string NazwaSlownika;
-
-TWynikWczytania ZaladujSlownik(const std::string& nazwa) {
-  ZerujSlownik();
-  ZapomnijWersy();
-  NazwaSlownika = nazwa;
-  return WczytajSlownik(nazwa);
-}
 
 bool PlikIstnieje(const std::string& nazwa) {
   struct stat opis {};
@@ -26,24 +15,14 @@ bool PlikIstnieje(const std::string& nazwa) {
 }
 
 std::string KomunikatBrakuSlownika(const std::string& nazwa) {
-  std::string tekst(kBrakSlownikaPrzed);
+  const bool folder = RodzajPliku(nazwa) == TRodzajPliku::Folder;
+  std::string tekst(folder ? kSlownikFolderPrzed : kBrakSlownikaPrzed);
   tekst += Utf8NaCp1250(nazwa);
-  tekst += kBrakSlownikaPo;
+  tekst += folder ? kSlownikFolderPo : kBrakSlownikaPo;
   return tekst;
 }
 
-bool ZaladujIZglos(TInterfejs& ui, const std::string& nazwa) {
-  TWynikWczytania wynik;
-  try {
-    wynik = ZaladujSlownik(nazwa);
-  } catch (const TBladPliku& blad) {
-    ui.PokazBlad(blad);
-    return false;
-  } catch (const std::bad_alloc&) {
-    // What the load took before it failed is given back by the next reset.
-    ui.PokazBlad(TBladPliku(nazwa, std::string(kPowodBrakPamieci)));
-    return false;
-  }
+void ZglosWczytanie(TInterfejs& ui, const std::string& nazwa, const TWynikWczytania& wynik) {
   if (wynik.PominietePelne > 0) {
     std::string tekst(kPelnyMagazynPrzed);
     tekst += Utf8NaCp1250(nazwa);
@@ -70,6 +49,21 @@ bool ZaladujIZglos(TInterfejs& ui, const std::string& nazwa) {
     tekst += kBezBajtuPo;
     ui.PokazKomunikat(tekst);
   }
+}
+
+bool ZaladujIZglos(TSesja& sesja, TInterfejs& ui, const std::string& nazwa) {
+  TWynikWczytania wynik;
+  try {
+    wynik = sesja.Zaladuj(nazwa);
+  } catch (const TBladPliku& blad) {
+    ui.PokazBlad(blad);
+    return false;
+  } catch (const std::bad_alloc&) {
+    // What the load took before it failed is given back by the next reset.
+    ui.PokazBlad(TBladPliku(nazwa, std::string(kPowodBrakPamieci)));
+    return false;
+  }
+  ZglosWczytanie(ui, nazwa, wynik);
   return true;
 }
 
@@ -86,7 +80,7 @@ std::string DomyslnySlownik(std::vector<std::string>* pominiete) {
   return zainstalowany.empty() ? nazwa : zainstalowany;
 }
 
-bool PierwszySlownik(TInterfejs& ui, const std::vector<std::string>& argumenty) {
+bool PierwszySlownik(TSesja& sesja, TInterfejs& ui, const std::vector<std::string>& argumenty) {
   std::vector<std::string> pominiete;
   const std::string nazwa = argumenty.size() == 1 ? argumenty[0] : DomyslnySlownik(&pominiete);
   for (const std::string& pominiety : pominiete) {
@@ -95,14 +89,12 @@ bool PierwszySlownik(TInterfejs& ui, const std::vector<std::string>& argumenty) 
     tekst += kPominietyDomyslnyPo;
     ui.PokazKomunikat(tekst);
   }
-  if (RodzajPliku(nazwa) == TRodzajPliku::Inny && argumenty.size() != 1) {
-    // "default.slk" itself passed over, with no installed one to stand in.
+  // A default passed over ("default.slk" itself, with none installed to
+  // stand in) is never opened.
+  const bool pominiety = argumenty.size() != 1 && RodzajPliku(nazwa) == TRodzajPliku::Inny;
+  if (pominiety || !PlikIstnieje(nazwa)) {
     ui.PokazKomunikat(KomunikatBrakuSlownika(nazwa));
     return true;
   }
-  if (!PlikIstnieje(nazwa)) {
-    ui.PokazKomunikat(KomunikatBrakuSlownika(nazwa));
-    return true;
-  }
-  return ZaladujIZglos(ui, nazwa);
+  return ZaladujIZglos(sesja, ui, nazwa);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -17,7 +18,7 @@ TEST(BladPliku, EveryErrorIsShownAsNameColonReason) {
     std::errc Kod;
     std::string Opis;
   } kPrzypadki[] = {
-      {zLiczba, std::errc::no_such_file_or_directory, "brak.slk: No such file or directory"},
+      {zLiczba, std::errc::no_such_file_or_directory, "brak.slk: nie ma takiego pliku ani folderu"},
       {zeSlowami, std::errc::io_error, "/tmp/wiersz.txt: Nie można zmienić nazwy pliku"},
   };
   for (const auto& p : kPrzypadki) {
@@ -25,6 +26,30 @@ TEST(BladPliku, EveryErrorIsShownAsNameColonReason) {
     EXPECT_STREQ(p.Blad.what(), p.Opis.c_str());
     EXPECT_EQ(p.Blad.code(), p.Kod);
   }
+}
+
+// The common reasons are the program's own Polish words, each its own; any
+// other keeps the system's text.
+TEST(BladPliku, CommonReasonsArePolish) {
+  const struct {
+    int Blad;
+    const char* Powod;
+  } kPolskie[] = {
+      {ENOENT, "nie ma takiego pliku ani folderu"},
+      {EACCES, "brak uprawnień"},
+      {EISDIR, "to jest folder"},
+      {ENOSPC, "brak miejsca na dysku"},
+      {EROFS, "system plików jest tylko do odczytu"},
+      {EDQUOT, "przekroczono przydział miejsca na dysku"},
+      {EFBIG, "plik jest za duży"},
+      {EIO, "błąd wejścia-wyjścia"},
+      {ENOTDIR, "część ścieżki nie jest folderem"},
+      {ELOOP, "za dużo dowiązań symbolicznych w ścieżce"},
+      {ENAMETOOLONG, "za długa nazwa pliku"},
+      {EMFILE, "za dużo otwartych plików"},
+  };
+  for (const auto& p : kPolskie) EXPECT_EQ(TBladPliku(p.Blad, "f").Powod(), p.Powod) << p.Blad;
+  EXPECT_EQ(TBladPliku(ENXIO, "f").Powod(), std::strerror(ENXIO));
 }
 
 }  // namespace

@@ -316,7 +316,7 @@ TEST(WczytajSlownik, FileThatCannotBeOpened) {
     WczytajSlownik(nazwa);
     FAIL() << "no exception";
   } catch (const TBladPliku& blad) {
-    EXPECT_STREQ(blad.what(), "/nie/ma/takiego/katalogu/słownik.slk: No such file or directory");
+    EXPECT_STREQ(blad.what(), "/nie/ma/takiego/katalogu/słownik.slk: nie ma takiego pliku ani folderu");
     EXPECT_EQ(blad.Nazwa(), nazwa);
     EXPECT_EQ(blad.code(), std::errc::no_such_file_or_directory);
   }
@@ -332,7 +332,7 @@ TEST(WczytajSlownik, ReadErrorClosesTheFile) {
     WczytajSlownik(STROFIK_DANE);
     FAIL() << "no exception";
   } catch (const std::system_error& blad) {
-    EXPECT_EQ(std::string(blad.what()), STROFIK_DANE ": Is a directory");
+    EXPECT_EQ(std::string(blad.what()), STROFIK_DANE ": to jest folder");
     EXPECT_EQ(blad.code(), std::errc::is_a_directory);
   }
   EXPECT_EQ(OtwarteDeskryptory(), przed);

@@ -33,7 +33,6 @@
 #include <utility>
 
 #include "composer/strofa.h"
-#include "composer/wers.h"
 #include "grammar/slownik.h"
 #include "shell/raport.h"
 #include "shell/start.h"
@@ -179,11 +178,11 @@ QString UpuszczonySlownik(const QMimeData* dane) {
   return nazwa.endsWith(QStringLiteral(".slk"), Qt::CaseInsensitive) ? nazwa : QString();
 }
 
-// One stanza in `forma` as the sheet shows it: an empty line, then four
-// verse lines.
-std::vector<std::string> Strofa(const TForma& forma) {
+// One stanza of `kompozytor` in `forma` as the sheet shows it: an empty
+// line, then four verse lines.
+std::vector<std::string> Strofa(TKompozytor& kompozytor, const TForma& forma) {
   std::array<std::string, 4> wersy;
-  PiszStrofe(forma, wersy);
+  PiszStrofe(kompozytor, forma, wersy);
   std::vector<std::string> linie(1);
   linie.insert(linie.end(), wersy.begin(), wersy.end());
   return linie;
@@ -210,11 +209,12 @@ void Polecenie(TInterfejs& ui, F&& polecenie) {
 // keeps only when something names them. Outside any namespace, as Qt asks.
 static void WczytajObrazki() { Q_INIT_RESOURCE(zasoby); }
 
-TOknoGlowne::TOknoGlowne(QWidget* rodzic)
+TOknoGlowne::TOknoGlowne(TSesja& sesja, QWidget* rodzic)
     : QWidget(rodzic),
       PokazDialog(DomyslnyDialog),
       PokazOkno(DomyslneOkno),
-      PokazDialogDruku(DomyslnyDialogDruku) {
+      PokazDialogDruku(DomyslnyDialogDruku),
+      Sesja(sesja) {
   WczytajObrazki();
   UstawOkno();
   UtworzPanel();
@@ -433,11 +433,11 @@ TOknoGlowne::~TOknoGlowne() = default;
 
 TWynikStartu TOknoGlowne::FormCreate(const std::vector<std::string>& argumenty, const TForma& forma,
                                      TKodowanieWiersza kodowanie) {
-  const TWynikStartu wynik = PrzebiegStartu(*this, argumenty, forma, kodowanie);
+  const TWynikStartu wynik = PrzebiegStartu(Sesja, *this, argumenty, forma, kodowanie);
   // A dictionary that was missing was never loaded and leaves no name.
-  if (wynik != TWynikStartu::BladPliku && !NazwaSlownika.empty())
+  if (wynik != TWynikStartu::BladPliku && !Sesja.NazwaSlownika().empty())
     SlownikWTytule =
-        QFileInfo(QFile::decodeName(QByteArray::fromStdString(NazwaSlownika))).fileName();
+        QFileInfo(QFile::decodeName(QByteArray::fromStdString(Sesja.NazwaSlownika()))).fileName();
   UstawTytul();
   return wynik;
 }
@@ -591,7 +591,7 @@ bool TOknoGlowne::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
 
 void TOknoGlowne::PiszStrofe() {
   Polecenie(*this, [this] {
-    Kartka->DopiszLinie(ZCp1250(Strofa(FormaStrofy())));
+    Kartka->DopiszLinie(ZCp1250(Strofa(Sesja.Kompozytor(), FormaStrofy())));
     Niezapisane = true;
     setWindowModified(true);
   });
@@ -617,7 +617,7 @@ void TOknoGlowne::WczytajSlownik(const std::string& nazwa) {
   Polecenie(*this, [this, &nazwa] {
     // A load that failed leaves the built-in words and what it read before.
     SlownikWTytule.clear();
-    if (ZaladujIZglos(*this, nazwa))
+    if (ZaladujIZglos(Sesja, *this, nazwa))
       SlownikWTytule = QFileInfo(QFile::decodeName(QByteArray::fromStdString(nazwa))).fileName();
     UstawTytul();
   });
@@ -658,7 +658,7 @@ void TOknoGlowne::Drukuj() {
 void TOknoGlowne::PokazRaport() {
   Polecenie(*this, [this] {
     std::vector<std::string> linie;
-    TestujGramatyke(linie);
+    TestujGramatyke(Sesja.NazwaSlownika(), linie);
     Kartka->DopiszLinie(ZCp1250(linie));
   });
 }

@@ -4,13 +4,13 @@
 // syllables) and the information box, and takes a dictionary file dropped on
 // it. Each command is a QAction of the window (its button, its key, its entry
 // in the context menus, and for the report a double-click on the box trigger
-// it) that calls one function of the program
-// and puts its result into the widgets. The title names the saved file and
-// the dictionary; stanzas never saved are not lost without a question, on
-// closing nor on clearing. Dialogs and message boxes are shown through
-// replaceable functions, so tests can answer them: a question is answered by
-// the button that the message box holds as clicked when the function returns
-// (none: cancelled). GUI thread only; one window per run.
+// it) that calls one function of the program and puts its result into the
+// widgets. The title names the saved file and the dictionary; stanzas never
+// saved are not lost without a question, on closing nor on clearing. Dialogs
+// and message boxes are shown through replaceable functions, so tests can
+// answer them: a question is answered by the button that the message box
+// holds as clicked when the function returns (none: cancelled). GUI thread
+// only; one window per run, working with the session it is given.
 #pragma once
 
 #include <QWidget>
@@ -21,6 +21,7 @@
 
 #include "composer/strofa.h"
 #include "shell/interfejs.h"
+#include "shell/sesja.h"
 
 class QAction;
 class QComboBox;
@@ -37,7 +38,8 @@ class TOknoGlowne : public QWidget, public TInterfejs {
   Q_OBJECT
 
  public:
-  explicit TOknoGlowne(QWidget* rodzic = nullptr);
+  // The window of `sesja`, which must outlive it.
+  explicit TOknoGlowne(TSesja& sesja, QWidget* rodzic = nullptr);
   ~TOknoGlowne() override;
 
   // The window's creation steps, run once before it is shown: the version
@@ -119,6 +121,7 @@ class TOknoGlowne : public QWidget, public TInterfejs {
   QFileDialog& DialogZapisu();
   QFileDialog& DialogOtwarcia();
 
+  TSesja& Sesja;
   QAction* PiszAkcja;
   QAction* WyczyscAkcja;
   QAction* SlownikAkcja;

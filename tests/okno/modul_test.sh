@@ -73,7 +73,10 @@ done
 
 # Without /proc the program cannot know its own path: a module planted where
 # a path relative to the working folder would lead is never opened.
-if unshare -m true 2>/dev/null; then
+# (A sanitizer build cannot run without /proc: its runtime reads it.)
+if ldd "$program" | grep -q libasan; then
+  echo "a sanitizer build: the run without /proc is not tried"
+elif unshare -m true 2>/dev/null; then
   mkdir -p bez_proc/praca bez_proc/lib/strofik
   cp obcy.so bez_proc/lib/strofik/strofik-okno.so
   kod=0

@@ -162,7 +162,7 @@ TEST_F(ZainstalowanySlownik, IsLoadedWhenTheWorkingFolderHasNoDefaultAndTheRepor
 
 // --check without a dictionary checks the installed one under its full name.
 TEST_F(ZainstalowanySlownik, IsWhatCheckChecksWithoutAnArgument) {
-  EXPECT_EQ(Uruchom({"--check"}).Bledy, std::string("default.slk: ") + std::strerror(ENOENT) + "\n");
+  EXPECT_EQ(Uruchom({"--check"}).Bledy, "default.slk: nie ma takiego pliku ani folderu\n");
   Zainstaluj(DaneSystemu());
   const TPrzebieg p = Uruchom({"--check"});
   EXPECT_EQ(p.Bledy, "");

@@ -36,6 +36,13 @@ TEST(CzytajOpcje, AcceptedCommandLines) {
       {{"-2", "--report"}, -1, false, false, false, {"-2", "--report"}},
       {{"3", "w.txt", "--seed"}, -1, false, false, false, {"3", "w.txt", "--seed"}},
       {{"--report", "--", "--", "-"}, -1, true, false, false, {"--", "-"}},
+      // The short forms of --help and --version, and only they.
+      {{"-h"}, -1, false, true, false, {}},
+      {{"-V", "3", "-h"}, -1, false, false, true, {"3", "-h"}},
+      {{"--", "-h"}, -1, false, false, false, {"-h"}},
+      {{"-H"}, -1, false, false, false, {"-H"}},
+      {{"-v"}, -1, false, false, false, {"-v"}},
+      {{"-h=1"}, -1, false, false, false, {"-h=1"}},
   };
   for (const TPrzypadek& p : kPrzypadki) {
     std::string opis;
@@ -70,6 +77,7 @@ TEST(CzytajOpcje, EveryRefusalNamesItsFault) {
       {{"--seed", " 1"}, "Ziarno musi być liczbą całkowitą:  1"},
       {{"--seed=0x10"}, "Ziarno musi być liczbą całkowitą: 0x10"},
       {{"--seed", "+-1"}, "Ziarno musi być liczbą całkowitą: +-1"},
+      {{"--seed", "1", "--help=1"}, "Nieznana opcja: --help=1"},
   };
   for (const auto& o : kOdmowy) {
     SCOPED_TRACE(std::string(o.Argumenty[0]));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up without a display: the first dictionary, the interactive forms,
 // the options and the dictionary report, run as a user runs them.
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -68,9 +69,17 @@ TEST_F(Start, InteractiveFormsChooseTheirDictionaryAndThenNeedADisplay) {
   SprawdzKoniecBezOkna(Uruchom({"inny.slk"}), "");
 }
 
+// A folder where a dictionary belongs is said to be one, in every form.
 TEST_F(Start, AFolderIsNoDictionary) {
   fs::create_directory(Plik("default.slk"));
-  SprawdzKoniecBezOkna(Uruchom({}), kBrakDomyslnego);
+  SprawdzKoniecBezOkna(Uruchom({}), "Słownik default.slk to folder, a nie plik.\n");
+  Kopiuj("maly.slk", "maly.slk");
+  const TPrzebieg wsad = Uruchom({"default.slk", "1", "w.txt"});
+  EXPECT_EQ(wsad.Kod, 2);
+  EXPECT_EQ(wsad.Bledy,
+            "Słownik default.slk to folder, a nie plik.\n"
+            "Program uruchomiono z nieprawidłowymi parametrami:\n"
+            "default.slk - to folder, a nie plik słownika\n");
 }
 
 TEST_F(Start, ReportOfADictionaryGivesItsCountsAndEveryForm) {
@@ -99,7 +108,7 @@ TEST_F(Start, ReportOfADictionaryThatCannotBeLoadedFailsWithoutAReport) {
     std::string bledy;
   } kPrzypadki[] = {
       {"brak.slk", "Wczytywany plik słownika brak.slk nie istnieje.\n"},
-      {"folder.slk", "Wczytywany plik słownika folder.slk nie istnieje.\n"},
+      {"folder.slk", "Słownik folder.slk to folder, a nie plik.\n"},
       {"gniazdo.slk", std::string("gniazdo.slk: ") + std::strerror(ENXIO) + "\n"},
   };
   for (const auto& c : kPrzypadki) {
@@ -145,7 +154,7 @@ TEST_F(Start, ReportFailuresHaveTheirStatus) {
     SCOPED_TRACE("standard output on /dev/full");
     const TPrzebieg p = Uruchom({"--report", "maly.slk"}, "/dev/full");
     EXPECT_EQ(p.Kod, 1);
-    EXPECT_EQ(p.Bledy, std::string("standardowe wyjście: ") + std::strerror(ENOSPC) + "\n");
+    EXPECT_EQ(p.Bledy, "standardowe wyjście: brak miejsca na dysku\n");
   }
   {
     SCOPED_TRACE("two positional arguments");
@@ -167,6 +176,15 @@ TEST_F(Start, VersionAndHelp) {
   EXPECT_EQ(pomoc.Bledy, "");
   for (const char* slowo : {"--seed", "--report", "--version", "\"-\"", "UTF-8", "CR LF"})
     EXPECT_NE(pomoc.Wyjscie.find(slowo), std::string::npos) << slowo;
+  // Within 80 columns: characters, not bytes, each Polish letter one column.
+  for (const std::string& linia : LinieLF(pomoc.Wyjscie)) {
+    const auto kolumny = std::count_if(linia.begin(), linia.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    EXPECT_LT(kolumny, 80) << linia;
+  }
+
+  // The short forms, even where a dictionary could stand.
+  EXPECT_EQ(Uruchom({"-V"}).Wyjscie, wersja.Wyjscie);
+  EXPECT_EQ(Uruchom({"--seed", "1", "-h"}).Wyjscie, pomoc.Wyjscie);
 }
 
 TEST_F(Start, WrongOptionsAreRefusedBeforeAnythingRuns) {
@@ -198,7 +216,7 @@ TEST_F(Start, OptionsStopAtTheFirstPositionalArgumentOrAtDoubleDash) {
   EXPECT_EQ(p.Bledy,
             "Program uruchomiono z nieprawidłowymi parametrami:\n"
             "3 - plik słownika nie istnieje\n"
-            "liczba strof musi być liczbą całkowitą dodatnią\n");
+            "liczba strof musi być liczbą całkowitą od 1 do 1000000\n");
   EXPECT_EQ(Uruchom({"--seed", "1", "--", "2", "w.txt"}).Kod, 0);
 }
 

@@ -6,12 +6,14 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pty.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -130,6 +132,8 @@ class TFolderTestu : public ::testing::Test {
     std::vector<int> Zamkniete;     // descriptors among 0, 1, 2 closed before the start
     unsigned Sekundy = 60;          // a run still going then is killed (128 + SIGALRM)
     rlim_t Pamiec = RLIM_INFINITY;  // the limit of the data segment (RLIMIT_DATA)
+    unsigned PrzerwijPoMs = 0;      // when not 0, SIGINT (Ctrl+C) after that many milliseconds
+    bool BledyNaTerminal = false;   // the standard error is a terminal (a pseudo-terminal)
   };
 
   TPrzebieg Uruchom(const TWarunki& warunki, const std::vector<std::string>& argumenty) const {
@@ -142,10 +146,16 @@ class TFolderTestu : public ::testing::Test {
     for (std::string& a : kopie) argv.push_back(a.data());
     argv.push_back(nullptr);
 
+    int terminal = -1, terminalDziecka = -1;
+    if (warunki.BledyNaTerminal && ::openpty(&terminal, &terminalDziecka, nullptr, nullptr, nullptr) != 0) {
+      ADD_FAILURE() << "no pseudo-terminal";
+      return {};
+    }
     const pid_t dziecko = ::fork();
     if (dziecko == 0) {
       const int out = ::open(plikWyjscia.c_str(), O_WRONLY | O_CREAT | (warunki.Dopisz ? O_APPEND : O_TRUNC), 0644);
-      const int err = ::open(plikBledow.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int err =
+          warunki.BledyNaTerminal ? terminalDziecka : ::open(plikBledow.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0 || ::chdir(Praca().c_str()) != 0) ::_exit(126);
       ::unsetenv("DISPLAY");
       ::unsetenv("WAYLAND_DISPLAY");
@@ -159,13 +169,26 @@ class TFolderTestu : public ::testing::Test {
     }
     TPrzebieg wynik;
     int status = 0;
+    if (terminalDziecka >= 0) ::close(terminalDziecka);
+    if (dziecko > 0 && warunki.PrzerwijPoMs != 0) {
+      ::usleep(warunki.PrzerwijPoMs * 1000);
+      ::kill(dziecko, SIGINT);
+    }
     if (dziecko < 0 || ::waitpid(dziecko, &status, 0) != dziecko) {
       ADD_FAILURE() << "could not run " << program;
       return wynik;
     }
     wynik.Kod = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     if (warunki.Wyjscie.empty()) wynik.Wyjscie = CzytajPlik(plikWyjscia);
-    wynik.Bledy = CzytajPlik(plikBledow);
+    if (terminal >= 0) {
+      // What the terminal got stays readable after the program's end.
+      char bufor[4096];
+      ssize_t n;
+      while ((n = ::read(terminal, bufor, sizeof bufor)) > 0) wynik.Bledy.append(bufor, static_cast<std::size_t>(n));
+      ::close(terminal);
+    } else {
+      wynik.Bledy = CzytajPlik(plikBledow);
+    }
     return wynik;
   }
 

@@ -2,6 +2,7 @@
 // The batch forms of the command line, run as a user runs them.
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 #include "text/kodowanie.h"
@@ -11,7 +12,7 @@ namespace {
 
 constexpr const char* kPodpis = "Napisane przez program Strofik wersja 1.25";
 constexpr const char* kNaglowek = "Program uruchomiono z nieprawidłowymi parametrami:\n";
-constexpr const char* kLiczba = "liczba strof musi być liczbą całkowitą dodatnią\n";
+constexpr const char* kLiczba = "liczba strof musi być liczbą całkowitą od 1 do 1000000\n";
 constexpr const char* kBrakDomyslnego = "Wczytywany plik słownika default.slk nie istnieje.\n";
 
 // A batch file of `strofy` stanzas: four verse lines and an empty one per
@@ -85,7 +86,7 @@ TEST_F(Wsad, AllThreeFaultsComeInTheirFixedOrder) {
   EXPECT_EQ(p.Kod, 2);
   EXPECT_EQ(p.Bledy, std::string(kNaglowek) + "brak.slk - plik słownika nie istnieje\n" + kLiczba +
                          "nie/ma/w.txt - plik wyjścia nie istnieje\n"
-                         "nie/ma/w.txt: No such file or directory\n");
+                         "nie/ma/w.txt: nie ma takiego pliku ani folderu\n");
   EXPECT_FALSE(fs::exists(Praca() / "nie"));
 }
 
@@ -114,6 +115,43 @@ TEST_F(Wsad, TheOutputIsCreatedBeforeTheDictionaryIsLookedFor) {
   SprawdzWiersz(CzytajPlik(Plik("nowy.txt")), 2);
 }
 
+// Ctrl+C in a long batch leaves the old file as it was, and for a new name
+// nothing at all: the poem goes into a temporary file renamed at the end.
+TEST_F(Wsad, AnInterruptedBatchLeavesTheOldFileOrNothing) {
+  Kopiuj("maly.slk", "default.slk");
+  ZapiszPlik(Plik("stary.txt"), "stary wiersz\r\n");
+  TWarunki warunki;
+  warunki.PrzerwijPoMs = 200;
+  for (const char* wyjscie : {"stary.txt", "nowy.txt"}) {
+    SCOPED_TRACE(wyjscie);
+    const TPrzebieg p = Uruchom(warunki, {"1000000", wyjscie});
+    if (p.Kod == 0) GTEST_SKIP() << "the batch ended before the signal";
+    EXPECT_EQ(p.Kod, 128 + SIGINT);
+    std::vector<std::string> pliki;
+    for (const auto& plik : fs::directory_iterator(Praca())) pliki.push_back(plik.path().filename().string());
+    std::sort(pliki.begin(), pliki.end());
+    EXPECT_EQ(pliki, (std::vector<std::string>{"default.slk", "stary.txt"}));
+    EXPECT_EQ(CzytajPlik(Plik("stary.txt")), "stary wiersz\r\n");
+  }
+}
+
+// A batch longer than a second shows its progress when standard error is a
+// terminal, and clears it at the end; into a file it never does.
+TEST_F(Wsad, ALongBatchShowsItsProgressOnATerminalOnly) {
+  Kopiuj("maly.slk", "default.slk");
+  TWarunki warunki;
+  warunki.BledyNaTerminal = true;
+  const auto poczatek = std::chrono::steady_clock::now();
+  const TPrzebieg p = Uruchom(warunki, {"1000000", "w.txt"});
+  const auto trwal = std::chrono::steady_clock::now() - poczatek;
+  ASSERT_EQ(p.Kod, 0);
+  if (p.Bledy.empty() && trwal < std::chrono::milliseconds(1500)) GTEST_SKIP() << "the batch took under a second";
+  EXPECT_TRUE(p.Bledy.starts_with("\r\033[KStrofy: ")) << p.Bledy;
+  EXPECT_NE(p.Bledy.find(" z 1000000 ("), std::string::npos) << p.Bledy;
+  EXPECT_TRUE(p.Bledy.ends_with("\r\033[K")) << p.Bledy;
+  EXPECT_EQ(Uruchom({"1000000", "w.txt"}).Bledy, "");
+}
+
 TEST_F(Wsad, AnOutputThatCannotBeCreatedIsRefusedEvenWithValidArguments) {
   Kopiuj("maly.slk", "default.slk");
   Kopiuj("maly.slk", "maly.slk");
@@ -123,11 +161,11 @@ TEST_F(Wsad, AnOutputThatCannotBeCreatedIsRefusedEvenWithValidArguments) {
     const char* nazwa;
     const char* powod;  // the system's reason, on a line of its own after the refusal
   } kPrzypadki[] = {
-      {{"3", "brak/w.txt"}, "brak/w.txt", "No such file or directory"},
-      {{"maly.slk", "3", "brak/w.txt"}, "brak/w.txt", "No such file or directory"},
-      {{"3", "folder"}, "folder", "Is a directory"},
-      {{"3", "folder/"}, "folder/", "Is a directory"},
-      {{"3", ""}, "", "No such file or directory"},
+      {{"3", "brak/w.txt"}, "brak/w.txt", "nie ma takiego pliku ani folderu"},
+      {{"maly.slk", "3", "brak/w.txt"}, "brak/w.txt", "nie ma takiego pliku ani folderu"},
+      {{"3", "folder"}, "folder", "to jest folder"},
+      {{"3", "folder/"}, "folder/", "to jest folder"},
+      {{"3", ""}, "", "nie ma takiego pliku ani folderu"},
   };
   for (const auto& c : kPrzypadki) {
     SCOPED_TRACE(c.nazwa);
@@ -217,13 +255,13 @@ TEST_F(Wsad, AFailedWriteIsAFileError) {
     SCOPED_TRACE(liczba);
     const TPrzebieg p = Uruchom({liczba, "/dev/full"});
     EXPECT_EQ(p.Kod, 1);
-    EXPECT_EQ(p.Bledy, std::string("/dev/full: ") + std::strerror(ENOSPC) + "\n");
+    EXPECT_EQ(p.Bledy, "/dev/full: brak miejsca na dysku\n");
   }
   {
     SCOPED_TRACE("standard output on /dev/full");
     const TPrzebieg p = Uruchom({"3", "-"}, "/dev/full");
     EXPECT_EQ(p.Kod, 1);
-    EXPECT_EQ(p.Bledy, std::string("standardowe wyjście: ") + std::strerror(ENOSPC) + "\n");
+    EXPECT_EQ(p.Bledy, "standardowe wyjście: brak miejsca na dysku\n");
   }
 }
 
@@ -288,7 +326,7 @@ TEST_F(Wsad, FileNamesEnterMessagesInTheProgramsCodePage) {
   EXPECT_EQ(p.Kod, 2);
   EXPECT_EQ(p.Bledy, std::string(kNaglowek) + "żółw.slk - plik słownika nie istnieje\n" +
                          "brak/ćma.txt - plik wyjścia nie istnieje\n"
-                         "brak/ćma.txt: No such file or directory\n");
+                         "brak/ćma.txt: nie ma takiego pliku ani folderu\n");
   // A character without a Windows-1250 byte shows as "?".
   const TPrzebieg q = Uruchom({"日本.slk", "1", "w.txt"});
   EXPECT_EQ(q.Bledy, std::string(kNaglowek) + "??.slk - plik słownika nie istnieje\n");

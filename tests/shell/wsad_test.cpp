@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "text/kodowanie.h"
 #include "uruchom.h"
 
@@ -31,22 +33,58 @@ TEST(LiczbaStrof, WholeNumbersFromOneToAMillion) {
 
 class WyjscieWsadu : public TFolderTestu {};
 
-TEST_F(WyjscieWsadu, OpeningKeepsTheFileAndEmptyingClearsIt) {
+// The names in the working folder.
+std::vector<std::string> Pliki(const fs::path& folder) {
+  std::vector<std::string> pliki;
+  for (const auto& plik : fs::directory_iterator(folder)) pliki.push_back(plik.path().filename().string());
+  std::sort(pliki.begin(), pliki.end());
+  return pliki;
+}
+
+// The old file stays whole until the new poem is: it is written beside it
+// and renamed over it, through a link onto the file the link leads to; an
+// abandoned poem leaves the old file and no temporary one.
+TEST_F(WyjscieWsadu, ThePoemReplacesTheFileOnlyWhenWhole) {
   const std::string nazwa = Plik("w.txt").string();
   ZapiszPlik(nazwa, "stary wiersz\r\n");
+  fs::permissions(nazwa, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink("w.txt", Plik("link.txt"));
   {
     TWyjscieWsadu w;
     ASSERT_TRUE(w.Otworz(nazwa));
   }
   EXPECT_EQ(CzytajPlik(nazwa), "stary wiersz\r\n");
 
-  TWyjscieWsadu w;
-  ASSERT_TRUE(w.Otworz(nazwa));
-  w.Oproznij();
-  w.PiszLinie("");
-  w.PiszLinie(Utf8NaCp1250("żółw"));
-  w.Zamknij();
+  for (const bool doKonca : {false, true}) {
+    SCOPED_TRACE(doKonca);
+    TWyjscieWsadu w;
+    ASSERT_TRUE(w.Otworz(Plik("link.txt").string()));
+    w.Zacznij();
+    w.PiszLinie("");
+    w.PiszLinie(Utf8NaCp1250("żółw"));
+    EXPECT_EQ(CzytajPlik(nazwa), "stary wiersz\r\n");
+    EXPECT_EQ(Pliki(Praca()).size(), 3u);  // and the temporary one
+    if (doKonca) {
+      w.Zamknij();
+    } else {
+      w.Porzuc();
+    }
+    EXPECT_EQ(Pliki(Praca()), (std::vector<std::string>{"link.txt", "w.txt"}));
+  }
   EXPECT_EQ(CzytajPlik(nazwa), "\r\n" + Utf8NaCp1250("żółw") + "\r\n");
+  EXPECT_TRUE(fs::is_symlink(Plik("link.txt")));
+  EXPECT_EQ(fs::status(nazwa).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// A file that Otworz created goes again when the poem is abandoned.
+TEST_F(WyjscieWsadu, AnAbandonedNewFileGoes) {
+  for (const bool zaczety : {false, true}) {
+    TWyjscieWsadu w;
+    ASSERT_TRUE(w.Otworz(Plik("nowy.txt").string()));
+    if (zaczety) w.Zacznij();
+    w.Porzuc();
+    EXPECT_TRUE(Pliki(Praca()).empty());
+  }
 }
 
 TEST_F(WyjscieWsadu, LinesBeyondTheBufferAllArrive) {
@@ -71,7 +109,7 @@ TEST_F(WyjscieWsadu, WhatCannotBeOpenedOrWrittenIsReported) {
 
   TWyjscieWsadu pelny;
   ASSERT_TRUE(pelny.Otworz("/dev/full"));
-  pelny.Oproznij();  // a device has nothing to empty
+  pelny.Zacznij();  // a device is written into directly
   pelny.PiszLinie("wers");
   try {
     pelny.Zamknij();

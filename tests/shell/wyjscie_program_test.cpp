@@ -13,7 +13,7 @@
 namespace {
 
 constexpr const char* kNaglowek = "Program uruchomiono z nieprawidłowymi parametrami:\n";
-constexpr const char* kLiczba = "liczba strof musi być liczbą całkowitą dodatnią\n";
+constexpr const char* kLiczba = "liczba strof musi być liczbą całkowitą od 1 do 1000000\n";
 
 class WyjsciePotok : public TFolderTestu {
  protected:

@@ -34,6 +34,8 @@ sprawdz() {
 }
 
 sprawdz "--utf8" strofik --u
+sprawdz "--add" strofik --a
+sprawdz "" strofik --add kot ""
 sprawdz "--seed --syllables" strofik --report --s
 sprawdz "--help" strofik --h
 sprawdz "AABB ABAB ABBA" strofik --rhyme ""
@@ -62,6 +64,7 @@ sprawdz "" strofik a.slk ""
 sprawdz "B.SLK a.slk folder wiersz.txt" strofik 3 ""
 sprawdz "wiersz.txt" strofik a.slk 3 w
 sprawdz "" strofik a.slk 3 wiersz.txt ""
-# Options end with the first positional argument.
+# Options end with the first positional argument; -h and -V are options.
 sprawdz "" strofik 3 --u
+sprawdz "--utf8" strofik -V --u
 exit $bledy

@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "checker/propozycje.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "checker/formy.h"
+#include "grammar/rzeczownik.h"
+#include "polimorf/znaczniki.h"
+#include "text/kodowanie.h"
+
+namespace {
+
+using namespace Znacznik;
+
+// One reading of the word as an entry of the program.
+struct TOdczytWpisu {
+  TOdmienny Rodzaj;
+  std::string Slowo;          // the entry's word, UTF-8
+  std::string Lemat;          // PoliMorf's lemma, UTF-8
+  std::uint16_t Rodzaje = 0;  // a noun's gender bit
+  bool Mnoga = false;         // a noun in the plural
+  bool Zwrotny = false;       // a verb used only with "się"
+};
+
+constexpr bool Rzeczownikowa(TKlasa k) { return k == TKlasa::Subst; }
+constexpr bool Przymiotnikowa(TKlasa k) {
+  return k == TKlasa::Adj || k == TKlasa::Pact || k == TKlasa::Ppas;
+}
+
+// The readings of `slowo` as it stands: a noun's nominative, a verb's first
+// person singular, an adjective's masculine nominative singular; or, with
+// `lematy`, the lemmas of its other noun and adjective readings.
+std::vector<TOdczytWpisu> Odczyty(std::string_view slowo, const TAnalizy& analizy, bool lematy) {
+  std::vector<TOdczytWpisu> wynik;
+  const auto dodaj = [&wynik](TOdczytWpisu o) {
+    for (const TOdczytWpisu& w : wynik)
+      if (w.Rodzaj == o.Rodzaj && w.Slowo == o.Slowo && w.Lemat == o.Lemat &&
+          w.Rodzaje == o.Rodzaje && w.Mnoga == o.Mnoga)
+        return;
+    wynik.push_back(std::move(o));
+  };
+  for (const TAnaliza& a : analizy.Wszystkie()) {
+    KazdyOdczyt(a.Znaczniki, [&](const TOdczyt& o) {
+      const bool mianownik = o.Ma(TPole::Przypadek, Nom);
+      if (Rzeczownikowa(o.Klasa) && mianownik != lematy) {
+        for (unsigned bit = 0; bit < 9; ++bit) {
+          const auto rodzaj = static_cast<std::uint16_t>(1u << bit);
+          if ((o[TPole::Rodzaj] & rodzaj) == 0) continue;
+          const bool mnoga = lematy ? (rodzaj & (P1 | P2 | P3)) != 0 : o.Ma(TPole::Liczba, Pl);
+          dodaj({TOdmienny::Rzeczownik, std::string(lematy ? a.Lemat : slowo), std::string(a.Lemat),
+                 rodzaj, mnoga});
+        }
+      } else if (!lematy && o.Klasa == TKlasa::Verb && o.Ma(TPole::Liczba, Sg) &&
+                 o.Ma(TPole::Osoba, Pri) && (o[TPole::Forma] & (Fin | Praet)) != 0) {
+        dodaj({TOdmienny::Czasownik, std::string(slowo), std::string(a.Lemat), 0, false,
+               o[TPole::Zwrotnosc] == Refl});
+      } else if (!lematy && Przymiotnikowa(o.Klasa) && mianownik && o.Ma(TPole::Liczba, Sg) &&
+                 o.Ma(TPole::Rodzaj, M3)) {
+        dodaj({TOdmienny::Przymiotnik, std::string(slowo), std::string(a.Lemat)});
+      } else if (lematy && o.Klasa == TKlasa::Adj) {
+        dodaj({TOdmienny::Przymiotnik, std::string(a.Lemat), std::string(a.Lemat)});
+      }
+    });
+  }
+  return wynik;
+}
+
+std::vector<TOdczytWpisu> Odczyty(std::string_view slowo, const TAnalizy& analizy) {
+  std::vector<TOdczytWpisu> wynik = Odczyty(slowo, analizy, false);
+  return wynik.empty() ? Odczyty(slowo, analizy, true) : wynik;
+}
+
+// A noun entry's Rodzaj for a PoliMorf gender, as the shipped dictionaries
+// write it (in the plural: 1 masculine personal, 3 feminine, 2 the rest).
+uint8_t RodzajWpisu(std::uint16_t rodzaj, bool mnoga) {
+  if (mnoga) return (rodzaj & (M1 | P1)) != 0 ? 1 : rodzaj == F ? 3 : 2;
+  return (rodzaj & (M1 | M2 | M3)) != 0 ? 1 : (rodzaj & (N1 | N2)) != 0 ? 2 : 3;
+}
+
+// The Zywotnosc values to try, the likelier first: 0 where the accusative
+// is the genitive (animate masculine, masculine personal plural) or takes
+// -ę (a feminine in -a), 1 where it is the nominative.
+std::array<uint8_t, 2> Zywotnosci(std::uint16_t rodzaj, bool mnoga, std::string_view slowo) {
+  const bool jakDopelniacz = mnoga ? (rodzaj & (M1 | P1)) != 0 : (rodzaj & (M1 | M2)) != 0;
+  const bool naA = rodzaj == F && slowo.ends_with("a");
+  if (jakDopelniacz || naA) return {0, 1};
+  return {1, 0};
+}
+
+// PoliMorf's verdict on an entry and whether it is the reading's lemma and gender.
+template <typename TWpis>
+bool Potwierdzony(TOdmienny rodzaj, const TWpis& wpis, const TOdczytWpisu& odczyt,
+                  void (*budowa)(TWpis, uint8_t, bool, TFormyWpisu&), uint8_t wartosc,
+                  TMorfologia& morfologia) {
+  TFormyWpisu formy;
+  budowa(wpis, wartosc, false, formy);
+  std::array<TFormaWMiejscu, kNajwiecejMiejsc> doOceny;
+  const std::size_t ile = FormyDoOceny(formy, doOceny);
+  const TRozroznienie rozroznienie = rodzaj == TOdmienny::Rzeczownik    ? TRozroznienie::Rodzaj
+                                     : rodzaj == TOdmienny::Przymiotnik ? TRozroznienie::Stopien
+                                                                        : TRozroznienie::Brak;
+  const std::uint16_t preferowane = odczyt.Rodzaje != 0 ? odczyt.Rodzaje : 0xFFFF;
+  const TOcena o =
+      morfologia.Ocen(std::span(doOceny).first(ile), rozroznienie, preferowane, preferowane);
+  return o.Wszystkie() && o.Lemat == odczyt.Lemat &&
+         (odczyt.Rodzaje == 0 || o.Rozroznik == odczyt.Rodzaje);
+}
+
+// "// drogi: rzeczownik, lemat droga (f), liczba mnoga".
+std::string Opis(const TOdczytWpisu& o) {
+  std::string tekst = "// " + o.Slowo + ": ";
+  switch (o.Rodzaj) {
+    case TOdmienny::Rzeczownik:
+      tekst += "rzeczownik, lemat " + o.Lemat + " (" +
+               std::string(NazwaRozroznika(TRozroznienie::Rodzaj, o.Rodzaje)) + "), liczba " +
+               (o.Mnoga ? "mnoga" : "pojedyncza");
+      break;
+    case TOdmienny::Czasownik:
+      tekst += "czasownik, lemat " + o.Lemat + (o.Zwrotny ? ", tylko z \"się\"" : "");
+      break;
+    case TOdmienny::Przymiotnik: tekst += "przymiotnik, lemat " + o.Lemat; break;
+  }
+  return tekst;
+}
+
+// Where no value gives every form. The entry that lists its own forms
+// belongs here once the dictionary has a section for it.
+void BrakWartosci(const TOdczytWpisu& o, std::string& wyjscie) {
+  wyjscie += "// " + o.Slowo + ": " +
+             std::string(o.Rodzaj == TOdmienny::Rzeczownik  ? "żaden wzór nie daje"
+                         : o.Rodzaj == TOdmienny::Czasownik ? "żadna klasa nie daje"
+                                                            : "żaden typ nie daje") +
+             " wszystkich form PoliMorfa; formy trzeba wypisać osobno\n";
+}
+
+// The entry line of a reading, or the comment that none fits.
+void Wpis(const TOdczytWpisu& o, TMorfologia& morfologia, std::string& wyjscie) {
+  const std::string slowo = Utf8NaCp1250(o.Slowo);
+  wyjscie += Opis(o) + "\n";
+  std::string linia;
+  switch (o.Rodzaj) {
+    case TOdmienny::Rzeczownik: {
+      TRzeczownik r;
+      r.Slowo = CStr(slowo);
+      r.Osoba = o.Mnoga ? 6 : 3;
+      r.Rodzaj = RodzajWpisu(o.Rodzaje, o.Mnoga);
+      for (const uint8_t zywotnosc : Zywotnosci(o.Rodzaje, o.Mnoga, o.Slowo)) {
+        r.Zywotnosc = zywotnosc;
+        for (const uint8_t wzor : WzoryRzeczownika()) {
+          if (WzorLiczbyMnogiej(wzor) != o.Mnoga) continue;
+          if (!Potwierdzony(o.Rodzaj, r, o, &FormyRzeczownika, wzor, morfologia)) continue;
+          linia = "[Rzeczowniki]\n" + o.Slowo + " " + std::to_string(r.Osoba) + " " +
+                  std::to_string(r.Rodzaj) + " " + std::to_string(zywotnosc) + " " +
+                  std::to_string(wzor) + "\n";
+          break;
+        }
+        if (!linia.empty()) break;
+      }
+      break;
+    }
+    case TOdmienny::Czasownik: {
+      TCzasownik c;
+      c.Slowo = CStr(slowo);
+      c.PrzyimekZaimek = o.Zwrotny ? 10 : 0;
+      for (uint8_t klasa = 1; klasa <= 8 && linia.empty(); ++klasa)
+        if (Potwierdzony(o.Rodzaj, c, o, &FormyCzasownika, klasa, morfologia))
+          linia = "[Czasowniki]\n// rekcja (przypadek dopełnienia) i przyimek: do uzupełnienia\n" +
+                  o.Slowo + " 0 " + std::to_string(c.PrzyimekZaimek) + " " + std::to_string(klasa) +
+                  "\n";
+      break;
+    }
+    case TOdmienny::Przymiotnik: {
+      TPrzymiotnik p;
+      p.Slowo = CStr(slowo);
+      for (const uint8_t typ : {1, 2, 11, 12})
+        if (Potwierdzony(o.Rodzaj, p, o, &FormyPrzymiotnika, typ, morfologia)) {
+          linia = "[Przymiotniki]\n" + o.Slowo + " " + std::to_string(typ) + "\n";
+          break;
+        }
+      break;
+    }
+  }
+  if (linia.empty()) BrakWartosci(o, wyjscie);
+  wyjscie += linia;
+}
+
+}  // namespace
+
+bool ProponujWpisy(std::string_view slowo, const TPoliMorf& poliMorf, TMorfologia& morfologia,
+                   std::string& wyjscie) {
+  TAnalizy analizy;
+  if (!poliMorf.Znajdz(slowo, analizy)) analizy = {};
+  const std::vector<TOdczytWpisu> odczyty = Odczyty(slowo, analizy);
+  if (odczyty.empty()) {
+    wyjscie += "// " + std::string(slowo) + ": PoliMorf nie zna tego słowa jako rzeczownika, " +
+               "czasownika ani przymiotnika\n";
+    return false;
+  }
+  if (odczyty.size() > 1)
+    wyjscie += "// " + std::string(slowo) + ": odczytów " + std::to_string(odczyty.size()) +
+               "; zostaw właściwy\n";
+  for (const TOdczytWpisu& o : odczyty) Wpis(o, morfologia, wyjscie);
+  return true;
+}
