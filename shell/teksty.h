@@ -100,6 +100,11 @@ inline constexpr std::string_view kPowodBezWpisow =
 
 // The report's fixed lines.
 inline constexpr std::string_view kRaportPlik = "Plik słownika:  "_cp;
+// Above the count lines ("Rzeczowników:  331 (z 342)"), which give the
+// entries read from the file and, in brackets, the store's size with the
+// words built into the program.
+inline constexpr std::string_view kRaportLiczby =
+    "Liczba wpisów ze słownika (w nawiasie: razem ze słowami wbudowanymi w program):"_cp;
 inline constexpr std::string_view kRaportRzeczowniki = "Test odmiany rzeczowników:"_cp;
 inline constexpr std::string_view kRaportCzasowniki = "Test odmiany czasowników:"_cp;
 

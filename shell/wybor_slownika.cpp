@@ -5,25 +5,10 @@
 
 #include <new>
 
-#include "composer/strofa.h"
-#include "grammar/slownik.h"
 #include "shell/katalogi_danych.h"
 #include "shell/teksty.h"
 #include "shell/uwagi_wczytania.h"
 #include "text/kodowanie.h"
-
-std::string NazwaSlownika;
-
-TZaladowanie ZaladujSlownik(const std::string& nazwa, const TZapisanyWpis& zapisany) {
-  ZerujSlownik();
-  ZapomnijWersy();
-  NazwaSlownika = nazwa;
-  TZaladowanie zaladowanie;
-  zaladowanie.Wynik = WczytajSlownik(nazwa, zapisany);
-  zaladowanie.Uwagi = UwagiWczytania(nazwa, zaladowanie.Wynik);
-  zaladowanie.BezWpisow = zaladowanie.Wynik.Wpisy == 0;
-  return zaladowanie;
-}
 
 bool PlikIstnieje(const std::string& nazwa) {
   struct stat opis {};
@@ -47,10 +32,10 @@ void ZglosWczytanie(TInterfejs& ui, const std::string& nazwa, const TWynikWczyta
   if (!tekst.empty()) ui.PokazKomunikat(tekst);
 }
 
-bool ZaladujIZglos(TInterfejs& ui, const std::string& nazwa) {
-  TZaladowanie zaladowanie;
+bool ZaladujIZglos(TSesja& sesja, TInterfejs& ui, const std::string& nazwa) {
+  TWynikWczytania wynik;
   try {
-    zaladowanie = ZaladujSlownik(nazwa);
+    wynik = sesja.Zaladuj(nazwa);
   } catch (const TBladPliku& blad) {
     ui.PokazBlad(blad);
     return false;
@@ -59,8 +44,8 @@ bool ZaladujIZglos(TInterfejs& ui, const std::string& nazwa) {
     ui.PokazBlad(TBladPliku(nazwa, std::string(kPowodBrakPamieci)));
     return false;
   }
-  ZglosWczytanie(ui, nazwa, zaladowanie.Wynik);
-  if (zaladowanie.BezWpisow) {
+  ZglosWczytanie(ui, nazwa, wynik);
+  if (wynik.Wpisy == 0) {
     ui.PokazBlad(TBladPliku(nazwa, std::string(kPowodBezWpisow)));
     return false;
   }
@@ -80,7 +65,7 @@ std::string DomyslnySlownik(std::vector<std::string>* pominiete) {
   return zainstalowany.empty() ? nazwa : zainstalowany;
 }
 
-bool PierwszySlownik(TInterfejs& ui, const std::vector<std::string>& argumenty) {
+bool PierwszySlownik(TSesja& sesja, TInterfejs& ui, const std::vector<std::string>& argumenty) {
   std::vector<std::string> pominiete;
   const std::string nazwa = argumenty.size() == 1 ? argumenty[0] : DomyslnySlownik(&pominiete);
   for (const std::string& pominiety : pominiete) {
@@ -96,5 +81,5 @@ bool PierwszySlownik(TInterfejs& ui, const std::vector<std::string>& argumenty) 
     ui.PokazKomunikat(KomunikatBrakuSlownika(nazwa));
     return true;
   }
-  return ZaladujIZglos(ui, nazwa);
+  return ZaladujIZglos(sesja, ui, nazwa);
 }
