@@ -185,6 +185,8 @@ TEST(Rozbior, TextDecodingFindsTheEncodingAsForDictionaries) {
   const TTekstWiersza bezBajtu = TekstWiersza("pełno ☃ i ☃");
   EXPECT_EQ(bezBajtu.Tekst, Utf8NaCp1250("pełno ? i ?"));
   EXPECT_EQ(bezBajtu.BezBajtu, 2u);
+  const std::string utf16 = std::string("\xFF\xFEp\0\x42\x01", 6) + std::string("o\0", 2);
+  EXPECT_EQ(TekstWiersza(utf16).Tekst, Utf8NaCp1250("pło"));
 }
 
 }  // namespace
