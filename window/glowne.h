@@ -87,7 +87,7 @@ class TOknoGlowne : public QWidget, public TInterfejs {
 
   void FormClose();
 
-  // The form that RymyBox and SylabyBox choose; free at their start values.
+  // The form that RymyBox, SylabyBox and MetrumBox choose; free at their start values.
   TForma FormaStrofy() const;
 
   // SaveDialog1 and OpenDialog1, each made the first time it is shown.
@@ -106,7 +106,8 @@ class TOknoGlowne : public QWidget, public TInterfejs {
   QPushButton* SlownikBtn;
   QPushButton* ZapiszBtn;
   QComboBox* RymyBox;    // bez rymów, ABAB, AABB, ABBA
-  QComboBox* SylabyBox;  // dowolnie, 4 to 16
+  QComboBox* SylabyBox;  // dowolnie, WartosciSylab()
+  QComboBox* MetrumBox;  // bez metrum, Metra()
   QPlainTextEdit* InfoBox;
   TKartka* Kartka;
   QString KatalogStartowyZapisu;  // SaveDialog1's folder, chosen at start

@@ -41,7 +41,9 @@ sprawdz "--help" strofik --h
 sprawdz "AABB ABAB ABBA" strofik --rhyme ""
 sprawdz "ABAB ABBA" strofik --rhyme AB
 sprawdz "" strofik --seed ""
-sprawdz "" strofik --syllables ""
+sprawdz "4+4 5+6 6+6 7+6 8+5" strofik --syllables ""
+sprawdz "amfibrach amphibrach" strofik --metre am
+sprawdz "B.SLK a.slk folder" strofik --metre jamb --syllables 7+6 ""
 sprawdz "B.SLK a.slk folder" strofik --syllables 8 --rhyme abab ""
 # The first argument may be a dictionary: folders and *.slk files only.
 sprawdz "B.SLK a.slk folder" strofik ""
