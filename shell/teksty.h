@@ -144,9 +144,14 @@ inline constexpr std::string_view kPomoc =
     "  --rhyme UKŁAD\n"
     "              strofy wiersza do pliku rymują się układem ABAB, AABB albo ABBA\n"
     "              (wielkość liter dowolna)\n"
-    "  --syllables N, --syllables N-M\n"
+    "  --syllables N, --syllables N-M, --syllables A+B\n"
     "              każdy wers wiersza do pliku ma N sylab albo od N do M\n"
-    "              (1 ≤ N ≤ M ≤ 30)\n"
+    "              (1 ≤ N ≤ M ≤ 30), albo A+B ze średniówką po A (7+6, 5+6,\n"
+    "              4+4, 6+6, 8+5; A, B ≥ 2, A+B ≤ 30)\n"
+    "  --metre METRUM\n"
+    "              każdy akcent wersu na miejscu akcentu metrum: trochee, iamb,\n"
+    "              amphibrach, dactyl (albo trochej, jamb, amfibrach, daktyl);\n"
+    "              bez --syllables wers ma 8, 9, 9 albo 8 sylab\n"
     "  --utf8      plik wyjścia w UTF-8 z końcami wierszy LF (także podpis)\n"
     "  --scan PLIK...\n"
     "              rozbiór wierszy z plików (\"-\" to standardowe wejście; UTF-8\n"
@@ -216,7 +221,13 @@ inline constexpr std::string_view kRymyBezWartosci =
 inline constexpr std::string_view kZleRymy = "Układ rymów musi być jednym z ABAB, AABB, ABBA: ";
 inline constexpr std::string_view kSylabyBezWartosci = "Opcja --syllables wymaga liczby sylab.";
 inline constexpr std::string_view kZleSylaby =
-    "Liczba sylab musi być liczbą od 1 do 30 albo zakresem N-M, gdzie 1 ≤ N ≤ M ≤ 30: ";
+    "Liczba sylab musi być liczbą od 1 do 30, zakresem N-M, gdzie 1 ≤ N ≤ M ≤ 30, albo "
+    "średniówką A+B, gdzie A, B ≥ 2 i A+B ≤ 30: ";
+inline constexpr std::string_view kMetrumBezWartosci =
+    "Opcja --metre wymaga metrum: trochee, iamb, amphibrach albo dactyl.";
+inline constexpr std::string_view kZleMetrum =
+    "Metrum musi być jednym z trochee, iamb, amphibrach, dactyl (trochej, jamb, amfibrach, "
+    "daktyl): ";
 inline constexpr std::string_view kRaportZaDuzoSlownikow =
     "Opcja --report przyjmuje najwyżej jeden plik słownika; więcej: strofik --help\n";
 inline constexpr std::string_view kDopisanieBezSlow =
@@ -244,4 +255,11 @@ inline constexpr std::string_view kBezBajtuWierszaPrzed = "Wiersz "_cp;
 inline constexpr std::string_view kNiespelnionePrzed = "Strofy, które nie spełniły formy: ";
 inline constexpr std::string_view kNiespelnioneSrodek = " z ";
 inline constexpr std::string_view kNiespelnionePo =
-    " (ich wers po wyczerpaniu prób jest najbliższym formie z wylosowanych).\n";
+    " (wers, którego nie dało się zbudować w formie, jest zwykłym wersem).\n";
+// A batch stopped because the dictionary cannot meet its form: the first
+// text, the number missed among the first stanzas, the second text.
+inline constexpr std::string_view kFormaPoczatkowaPrzed =
+    "Ze słów tego słownika nie da się pisać strof w tej formie (";
+// (the form, ": ", the number missed, then these two around the number tried)
+inline constexpr std::string_view kFormaPoczatkowaSrodek = " z pierwszych ";
+inline constexpr std::string_view kFormaPoczatkowaPo = " strof jej nie spełniło).";

@@ -44,7 +44,9 @@ sprawdz "ABAB ABBA" strofik --rhyme AB
 sprawdz "aabb abab abba" strofik --rhyme a
 sprawdz "abab abba" strofik --rhyme ab
 sprawdz "" strofik --seed ""
-sprawdz "" strofik --syllables ""
+sprawdz "4+4 5+6 6+6 7+6 8+5" strofik --syllables ""
+sprawdz "amfibrach amphibrach" strofik --metre am
+sprawdz "B.SLK a.slk folder" strofik --metre jamb --syllables 7+6 ""
 sprawdz "B.SLK a.slk folder" strofik --syllables 8 --rhyme abab ""
 # "--rhyme=" as bash splits it by default ("=" a word of its own), and whole
 # when "=" is no word break.
