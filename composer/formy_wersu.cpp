@@ -119,7 +119,6 @@ TFormaWersu ZmierzForme(std::string_view tekst, uint16_t wpis) {
   f.Koniec = ZakonczenieWersu(s);
   std::size_t pozycja = 0;
   f.Jednosylabowy = MierzSlowo(NastepneSlowo(tekst, pozycja)).Sylaby <= 1;
-  f.Klucz = KlauzulaWersu(tekst).Klucz;
   return f;
 }
 
@@ -132,18 +131,14 @@ TIndeksForm::TIndeksForm(TKluczIndeksu klucz, std::vector<TFormaWersu> formy)
       kubly_.push_back({i, 0, &formy_[i]});
     ++kubly_.back().Ile;
   }
-  wedlugKlucza_.resize(formy_.size());
-  for (uint32_t i = 0; i < formy_.size(); ++i) wedlugKlucza_[i] = i;
-  std::stable_sort(wedlugKlucza_.begin(), wedlugKlucza_.end(),
-                   [this](uint32_t a, uint32_t b) { return formy_[a].Klucz < formy_[b].Klucz; });
 }
 
-std::span<const uint32_t> TIndeksForm::ZKluczem(uint64_t klucz) const {
-  const auto od = std::partition_point(wedlugKlucza_.begin(), wedlugKlucza_.end(),
-                                       [&](uint32_t i) { return formy_[i].Klucz < klucz; });
-  const auto doo = std::partition_point(od, wedlugKlucza_.end(),
-                                        [&](uint32_t i) { return formy_[i].Klucz == klucz; });
-  return {od, doo};
+const TKlauzula& TIndeksForm::Klauzula(uint32_t pozycja) const {
+  if (klauzule_.empty()) {
+    klauzule_.reserve(formy_.size());
+    for (const TFormaWersu& f : formy_) klauzule_.push_back(KlauzulaWersu(f.Tekst.view()));
+  }
+  return klauzule_[pozycja];
 }
 
 const std::array<uint64_t, 64>& TIndeksForm::Zasieg(const TMiejscaWersu& miejsca,
@@ -191,6 +186,7 @@ void TFormyWersu::Odswiez() {
   if (teraz == odcisk_) return;
   odcisk_ = teraz;
   indeksy_.clear();
+  wedlugKlucza_.clear();
   rymy_.clear();
   rymyGotowe_ = false;
   for (auto& r : rekcje_) r.clear();
@@ -198,10 +194,15 @@ void TFormyWersu::Odswiez() {
 }
 
 const TIndeksForm& TFormyWersu::Indeks(const TKluczIndeksu& klucz) {
-  for (const auto& i : indeksy_)
-    if (i->Klucz() == klucz) return *i;
-  indeksy_.push_back(std::make_unique<TIndeksForm>(klucz, Zbierz(klucz)));
-  return *indeksy_.back();
+  const uint64_t liczba = uint64_t{static_cast<uint8_t>(klucz.Rodzaj)} | uint64_t{klucz.A} << 8 |
+                          uint64_t{klucz.B} << 16 | uint64_t{klucz.C} << 24 |
+                          uint64_t{klucz.D} << 32;
+  const TIndeksForm*& indeks = wedlugKlucza_[liczba];
+  if (indeks == nullptr) {
+    indeksy_.push_back(std::make_unique<TIndeksForm>(klucz, Zbierz(klucz)));
+    indeks = indeksy_.back().get();
+  }
+  return *indeks;
 }
 
 std::span<const TRymowaForma> TFormyWersu::Rymy(uint64_t klucz) {
@@ -223,13 +224,13 @@ std::span<const TRymowaForma> TFormyWersu::Rymy(uint64_t klucz) {
     konczace.push_back(&Indeks({TRodzajFormy::Przyslowek}));
     for (const TIndeksForm* indeks : konczace)
       for (uint32_t p = 0; p < indeks->Formy().size(); ++p)
-        if (indeks->Formy()[p].Klucz != 0) rymy_.push_back({indeks->Formy()[p].Klucz, indeks, p});
+        if (const uint64_t k = indeks->Klauzula(p).Klucz; k != 0) rymy_.push_back({k, indeks, p});
     std::stable_sort(rymy_.begin(), rymy_.end(), [](const TRymowaForma& a, const TRymowaForma& b) {
       return a.Klucz < b.Klucz;
     });
   }
   const auto [od, doo] = std::equal_range(
-      rymy_.begin(), rymy_.end(), TRymowaForma{klucz},
+      rymy_.begin(), rymy_.end(), TRymowaForma{klucz, nullptr, 0},
       [](const TRymowaForma& a, const TRymowaForma& b) { return a.Klucz < b.Klucz; });
   return {od, doo};
 }

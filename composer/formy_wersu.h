@@ -4,9 +4,10 @@
 // nominatives of nouns of one person and gender, the verbs of one person,
 // government and preposition, the adjectives of one case and gender...),
 // each form measured once as it is made (syllables, stresses, the ending and
-// rhyme key it gives a line it closes), grouped by measure so that a builder
-// draws among the forms that fit a place without testing each, and ordered
-// by rhyme key for finding rhymes. Indexes are made on first use and kept
+// rhyme it gives a line it closes, read when first asked for), grouped by
+// measure so that a builder draws among the forms that fit a place without
+// testing each; the forms that may close a line are ordered by rhyme key for
+// finding rhymes. Indexes are made on first use and kept
 // while the lexicon stays as it was; a changed lexicon drops them all.
 // Single-threaded; the lexicon is only read.
 #pragma once
@@ -16,9 +17,11 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "grammar/cstr.h"
+#include "prosody/klauzula.h"
 #include "prosody/ocena_rymu.h"
 #include "prosody/skansja.h"
 
@@ -31,7 +34,6 @@ struct TFormaWersu {
   TZakonczenie Koniec = TZakonczenie::Brak;  // the ending it gives a line it closes
   uint32_t Akcenty = 0;         // bit i: syllable i is stressed wherever the form stands
   uint32_t AkcentyNaKoncu = 0;  // the same when the form closes the line
-  uint64_t Klucz = 0;           // the rhyme key (TKlauzula) when it closes a line; 0 none
   uint16_t Forma = 0;           // its grammatical form (TPostacSlowa), in the index's codes
 };
 
@@ -82,8 +84,10 @@ class TIndeksForm {
   }
   bool Puste() const { return formy_.empty(); }
 
-  // The places of the forms whose rhyme key is `klucz`, in Formy.
-  std::span<const uint32_t> ZKluczem(uint64_t klucz) const;
+  // The rhyme that form `pozycja` of Formy gives a line it closes
+  // (KlauzulaWersu of its text); read for every form of the index on the
+  // first call. Valid while the index lives.
+  const TKlauzula& Klauzula(uint32_t pozycja) const;
 
   // For each start syllable s (0-63), the end syllables a form of this index
   // may reach from s inside a line of `miejsca` (not closing it), as a mask;
@@ -95,7 +99,7 @@ class TIndeksForm {
   TKluczIndeksu klucz_;
   std::vector<TFormaWersu> formy_;
   std::vector<TKubel> kubly_;
-  std::vector<uint32_t> wedlugKlucza_;
+  mutable std::vector<TKlauzula> klauzule_;
   struct TZasieg {
     TMiejscaWersu Miejsca;
     bool Wielosylabowe;
@@ -115,6 +119,9 @@ struct TRymowaForma {
   uint64_t Klucz = 0;
   const TIndeksForm* Indeks = nullptr;
   uint32_t Pozycja = 0;  // in Indeks->Formy()
+
+  const TFormaWersu& Forma() const { return Indeks->Formy()[Pozycja]; }
+  const TKlauzula& Klauzula() const { return Indeks->Klauzula(Pozycja); }
 };
 
 // Every index of one composer.
@@ -147,6 +154,7 @@ class TFormyWersu {
 
   TOdcisk odcisk_;
   std::vector<std::unique_ptr<TIndeksForm>> indeksy_;
+  std::unordered_map<uint64_t, const TIndeksForm*> wedlugKlucza_;
   std::vector<TRymowaForma> rymy_;
   bool rymyGotowe_ = false;
   std::array<std::vector<uint16_t>, 7> rekcje_;
