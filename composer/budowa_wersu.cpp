@@ -146,6 +146,16 @@ class TWypelnianie {
 
   TKoniecWersu Koniec() const { return {indeksy_[ile_ - 1], pozycje_[ile_ - 1]}; }
 
+  // The closed scansion of the line, from its forms' measures: SkansjaWersu
+  // of its text.
+  TSkansja Skansja() const {
+    TSkansja s;
+    for (int i = 0; i < ile_; ++i)
+      if (formy_[i] != nullptr) DodajForme(s, *formy_[i]);
+    ZamknijWers(s);
+    return s;
+  }
+
  private:
   TKluczIndeksu Klucz(int i) const {
     using R = TRodzajFormy;
@@ -443,7 +453,7 @@ TKoniecWersu BudujWers(TKompozytor& k, const TZamowienieWersu& zamowienie, int p
     if (linia.empty()) continue;
     linia[0] = static_cast<char>(Wielka(static_cast<uint8_t>(linia[0])));
     DodajZnakKonca(k, linia);
-    const TSkansja skansja = SkansjaWersu(linia);
+    const TSkansja skansja = w.Skansja();
     if (zamowienie.Sylaby != 0 && skansja.Sylaby != zamowienie.Sylaby) continue;
     if (!Spelnia(skansja, zamowienie.Wymogi)) continue;
     if (zamowienie.Zakonczenie != TZakonczenie::Brak &&

@@ -111,15 +111,29 @@ TFormaWersu ZmierzForme(std::string_view tekst, uint16_t wpis) {
   f.Tekst.assign(tekst);
   f.Wpis = wpis;
   TSkansja s;
-  DodajTekst(s, tekst);
+  std::size_t pozycja = 0;
+  for (std::string_view slowo; !(slowo = NastepneSlowo(tekst, pozycja)).empty();) {
+    const TMiaraSlowa miara = MierzSlowo(slowo);
+    if (f.Slow == 0) f.Jednosylabowy = miara.Sylaby <= 1;
+    if (f.Slow < TFormaWersu::kSlowa) f.Slowa[f.Slow] = miara;
+    if (f.Slow <= TFormaWersu::kSlowa) ++f.Slow;
+    DodajSlowo(s, miara);
+  }
+  if (f.Slow == 0) f.Jednosylabowy = true;
   f.Sylaby = static_cast<uint8_t>(std::min<uint32_t>(s.Sylaby, 32));
   f.Akcenty = static_cast<uint32_t>(s.Akcenty);
   ZamknijWers(s);
   f.AkcentyNaKoncu = static_cast<uint32_t>(s.Akcenty);
   f.Koniec = ZakonczenieWersu(s);
-  std::size_t pozycja = 0;
-  f.Jednosylabowy = MierzSlowo(NastepneSlowo(tekst, pozycja)).Sylaby <= 1;
   return f;
+}
+
+void DodajForme(TSkansja& wers, const TFormaWersu& f) {
+  if (f.Slow > TFormaWersu::kSlowa) {
+    DodajTekst(wers, f.Tekst.view());
+    return;
+  }
+  for (uint8_t i = 0; i < f.Slow; ++i) DodajSlowo(wers, f.Slowa[i]);
 }
 
 TIndeksForm::TIndeksForm(TKluczIndeksu klucz, std::vector<TFormaWersu> formy)
@@ -187,7 +201,9 @@ void TFormyWersu::Odswiez() {
   odcisk_ = teraz;
   indeksy_.clear();
   wedlugKlucza_.clear();
+  ostatnie_.fill({});
   rymy_.clear();
+  rymyKlucza_.clear();
   rymyGotowe_ = false;
   for (auto& r : rekcje_) r.clear();
   rekcjeGotowe_ = false;
@@ -197,11 +213,14 @@ const TIndeksForm& TFormyWersu::Indeks(const TKluczIndeksu& klucz) {
   const uint64_t liczba = uint64_t{static_cast<uint8_t>(klucz.Rodzaj)} | uint64_t{klucz.A} << 8 |
                           uint64_t{klucz.B} << 16 | uint64_t{klucz.C} << 24 |
                           uint64_t{klucz.D} << 32;
+  TOstatni& ostatni = ostatnie_[(liczba * 0x9E3779B97F4A7C15u) >> 56];
+  if (ostatni.Indeks != nullptr && ostatni.Klucz == liczba) return *ostatni.Indeks;
   const TIndeksForm*& indeks = wedlugKlucza_[liczba];
   if (indeks == nullptr) {
     indeksy_.push_back(std::make_unique<TIndeksForm>(klucz, Zbierz(klucz)));
     indeks = indeksy_.back().get();
   }
+  ostatni = {liczba, indeks};
   return *indeks;
 }
 
@@ -228,11 +247,13 @@ std::span<const TRymowaForma> TFormyWersu::Rymy(uint64_t klucz) {
     std::stable_sort(rymy_.begin(), rymy_.end(), [](const TRymowaForma& a, const TRymowaForma& b) {
       return a.Klucz < b.Klucz;
     });
+    for (std::size_t od = 0, doo; od < rymy_.size(); od = doo) {
+      for (doo = od + 1; doo < rymy_.size() && rymy_[doo].Klucz == rymy_[od].Klucz;) ++doo;
+      rymyKlucza_[rymy_[od].Klucz] = std::span<const TRymowaForma>(rymy_).subspan(od, doo - od);
+    }
   }
-  const auto [od, doo] = std::equal_range(
-      rymy_.begin(), rymy_.end(), TRymowaForma{klucz, nullptr, 0},
-      [](const TRymowaForma& a, const TRymowaForma& b) { return a.Klucz < b.Klucz; });
-  return {od, doo};
+  const auto r = rymyKlucza_.find(klucz);
+  return r == rymyKlucza_.end() ? std::span<const TRymowaForma>() : r->second;
 }
 
 std::span<const uint16_t> TFormyWersu::CzasownikiORekcji(uint8_t rekcja) {

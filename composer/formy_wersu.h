@@ -24,11 +24,16 @@
 #include "prosody/klauzula.h"
 #include "prosody/ocena_rymu.h"
 #include "prosody/skansja.h"
+#include "prosody/slowo.h"
 
 // A form as a piece of a line: its text and measure.
 struct TFormaWersu {
+  static constexpr uint8_t kSlowa = 6;  // words whose measures a form keeps
+
   CStr Tekst;                                // Windows-1250, words separated by single spaces
   uint16_t Wpis = 0;                         // the entry of its store it was made from
+  uint8_t Slow = 0;                          // its words; more than kSlowa: measure Tekst again
+  TMiaraSlowa Slowa[kSlowa] = {};            // the measures of its words (MierzSlowo)
   uint8_t Sylaby = 0;                        // at most 32: a form is at most 32 bytes
   bool Jednosylabowy = false;                // its first word has one syllable or none
   TZakonczenie Koniec = TZakonczenie::Brak;  // the ending it gives a line it closes
@@ -39,6 +44,9 @@ struct TFormaWersu {
 
 // Measures `tekst` (at most 32 bytes) as a piece of a line.
 TFormaWersu ZmierzForme(std::string_view tekst, uint16_t wpis);
+
+// Adds the words of `f` to `wers` (DodajSlowo), as DodajTekst of its text does.
+void DodajForme(TSkansja& wers, const TFormaWersu& f);
 
 // What an index holds: the kind of word, then up to four numbers (0 for any).
 // Rodzaj and Zywotnosc are given plus one, so that 0 stays "any".
@@ -155,7 +163,14 @@ class TFormyWersu {
   TOdcisk odcisk_;
   std::vector<std::unique_ptr<TIndeksForm>> indeksy_;
   std::unordered_map<uint64_t, const TIndeksForm*> wedlugKlucza_;
-  std::vector<TRymowaForma> rymy_;
+  // The latest indexes asked for, by a hash of their key, in front of the map.
+  struct TOstatni {
+    uint64_t Klucz = 0;
+    const TIndeksForm* Indeks = nullptr;
+  };
+  std::array<TOstatni, 256> ostatnie_{};
+  std::vector<TRymowaForma> rymy_;  // ordered by rhyme key
+  std::unordered_map<uint64_t, std::span<const TRymowaForma>> rymyKlucza_;
   bool rymyGotowe_ = false;
   std::array<std::vector<uint16_t>, 7> rekcje_;
   bool rekcjeGotowe_ = false;

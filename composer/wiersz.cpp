@@ -142,29 +142,6 @@ class TPisanie {
     return true;
   }
 
-  // Forms that may close line i (of `z`) and rhyme with the lines of its
-  // letter so far: the rhyme key's forms, looked at from `od` on, pairs that
-  // are not grammatical first. Fills `wynik` with up to `ile` of them.
-  int Partnerzy(int i, const TZamowienieWersu& z, uint32_t od, TKoniecWersu* wynik, int ile) {
-    const int p = pierwszy_[i];
-    const std::span<const TRymowaForma> formy = k_.Formy.Rymy(klauzule_[p].Klucz);
-    const uint32_t n = static_cast<uint32_t>(formy.size());
-    int dobre = 0, gramatyczne = 0;
-    TKoniecWersu zapas[kPartnerzyDoBudowy];
-    for (uint32_t krok = 0; krok < std::min(n, kPartnerzyDoOceny) && dobre < ile; ++krok) {
-      const TRymowaForma& r = formy[(od + krok) % n];
-      const TFormaWersu& f = r.Forma();
-      if (!MozeKonczyc(f, z) || !DobryPartner(r.Klauzula(), p, i, nullptr, 0)) continue;
-      const bool gramatyczny =
-          OcenRym(klauzule_[p], r.Klauzula(), postacie_[p], r.Indeks->Postac(f)).Gramatyczny;
-      if (!gramatyczny) wynik[dobre++] = {r.Indeks, r.Pozycja};
-      else if (gramatyczne < ile) zapas[gramatyczne++] = {r.Indeks, r.Pozycja};
-    }
-    if (dobre == 0 && k_.Rymy.GramatycznyDozwolony())
-      for (; dobre < gramatyczne; ++dobre) wynik[dobre] = zapas[dobre];
-    return dobre;
-  }
-
   // True when every later line of line i's letter can have a partner: one
   // form for each, all of them good rhymes with each other and with line i.
   bool GrupaMozliwa(int i) {
@@ -219,22 +196,45 @@ class TPisanie {
     return false;
   }
 
-  // Line i closes on the rhyme of its letter: built around a partner.
+  // Line i closes on the rhyme of its letter: built around a partner, one
+  // of the rhyme key's forms looked at from a drawn place on that rhymes
+  // well with each line of the letter so far; a grammatical pair only when
+  // no other could be built and the composer's share allows one more.
   bool Zamknij(int i) {
     const int p = pierwszy_[i];
     sylaby_[i] = DlugoscDoPary(i, p);
     TZamowienieWersu z = Zamowienie(i, sylaby_[i]);
-    const uint32_t ile = static_cast<uint32_t>(k_.Formy.Rymy(klauzule_[p].Klucz).size());
-    TKoniecWersu partnerzy[kPartnerzyDoBudowy];
-    const int n = Partnerzy(i, z, k_.LosowaPonizej(ile), partnerzy, kPartnerzyDoBudowy);
-    for (int c = 0; c < n; ++c) {
-      z.Koniec = partnerzy[c];
-      if (!BudujWers(k_, z, kProbyZPartnerem, wersy_[i]).Jest()) continue;
-      klauzule_[i] = partnerzy[c].Klauzula();
-      postacie_[i] = partnerzy[c].Indeks->Postac(partnerzy[c].Forma());
-      return true;
+    const std::span<const TRymowaForma> formy = k_.Formy.Rymy(klauzule_[p].Klucz);
+    const uint32_t n = static_cast<uint32_t>(formy.size());
+    const uint32_t od = k_.LosowaPonizej(n);
+    TKoniecWersu zapas[kPartnerzyDoBudowy];
+    int budowane = 0, gramatyczne = 0;
+    for (uint32_t krok = 0; krok < std::min(n, kPartnerzyDoOceny); ++krok) {
+      const TRymowaForma& r = formy[(od + krok) % n];
+      if (!MozeKonczyc(r.Forma(), z)) continue;
+      const TOcenaRymu ocena =
+          OcenRym(klauzule_[p], r.Klauzula(), postacie_[p], r.Indeks->Postac(r.Forma()));
+      if (!DobryRym(ocena) || !DobryPartner(r.Klauzula(), p, i, nullptr, 0)) continue;
+      if (ocena.Gramatyczny) {
+        if (gramatyczne < kPartnerzyDoBudowy) zapas[gramatyczne++] = {r.Indeks, r.Pozycja};
+        continue;
+      }
+      if (Zbuduj(i, z, {r.Indeks, r.Pozycja})) return true;
+      if (++budowane == kPartnerzyDoBudowy) return false;
     }
+    if (!k_.Rymy.GramatycznyDozwolony()) return false;
+    for (int c = 0; c < gramatyczne && budowane < kPartnerzyDoBudowy; ++c, ++budowane)
+      if (Zbuduj(i, z, zapas[c])) return true;
     return false;
+  }
+
+  // Builds line i of `z` around `partner`.
+  bool Zbuduj(int i, TZamowienieWersu& z, const TKoniecWersu& partner) {
+    z.Koniec = partner;
+    if (!BudujWers(k_, z, kProbyZPartnerem, wersy_[i]).Jest()) return false;
+    klauzule_[i] = partner.Klauzula();
+    postacie_[i] = partner.Indeks->Postac(partner.Forma());
+    return true;
   }
 
   // Keeps the poem's rhyme words and counts its pairs: each later line of a
