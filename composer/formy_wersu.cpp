@@ -200,10 +200,9 @@ void TFormyWersu::Odswiez() {
   if (teraz == odcisk_) return;
   odcisk_ = teraz;
   indeksy_.clear();
-  wedlugKlucza_.clear();
   ostatnie_.fill({});
   rymy_.clear();
-  rymyKlucza_.clear();
+  ostatnieRymy_.fill({});
   rymyGotowe_ = false;
   for (auto& r : rekcje_) r.clear();
   rekcjeGotowe_ = false;
@@ -215,7 +214,9 @@ const TIndeksForm& TFormyWersu::Indeks(const TKluczIndeksu& klucz) {
                           uint64_t{klucz.D} << 32;
   TOstatni& ostatni = ostatnie_[(liczba * 0x9E3779B97F4A7C15u) >> 56];
   if (ostatni.Indeks != nullptr && ostatni.Klucz == liczba) return *ostatni.Indeks;
-  const TIndeksForm*& indeks = wedlugKlucza_[liczba];
+  const TIndeksForm* indeks = nullptr;
+  for (const auto& i : indeksy_)
+    if (i->Klucz() == klucz) indeks = i.get();
   if (indeks == nullptr) {
     indeksy_.push_back(std::make_unique<TIndeksForm>(klucz, Zbierz(klucz)));
     indeks = indeksy_.back().get();
@@ -247,13 +248,14 @@ std::span<const TRymowaForma> TFormyWersu::Rymy(uint64_t klucz) {
     std::stable_sort(rymy_.begin(), rymy_.end(), [](const TRymowaForma& a, const TRymowaForma& b) {
       return a.Klucz < b.Klucz;
     });
-    for (std::size_t od = 0, doo; od < rymy_.size(); od = doo) {
-      for (doo = od + 1; doo < rymy_.size() && rymy_[doo].Klucz == rymy_[od].Klucz;) ++doo;
-      rymyKlucza_[rymy_[od].Klucz] = std::span<const TRymowaForma>(rymy_).subspan(od, doo - od);
-    }
   }
-  const auto r = rymyKlucza_.find(klucz);
-  return r == rymyKlucza_.end() ? std::span<const TRymowaForma>() : r->second;
+  TOstatnieRymy& ostatnie = ostatnieRymy_[(klucz * 0x9E3779B97F4A7C15u) >> 56];
+  if (ostatnie.Klucz == klucz && klucz != 0) return ostatnie.Formy;
+  const auto [od, doo] = std::equal_range(
+      rymy_.begin(), rymy_.end(), TRymowaForma{klucz, nullptr, 0},
+      [](const TRymowaForma& a, const TRymowaForma& b) { return a.Klucz < b.Klucz; });
+  ostatnie = {klucz, {od, doo}};
+  return ostatnie.Formy;
 }
 
 std::span<const uint16_t> TFormyWersu::CzasownikiORekcji(uint8_t rekcja) {

@@ -17,7 +17,6 @@
 #include <memory>
 #include <span>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "grammar/cstr.h"
@@ -162,15 +161,20 @@ class TFormyWersu {
 
   TOdcisk odcisk_;
   std::vector<std::unique_ptr<TIndeksForm>> indeksy_;
-  std::unordered_map<uint64_t, const TIndeksForm*> wedlugKlucza_;
-  // The latest indexes asked for, by a hash of their key, in front of the map.
+  // The latest indexes asked for, by a hash of their key, in front of the
+  // search through all of them.
   struct TOstatni {
     uint64_t Klucz = 0;
     const TIndeksForm* Indeks = nullptr;
   };
   std::array<TOstatni, 256> ostatnie_{};
   std::vector<TRymowaForma> rymy_;  // ordered by rhyme key
-  std::unordered_map<uint64_t, std::span<const TRymowaForma>> rymyKlucza_;
+  // The latest rhyme keys asked for, by a hash of the key, with their forms.
+  struct TOstatnieRymy {
+    uint64_t Klucz = 0;
+    std::span<const TRymowaForma> Formy;
+  };
+  std::array<TOstatnieRymy, 256> ostatnieRymy_{};
   bool rymyGotowe_ = false;
   std::array<std::vector<uint16_t>, 7> rekcje_;
   bool rekcjeGotowe_ = false;

@@ -56,14 +56,15 @@ class TPisanie {
         return true;
       }
     }
-    // The last try's lines stand; those it could not make are plain lines.
+    // The last try's lines stand; those it could not make are plain lines,
+    // which may meet an order that asks little.
     for (int i = 0; i < z_.Wersy; ++i) {
       if (!zrobiony_[i]) {
         PiszWers(k_, 0, wersy_[i]);
         k_.Przeniesienie.clear();
       }
     }
-    return false;
+    return SpelniaZamowienie(z_, wersy_);
   }
 
  private:
@@ -167,8 +168,14 @@ class TPisanie {
     return true;
   }
 
-  // Line i rhymes with none: a line of a drawn length, another length if that fails.
+  // Line i rhymes with none: a plain line when it has no measure either,
+  // else a line of a drawn length, another length if that fails.
   bool Wolny(int i) {
+    if (Miara(i) == TMiaraWersu{}) {
+      PiszWers(k_, 0, wersy_[i]);
+      k_.Przeniesienie.clear();
+      return true;
+    }
     for (int proba = 0; proba < kProbyOtwarcia; ++proba) {
       sylaby_[i] = Dlugosc(i);
       if (BudujWers(k_, Zamowienie(i, sylaby_[i]), Proby(), wersy_[i]).Jest()) return true;

@@ -41,9 +41,10 @@ std::optional<std::string> BladZamowienia(const TZamowienieWiersza& zamowienie);
 
 // Writes the poem into wersy[0 .. zamowienie.Wersy) (Windows-1250, no
 // stanza breaks: the caller puts them after the lines Strofy marks), trying
-// the whole poem again a few times when a line cannot be made. Returns true
-// when it meets the order; false when it could not (a line that failed is
-// then a plain PiszWers line). k.Przeniesienie is empty on return.
+// the whole poem again a few times when a line cannot be made; a line with
+// no measure and no rhyme is a plain PiszWers line. Returns true when it
+// meets the order (SpelniaZamowienie); false when it could not (a line that
+// failed is then a plain PiszWers line). k.Przeniesienie is empty on return.
 // REQUIRES: BladZamowienia(zamowienie) is none; wersy.size() >= zamowienie.Wersy.
 bool PiszWiersz(TKompozytor& k, const TZamowienieWiersza& zamowienie, std::span<std::string> wersy);
 

@@ -205,8 +205,14 @@ test('the page loads with a heading, the version lines, the commands, the lists 
   const sylaby = await karta.$$eval('#SylabyLista option', (o) => o.map((w) => w.value));
   const przyjete = [];
   for (let n = 0; n <= 31; n++) if (cliPrzyjmuje(['--syllables', String(n)])) przyjete.push(String(n));
-  assert.deepEqual(sylaby, przyjete);
-  assert.deepEqual([sylaby[0], sylaby.at(-1)], ['1', '30']);
+  const srednowki = ['7+6', '5+6', '4+4', '6+6', '8+5'];
+  for (const s of srednowki) assert.ok(cliPrzyjmuje(['--syllables', s]), s);
+  assert.deepEqual(sylaby, [...przyjete, ...srednowki]);
+  assert.deepEqual([sylaby[0], sylaby[29]], ['1', '30']);
+  const metra = await karta.$$eval('#MetrumBox option', (o) => o.map((w) => [w.value, w.text]));
+  const nazwy = ['trochej', 'jamb', 'amfibrach', 'daktyl'];
+  for (const m of nazwy) assert.ok(cliPrzyjmuje(['--metre', m]), m);
+  assert.deepEqual(metra, [['', 'bez metrum'], ...nazwy.map((n) => [n, n])]);
   assert.equal(await karta.$eval('#SylabyBox', (e) => [e.value, e.placeholder].join('|')), '|dowolnie');
   assert.equal(await kartka(karta), '');
   assert.equal(await karta.$eval('#LinkAdres', (a) => a.textContent), serwer.adres + '#seed=42');
@@ -225,6 +231,9 @@ test('the address writes what the command line writes for its seed and form, by 
     // The syllable limit: 30 in every line, met or missed as the command line meets it.
     { hash: '#seed=3&sylaby=30', opcje: ['--seed', '3', '--syllables', '30'] },
     { hash: '#seed=3&rymy=&sylaby=', opcje: ['--seed', '3'], link: '#seed=3&strofy=3' },  // empty: none
+    { hash: '#seed=5&rymy=ABAB&metrum=trochee', opcje: ['--seed', '5', '--rhyme', 'ABAB', '--metre', 'trochee'],
+      link: '#seed=5&rymy=ABAB&metrum=trochej&strofy=3' },
+    { hash: '#seed=6&rymy=AABB&sylaby=7%2B6', opcje: ['--seed', '6', '--rhyme', 'AABB', '--syllables', '7+6'] },
   ];
   for (const { hash, opcje, link: spodziewany } of przypadki) {
     const karta = await otworz(hash);
@@ -289,6 +298,10 @@ test('a bad value in the address is told, with the command line message for its 
     { hash: '#seed=3&rymy=ABCD', tekst: odmowaCli(['--rhyme', 'ABCD']), link: /^#seed=3$/ },
     { hash: '#seed=3&sylaby=9-4', tekst: odmowaCli(['--syllables', '9-4']), link: /^#seed=3$/ },
     { hash: '#seed=3&sylaby=31', tekst: odmowaCli(['--syllables', '31']), link: /^#seed=3$/ },
+    { hash: '#seed=3&metrum=spondej', tekst: odmowaCli(['--metre', 'spondej']), link: /^#seed=3$/ },
+    // Parts that contradict each other: the command line's message, and no stanza of that form.
+    { hash: '#seed=3&sylaby=7%2B6&metrum=trochej&strofy=1',
+      tekst: odmowaCli(['--syllables', '7+6', '--metre', 'trochee']), link: /^#seed=3&sylaby=7%2B6&metrum=trochej$/ },
     { hash: '#seed=3&strofy=2001', tekst: 'Liczba strof w linku (strofy) musi być liczbą całkowitą od 0 do 2000: 2001', link: /^#seed=3$/ },
     { hash: '#seed=3&pomin=-5&strofy=1', tekst: 'Liczba strof w linku (pomin) musi być liczbą całkowitą od 0 do 2000: -5', link: /^#seed=3&strofy=1$/ },
     { hash: '#seed=3&strofy=1e3', tekst: 'Liczba strof w linku (strofy) musi być liczbą całkowitą od 0 do 2000: 1e3', link: /^#seed=3$/ },
@@ -306,8 +319,8 @@ test('a bad value in the address is told, with the command line message for its 
 
 test('a link asks at most what the page writes at once: it writes that much of it and says so', async () => {
   const przypadki = [
-    // The generator's draws: a few stanzas of the slowest forms.
-    { hash: '#seed=1&rymy=AABB&sylaby=30&strofy=2000', opcje: ['--rhyme', 'AABB', '--syllables', '30'], zadane: 2000 },
+    // The slowest forms, built well within the generator's draws, up to the count.
+    { hash: '#seed=1&rymy=AABB&sylaby=30&pomin=1&strofy=2000', opcje: ['--rhyme', 'AABB', '--syllables', '30'], pomin: 1, zadane: 2001 },
     { hash: '#seed=1&sylaby=1&pomin=3&strofy=2000', opcje: ['--syllables', '1'], pomin: 3, zadane: 2003 },
     // The count: stanzas skipped and written together.
     { hash: '#seed=1&pomin=1999&strofy=5', opcje: [], pomin: 1999, zadane: 2004 },
