@@ -254,7 +254,9 @@ std::span<const TRymowaForma> TFormyWersu::Rymy(uint64_t klucz) {
   const auto [od, doo] = std::equal_range(
       rymy_.begin(), rymy_.end(), TRymowaForma{klucz, nullptr, 0},
       [](const TRymowaForma& a, const TRymowaForma& b) { return a.Klucz < b.Klucz; });
-  ostatnie = {klucz, {od, doo}};
+  ostatnie.Klucz = klucz;
+  ostatnie.Formy = std::span<const TRymowaForma>(rymy_).subspan(
+      static_cast<std::size_t>(od - rymy_.begin()), static_cast<std::size_t>(doo - od));
   return ostatnie.Formy;
 }
 

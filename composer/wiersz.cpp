@@ -21,6 +21,12 @@ constexpr int kProbyOtwarcia = 8;
 // Times the whole poem is begun again when a line could not be made.
 constexpr int kProbyWiersza = 12;
 
+// A grammatical pair by the words' forms, or by their spelling alone (two
+// forms that read alike, as a reader takes them): either counts.
+bool Gramatyczna(const TKlauzula& a, const TKlauzula& b, TPostacSlowa pa, TPostacSlowa pb) {
+  return OcenRym(a, b, pa, pb).Gramatyczny || OcenRym(a, b).Gramatyczny;
+}
+
 // The endings (bit of TZakonczenie) that lines of `m` may take.
 uint32_t Zakonczenia(const TMiaraWersu& m) {
   const uint32_t od = NajmniejSylab(m), doo = NajwiecejSylab(m);
@@ -219,10 +225,8 @@ class TPisanie {
     for (uint32_t krok = 0; krok < std::min(n, kPartnerzyDoOceny); ++krok) {
       const TRymowaForma& r = formy[(od + krok) % n];
       if (!MozeKonczyc(r.Forma(), z)) continue;
-      const TOcenaRymu ocena =
-          OcenRym(klauzule_[p], r.Klauzula(), postacie_[p], r.Indeks->Postac(r.Forma()));
-      if (!DobryRym(ocena) || !DobryPartner(r.Klauzula(), p, i, nullptr, 0)) continue;
-      if (ocena.Gramatyczny) {
+      if (!DobryPartner(r.Klauzula(), p, i, nullptr, 0)) continue;
+      if (Gramatyczna(klauzule_[p], r.Klauzula(), postacie_[p], r.Indeks->Postac(r.Forma()))) {
         if (gramatyczne < kPartnerzyDoBudowy) zapas[gramatyczne++] = {r.Indeks, r.Pozycja};
         continue;
       }
@@ -253,8 +257,7 @@ class TPisanie {
       const int p = pierwszy_[i];
       if (p == i) continue;
       ++k_.Rymy.Pary;
-      k_.Rymy.Gramatyczne +=
-          OcenRym(klauzule_[p], klauzule_[i], postacie_[p], postacie_[i]).Gramatyczny;
+      k_.Rymy.Gramatyczne += Gramatyczna(klauzule_[p], klauzule_[i], postacie_[p], postacie_[i]);
     }
   }
 
