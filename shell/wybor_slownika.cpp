@@ -5,20 +5,9 @@
 
 #include <new>
 
-#include "composer/strofa.h"
-#include "grammar/slownik.h"
 #include "shell/katalogi_danych.h"
 #include "shell/teksty.h"
 #include "text/kodowanie.h"
-
-std::string NazwaSlownika;
-
-TWynikWczytania ZaladujSlownik(const std::string& nazwa) {
-  ZerujSlownik();
-  ZapomnijWersy();
-  NazwaSlownika = nazwa;
-  return WczytajSlownik(nazwa);
-}
 
 bool PlikIstnieje(const std::string& nazwa) {
   struct stat opis {};
@@ -62,10 +51,10 @@ void ZglosWczytanie(TInterfejs& ui, const std::string& nazwa, const TWynikWczyta
   }
 }
 
-bool ZaladujIZglos(TInterfejs& ui, const std::string& nazwa) {
+bool ZaladujIZglos(TSesja& sesja, TInterfejs& ui, const std::string& nazwa) {
   TWynikWczytania wynik;
   try {
-    wynik = ZaladujSlownik(nazwa);
+    wynik = sesja.Zaladuj(nazwa);
   } catch (const TBladPliku& blad) {
     ui.PokazBlad(blad);
     return false;
@@ -91,7 +80,7 @@ std::string DomyslnySlownik(std::vector<std::string>* pominiete) {
   return zainstalowany.empty() ? nazwa : zainstalowany;
 }
 
-bool PierwszySlownik(TInterfejs& ui, const std::vector<std::string>& argumenty) {
+bool PierwszySlownik(TSesja& sesja, TInterfejs& ui, const std::vector<std::string>& argumenty) {
   std::vector<std::string> pominiete;
   const std::string nazwa = argumenty.size() == 1 ? argumenty[0] : DomyslnySlownik(&pominiete);
   for (const std::string& pominiety : pominiete) {
@@ -107,5 +96,5 @@ bool PierwszySlownik(TInterfejs& ui, const std::vector<std::string>& argumenty) 
     ui.PokazKomunikat(KomunikatBrakuSlownika(nazwa));
     return true;
   }
-  return ZaladujIZglos(ui, nazwa);
+  return ZaladujIZglos(sesja, ui, nazwa);
 }

@@ -27,7 +27,6 @@
 #include <new>
 
 #include "composer/strofa.h"
-#include "composer/wers.h"
 #include "grammar/slownik.h"
 #include "shell/raport.h"
 #include "shell/start.h"
@@ -123,11 +122,11 @@ QString UpuszczonySlownik(const QMimeData* dane) {
   return nazwa.endsWith(QStringLiteral(".slk"), Qt::CaseInsensitive) ? nazwa : QString();
 }
 
-// One stanza in `forma` as the sheet shows it: an empty line, then four
-// verse lines.
-std::vector<std::string> Strofa(const TForma& forma) {
+// One stanza of `kompozytor` in `forma` as the sheet shows it: an empty
+// line, then four verse lines.
+std::vector<std::string> Strofa(TKompozytor& kompozytor, const TForma& forma) {
   std::array<std::string, 4> wersy;
-  PiszStrofe(forma, wersy);
+  PiszStrofe(kompozytor, forma, wersy);
   std::vector<std::string> linie(1);
   linie.insert(linie.end(), wersy.begin(), wersy.end());
   return linie;
@@ -154,8 +153,8 @@ void Polecenie(TInterfejs& ui, F&& polecenie) {
 // keeps only when something names them. Outside any namespace, as Qt asks.
 static void WczytajObrazki() { Q_INIT_RESOURCE(zasoby); }
 
-TOknoGlowne::TOknoGlowne(QWidget* rodzic)
-    : QWidget(rodzic), PokazDialog(DomyslnyDialog), PokazOkno(DomyslneOkno) {
+TOknoGlowne::TOknoGlowne(TSesja& sesja, QWidget* rodzic)
+    : QWidget(rodzic), PokazDialog(DomyslnyDialog), PokazOkno(DomyslneOkno), Sesja(sesja) {
   WczytajObrazki();
   UstawOkno();
   UtworzPanel();
@@ -359,7 +358,7 @@ TOknoGlowne::~TOknoGlowne() = default;
 
 TWynikStartu TOknoGlowne::FormCreate(const std::vector<std::string>& argumenty, const TForma& forma,
                                      TKodowanieWiersza kodowanie) {
-  return PrzebiegStartu(*this, argumenty, forma, kodowanie);
+  return PrzebiegStartu(Sesja, *this, argumenty, forma, kodowanie);
 }
 
 void TOknoGlowne::PokazKomunikat(std::string_view tekst) {
@@ -428,8 +427,9 @@ void TOknoGlowne::dropEvent(QDropEvent* zdarzenie) {
   const QString nazwa = UpuszczonySlownik(zdarzenie->mimeData());
   if (nazwa.isEmpty()) return;
   zdarzenie->acceptProposedAction();
-  Polecenie(*this,
-            [this, &nazwa] { ZaladujIZglos(*this, QFile::encodeName(nazwa).toStdString()); });
+  Polecenie(*this, [this, &nazwa] {
+    ZaladujIZglos(Sesja, *this, QFile::encodeName(nazwa).toStdString());
+  });
 }
 
 bool TOknoGlowne::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
@@ -441,7 +441,8 @@ bool TOknoGlowne::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
 }
 
 void TOknoGlowne::PiszStrofe() {
-  Polecenie(*this, [this] { Kartka->DopiszLinie(ZCp1250(Strofa(FormaStrofy()))); });
+  Polecenie(*this,
+            [this] { Kartka->DopiszLinie(ZCp1250(Strofa(Sesja.Kompozytor(), FormaStrofy()))); });
 }
 
 void TOknoGlowne::Wyczysc() { Kartka->Wyczysc(); }
@@ -450,7 +451,7 @@ void TOknoGlowne::SlownikBtnClick() {
   Polecenie(*this, [this] {
     const QString nazwa = PokazDialog(DialogOtwarcia());
     if (nazwa.isEmpty()) return;
-    ZaladujIZglos(*this, QFile::encodeName(nazwa).toStdString());
+    ZaladujIZglos(Sesja, *this, QFile::encodeName(nazwa).toStdString());
   });
 }
 
@@ -471,7 +472,7 @@ void TOknoGlowne::Zapisz() {
 void TOknoGlowne::PokazRaport() {
   Polecenie(*this, [this] {
     std::vector<std::string> linie;
-    TestujGramatyke(linie);
+    TestujGramatyke(Sesja.NazwaSlownika(), linie);
     Kartka->DopiszLinie(ZCp1250(linie));
   });
 }

@@ -6,7 +6,7 @@
 // the report a double-click on the box trigger it) that calls one function of
 // the program and puts its result into the widgets. Dialogs and message boxes
 // are shown through two replaceable functions, so tests can answer them.
-// GUI thread only; one window per run.
+// GUI thread only; one window per run, working with the session it is given.
 #pragma once
 
 #include <QWidget>
@@ -17,6 +17,7 @@
 
 #include "composer/strofa.h"
 #include "shell/interfejs.h"
+#include "shell/sesja.h"
 
 class QAction;
 class QComboBox;
@@ -31,7 +32,8 @@ class TOknoGlowne : public QWidget, public TInterfejs {
   Q_OBJECT
 
  public:
-  explicit TOknoGlowne(QWidget* rodzic = nullptr);
+  // The window of `sesja`, which must outlive it.
+  explicit TOknoGlowne(TSesja& sesja, QWidget* rodzic = nullptr);
   ~TOknoGlowne() override;
 
   // The window's creation steps, run once before it is shown: the version
@@ -92,6 +94,7 @@ class TOknoGlowne : public QWidget, public TInterfejs {
   QFileDialog& DialogZapisu();
   QFileDialog& DialogOtwarcia();
 
+  TSesja& Sesja;
   QAction* PiszAkcja;
   QAction* WyczyscAkcja;
   QAction* SlownikAkcja;

@@ -34,12 +34,12 @@
 #include <string>
 #include <vector>
 
-#include "composer/losowanie.h"
 #include "composer/strofa.h"
 #include "composer/wers.h"
 #include "grammar/slownik.h"
 #include "shell/interfejs.h"
 #include "shell/raport.h"
+#include "shell/sesja.h"
 #include "shell/wybor_slownika.h"
 #include "text/kodowanie.h"
 #include "window/glowne.h"
@@ -87,11 +87,11 @@ QString Utf8(std::string_view cp1250) { return QString::fromStdString(Cp1250NaUt
 // The lines that `strofy` stanzas give from the seed kZiarno, in Windows-1250,
 // each preceded by its empty line as on the sheet.
 std::vector<std::string> StrofyZZiarna(int strofy) {
-  ZasiejLosowanie(kZiarno);
+  TKompozytor k(TLosowanie{kZiarno});
   std::vector<std::string> linie;
   for (int s = 0; s < strofy; ++s) {
     linie.emplace_back();
-    for (const uint8_t flagi : {1, 1, 1, 0}) PiszWers(flagi, linie.emplace_back());
+    for (const uint8_t flagi : {1, 1, 1, 0}) PiszWers(k, flagi, linie.emplace_back());
   }
   return linie;
 }
@@ -181,8 +181,11 @@ class OknoTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(okno_.get()));
   }
   QString Sciezka(const QString& nazwa) const { return katalog_->filePath(nazwa); }
+  // Starts the session's draws again from kZiarno.
+  void Zasiej() { sesja_->Kompozytor().Losowanie.Zasiej(kZiarno); }
 
   std::unique_ptr<QTemporaryDir> katalog_;
+  std::unique_ptr<TSesja> sesja_;  // the window's, made anew for each test
   std::unique_ptr<TOknoGlowne> okno_;
   std::deque<QString> odpowiedzi_;  // the files the next dialogs return, "" cancels
   QString filtr_;                   // when set, the filter the dialogs choose
@@ -193,8 +196,7 @@ class OknoTest : public QObject {
 void OknoTest::init() {
   ZerujSlownik();
   WpiszWbudowane();
-  NazwaSlownika.clear();
-  ZasiejLosowanie(kZiarno);
+  sesja_ = std::make_unique<TSesja>(kZiarno);
   katalog_ = std::make_unique<QTemporaryDir>();
   QVERIFY(katalog_->isValid());
   QVERIFY(QDir::setCurrent(katalog_->path()));
@@ -205,7 +207,7 @@ void OknoTest::init() {
   filtr_.clear();
   dialogi_.clear();
   komunikaty_.clear();
-  okno_ = std::make_unique<TOknoGlowne>();
+  okno_ = std::make_unique<TOknoGlowne>(*sesja_);
   okno_->PokazDialog = [this](QFileDialog& dialog) {
     dialogi_.append(dialog.objectName());
     if (!filtr_.isEmpty()) dialog.selectNameFilter(filtr_);
@@ -221,6 +223,7 @@ void OknoTest::init() {
 
 void OknoTest::cleanup() {
   okno_.reset();
+  sesja_.reset();
   QDir::setCurrent(QDir::tempPath());
   katalog_.reset();
 }
@@ -326,7 +329,7 @@ void OknoTest::ZapisWDokumentachGdyFolderBezZapisu() {
   QVERIFY(QDir().mkpath(Sciezka(QStringLiteral("usuniety"))));
   QVERIFY(QDir::setCurrent(Sciezka(QStringLiteral("usuniety"))));
   QVERIFY(QDir().rmdir(Sciezka(QStringLiteral("usuniety"))));
-  const auto drugie = std::make_unique<TOknoGlowne>();
+  const auto drugie = std::make_unique<TOknoGlowne>(*sesja_);
   qputenv("HOME", dom);
   if (konfiguracja.isNull()) {
     qunsetenv("XDG_CONFIG_HOME");
@@ -356,7 +359,7 @@ void OknoTest::StrofyNaKartce() {
     Kliknij("PiszBtn");
     Kliknij("WyczyscBtn");
   }
-  ZasiejLosowanie(kZiarno);
+  Zasiej();
   for (int s = 0; s < strofy; ++s) Kliknij("PiszBtn");
   const QStringList linie = Kartka()->Linie();
   QCOMPARE(linie, NaQt(StrofyZZiarna(strofy)));
@@ -514,16 +517,15 @@ void OknoTest::StrofaWWybranejFormie_data() {
 void OknoTest::StrofaWWybranejFormie() {
   QFETCH(int, rymy);
   QFETCH(int, sylaby);
-  ZaladujSlownik(STROFIK_DANE_OKNA "/../../../default.slk");
+  sesja_->Zaladuj(STROFIK_DANE_OKNA "/../../../default.slk");
   Kontrolka<QComboBox>("RymyBox")->setCurrentIndex(rymy);
   Kontrolka<QComboBox>("SylabyBox")->setCurrentIndex(sylaby == 0 ? 0 : sylaby - 3);
   const TForma forma{static_cast<TSchemat>(rymy), static_cast<uint8_t>(sylaby), static_cast<uint8_t>(sylaby)};
-  ZasiejLosowanie(kZiarno);
+  Zasiej();
   Kliknij("PiszBtn");
-  ZapomnijWersy();
-  ZasiejLosowanie(kZiarno);
+  TKompozytor k(TLosowanie{kZiarno});
   std::array<std::string, 4> wersy;
-  QVERIFY(PiszStrofe(forma, wersy));
+  QVERIFY(PiszStrofe(k, forma, wersy));
   QCOMPARE(Kartka()->Linie(), NaQt({"", wersy[0], wersy[1], wersy[2], wersy[3]}));
 }
 
@@ -554,7 +556,7 @@ void OknoTest::RaportPodwojnymKliknieciem() {
   Kliknij("PiszBtn");
   const QStringList strofa = Kartka()->Linie();
   std::vector<std::string> raport;
-  TestujGramatyke(raport);
+  TestujGramatyke(sesja_->NazwaSlownika(), raport);
   QVERIFY(raport.size() > 20);
   QCOMPARE(Utf8(raport.front()), QString::fromUtf8("Plik słownika:  "));
 
@@ -575,7 +577,7 @@ void OknoTest::SlownikZDialogu() {
   odpowiedzi_.push_back(nazwa);
   Kliknij("SlownikBtn");
   QCOMPARE(dialogi_, QStringList{"OpenDialog1"});
-  QCOMPARE(QString::fromStdString(NazwaSlownika), nazwa);
+  QCOMPARE(QString::fromStdString(sesja_->NazwaSlownika()), nazwa);
   QCOMPARE(IleRzeczownikow, WbudowaneRzeczowniki + 2);
   QCOMPARE(IleCzasownikow, WbudowaneCzasowniki + 1);
   QCOMPARE(Kartka()->Linie(), przed);
@@ -584,10 +586,10 @@ void OknoTest::SlownikZDialogu() {
 
 void OknoTest::AnulowanySlownikNicNieZmienia() {
   const std::string nazwa = STROFIK_DANE_OKNA "/maly.slk";
-  ZaladujSlownik(nazwa);
+  sesja_->Zaladuj(nazwa);
   odpowiedzi_.push_back(QString());
   Kliknij("SlownikBtn");
-  QCOMPARE(NazwaSlownika, nazwa);
+  QCOMPARE(sesja_->NazwaSlownika(), nazwa);
   QCOMPARE(IleRzeczownikow, WbudowaneRzeczowniki + 2);
   QVERIFY(komunikaty_.empty());
 }
@@ -602,7 +604,7 @@ void OknoTest::BladWczytaniaSlownika() {
   QCOMPARE(komunikaty_[0].tytul, QString("Strofik"));
   QCOMPARE(komunikaty_[0].ikona, QMessageBox::Critical);
   QCOMPARE(komunikaty_[0].tekst, nazwa + ": nie ma takiego pliku ani folderu");
-  QCOMPARE(QString::fromStdString(NazwaSlownika), nazwa);
+  QCOMPARE(QString::fromStdString(sesja_->NazwaSlownika()), nazwa);
   QCOMPARE(IleRzeczownikow, WbudowaneRzeczowniki);
   Kliknij("PiszBtn");
   QCOMPARE(Kartka()->IleLinii(), 5);
@@ -625,7 +627,7 @@ void OknoTest::BrakPamieci() {
   for (int i = 0; i < 65535; ++i) slownik += "dom 3 1 1 3\n";
   const QString nazwa = Sciezka("duzy.slk");
   Zapisz(nazwa, slownik);
-  if (raport) ZaladujSlownik(QFile::encodeName(nazwa).toStdString());
+  if (raport) sesja_->Zaladuj(QFile::encodeName(nazwa).toStdString());
   Kliknij("PiszBtn");
   const QStringList przed = Kartka()->Linie();
   if (!raport) odpowiedzi_.push_back(nazwa);
@@ -662,12 +664,12 @@ void OknoTest::ZapisBajtPoBajcie() {
   QFETCH(QByteArray, staryPlik);
   const QString nazwa = Sciezka("wiersz.txt");
   if (!staryPlik.isEmpty()) Zapisz(nazwa, staryPlik);
-  ZasiejLosowanie(kZiarno);
+  Zasiej();
   for (int s = 0; s < strofy; ++s) Kliknij("PiszBtn");
   std::vector<std::string> linie = StrofyZZiarna(strofy);
   if (raport) {
     QTest::mouseDClick(Kontrolka<QPlainTextEdit>("InfoBox")->viewport(), Qt::LeftButton);
-    TestujGramatyke(linie);
+    TestujGramatyke(sesja_->NazwaSlownika(), linie);
   }
   odpowiedzi_.push_back(nazwa);
   Kliknij("ZapiszBtn");
@@ -902,7 +904,7 @@ void OknoTest::DialogiQtPoPolsku() {
                       QMessageBox::Ok | QMessageBox::Cancel);
   const QString anuluj = pytanie.button(QMessageBox::Cancel)->text();
   // The window made after the translations are in, as the program makes it.
-  okno_ = std::make_unique<TOknoGlowne>();
+  okno_ = std::make_unique<TOknoGlowne>(*sesja_);
   okno_->PokazDialog = [](QFileDialog&) { return QString(); };
   Kliknij("SlownikBtn");  // the dialog is made when first shown
   auto* szukaj = Kontrolka<QFileDialog>("OpenDialog1")->findChild<QLabel*>(QStringLiteral("lookInLabel"));
@@ -938,7 +940,7 @@ void OknoTest::UpuszczonySlownik() {
   QCOMPARE(wejscie.isAccepted(), wczytany);
   QDropEvent upuszczenie(QPointF(srodek), Qt::CopyAction, &dane, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(okno_.get(), &upuszczenie);
-  QCOMPARE(NazwaSlownika, wczytany ? QFile::encodeName(nazwa).toStdString() : std::string());
+  QCOMPARE(sesja_->NazwaSlownika(), wczytany ? QFile::encodeName(nazwa).toStdString() : std::string());
   QCOMPARE(int(IleRzeczownikow), int(WbudowaneRzeczowniki) + (wczytany ? 2 : 0));
   QVERIFY(komunikaty_.empty());
   QVERIFY(dialogi_.isEmpty());
