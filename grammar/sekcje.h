@@ -10,8 +10,9 @@
 #include <string>
 #include <string_view>
 
-// The four numeric columns of an entry line as text, each at most 10 bytes.
-using TKolumny = std::array<std::string, 4>;
+// The four numeric columns of an entry line as text, each at most 10 bytes;
+// views into the line, valid while it is.
+using TKolumny = std::array<std::string_view, 4>;
 
 // What a handler did with an entry.
 enum class TDodanie : uint8_t {
