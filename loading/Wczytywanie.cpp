@@ -113,10 +113,16 @@ TWynikWczytania Wczytaj(TPlikSlownika& plik, const TZapisanyWpis& zapisany) {
       continue;
     }
     if (sekcja == 0 || r.linia.starts_with("//")) continue;
-    RozbierzWpis(r, KolumnySekcji[sekcja - 1]);
-    const TDodanie dodanie = ObslugaSekcji[sekcja - 1](r.slowo, r.kolumny);
+    uint8_t dokad = sekcja;  // the section whose store the entry joins
+    TDodanie dodanie;
+    if (sekcja == SekcjaOdmian) {
+      dodanie = DodajOdmiane(r.linia, dokad);
+    } else {
+      RozbierzWpis(r, KolumnySekcji[sekcja - 1]);
+      dodanie = ObslugaSekcji[sekcja - 1](r.slowo, r.kolumny);
+    }
     if (dodanie == TDodanie::PelnyMagazyn) ++wynik.PominietePelne;
-    if (dodanie == TDodanie::Dodane && zapisany) zapisany(sekcja, NumerLinii(plik));
+    if (dodanie == TDodanie::Dodane && zapisany) zapisany(dokad, NumerLinii(plik));
   }
   wynik.UcieteLinie = plik.UcieteLinie();
   return wynik;
@@ -252,7 +258,7 @@ uint8_t ZnajdzSekcje(std::string_view nazwa) {
   for (std::size_t k = 0; k < IleSekcji; ++k) {
     if (RowneBezWielkosci(NazwySekcji[k], nazwa)) return static_cast<uint8_t>(k + 1);
   }
-  return 0;
+  return RowneBezWielkosci(NazwaSekcjiOdmian, nazwa) ? SekcjaOdmian : 0;
 }
 
 std::size_t NumerLinii(const TPlikSlownika& plik) { return plik.numer_; }

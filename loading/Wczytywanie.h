@@ -35,6 +35,8 @@ inline constexpr std::size_t kNajdluzszaLinia = 1 << 20;
 //   word n1 n2 n3 n4      an entry: blanks (space, tab, ";"), a word (a run of
 //                         letters or a quoted text), four numeric columns cut
 //                         to 10 bytes; the section's handler takes it or not
+//   kind n... form...     an entry of [Odmiany], which lists its own forms
+//                         (DodajOdmiane in grammar/sekcje.h)
 // Empty lines are skipped; a line of blanks is an entry with an empty word.
 // A file written in UTF-8 (KodowanieSlownika.h) has each line turned into
 // Windows-1250 as it is read; every other file is read byte for byte.
@@ -51,7 +53,8 @@ TWynikWczytania WczytajSlownik(const std::string& nazwa);
 // error can arise.
 TWynikWczytania WczytajTekstSlownika(std::string_view tekst);
 
-// Told of each entry that its handler stored: the section (1-6) and the
+// Told of each entry that its handler stored: the section (1-6) whose store
+// it joined (an entry of [Odmiany] that of its kind) and the
 // number of the entry's line in the file (the first line is 1; each line feed
 // ends a line, empty lines included).
 using TZapisanyWpis = std::function<void(uint8_t sekcja, std::size_t linia)>;
@@ -60,8 +63,9 @@ using TZapisanyWpis = std::function<void(uint8_t sekcja, std::size_t linia)>;
 TWynikWczytania WczytajSlownik(const std::string& nazwa, const TZapisanyWpis& zapisany);
 TWynikWczytania WczytajTekstSlownika(std::string_view tekst, const TZapisanyWpis& zapisany);
 
-// The section number 1-6 of a header name, compared without regard to case
-// (both sides through WielkieLitery); 0 when it is none of the six.
+// The section number 1-6 of a header name, or SekcjaOdmian for [Odmiany],
+// compared without regard to case (both sides through WielkieLitery); 0 when
+// it is none of them.
 uint8_t ZnajdzSekcje(std::string_view nazwa);
 
 // A dictionary's text being cut into lines: a file read through a buffer, or
