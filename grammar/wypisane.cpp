@@ -3,7 +3,8 @@
 
 namespace {
 
-// The masculine accusative singular: place 1 for an animate noun, else 0.
+// The masculine accusative singular: place 0 for an inanimate noun
+// (Zywotnosc 1), else 1.
 constexpr uint8_t kWedlugZywotnosci = 254;
 
 // Rows: singular masculine, neuter, feminine; plural masculine, plural
@@ -31,6 +32,6 @@ uint8_t MiejscePrzymiotnika(uint8_t Liczba, uint8_t Przypadek, uint8_t Rodzaj, u
   else if (Liczba == 6) wiersz = Rodzaj == 1 ? 3 : 4;
   else return BrakMiejsca;
   const uint8_t miejsce = kMiejsca[wiersz][Przypadek - 1];
-  if (miejsce == kWedlugZywotnosci) return Zywotnosc == 0 ? 1 : 0;
+  if (miejsce == kWedlugZywotnosci) return Zywotnosc == 1 ? 0 : 1;
   return miejsce;
 }

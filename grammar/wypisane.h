@@ -20,8 +20,8 @@ static_assert(WypisanePrzymiotnika <= TFormyWypisane::Pojemnosc);
 const TFormyWypisane* FormyWpisu(uint16_t Wypisane);
 
 // The place among an adjective's listed forms of the form that agrees with a
-// noun (`Liczba` 3 singular or 6 plural, case 1-6, gender 1-3, `Zywotnosc` 0
-// animate); BrakMiejsca when the arguments have no form. The places, in the
+// noun (`Liczba` 3 singular or 6 plural, case 1-6, gender 1-3, `Zywotnosc` 1
+// inanimate, else animate); BrakMiejsca when the arguments have no form. The places, in the
 // order a line lists them:
 //   0 jasny   m. lp. mianownik; biernik nieżywotny
 //   1 jasnego m. i n. lp. dopełniacz; m. biernik żywotny
