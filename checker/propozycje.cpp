@@ -166,16 +166,22 @@ std::vector<std::string> Poczatki(std::string_view lemat) {
 // Empty when some listed form has none. `wpis` gives the places.
 template <typename TWpis>
 std::string FormyZPoliMorfa(const TOdczytWpisu& o, const TWpis& wpis, TBudowaWpisu<TWpis> budowa,
-                            uint8_t ileForm, const TPoliMorf& poliMorf, TMorfologia& morfologia) {
-  std::vector<CStr> kandydaci;
+                            uint8_t ileForm, const TPoliMorf& poliMorf) {
+  // Each form of the lemma once, with the tags of all its entries.
+  struct TKandydat {
+    CStr Forma;
+    std::string Znaczniki;
+  };
+  std::vector<TKandydat> kandydaci;
   std::vector<TFormaLematu> formyLematu;
   for (const std::string& poczatek : Poczatki(o.Lemat)) {
     if (!poliMorf.FormyLematu(o.Lemat, poczatek, formyLematu)) return {};
     for (const TFormaLematu& f : formyLematu) {
       const std::string cp1250 = Utf8NaCp1250(f.Forma);
       if (cp1250.size() > CStr::Pojemnosc || cp1250.find('?') != std::string::npos) continue;
-      if (std::ranges::find(kandydaci, CStr(cp1250)) == kandydaci.end())
-        kandydaci.emplace_back(cp1250);
+      const auto k = std::ranges::find(kandydaci, CStr(cp1250), &TKandydat::Forma);
+      if (k != kandydaci.end()) k->Znaczniki += "+" + f.Znaczniki;
+      else kandydaci.push_back({CStr(cp1250), f.Znaczniki});
     }
   }
   TFormyWpisu miejsca;
@@ -183,31 +189,35 @@ std::string FormyZPoliMorfa(const TOdczytWpisu& o, const TWpis& wpis, TBudowaWpi
   // A listed verb gives the present tense (or the perfective's future).
   if (o.Rodzaj == TOdmienny::Czasownik)
     for (TMiejsceFormy& m : miejsca.WPoliMorfie) m.Forma = Fin;
-  const TRozroznienie rozroznienie = o.Rodzaj == TOdmienny::Rzeczownik    ? TRozroznienie::Rodzaj
-                                     : o.Rodzaj == TOdmienny::Przymiotnik ? TRozroznienie::Stopien
-                                                                          : TRozroznienie::Brak;
-  const std::uint16_t wymagany = o.Rodzaj == TOdmienny::Rzeczownik    ? o.Rodzaje
-                                 : o.Rodzaj == TOdmienny::Przymiotnik ? Pos
-                                                                      : 0;
-  std::string formy;
-  std::vector<TFormaWMiejscu> doOceny;
-  for (uint8_t wypisana = 0; wypisana < ileForm; ++wypisana) {
-    bool jest = false;
-    for (const CStr& kandydat : kandydaci) {
-      doOceny.clear();
-      for (std::size_t i = 0; i < miejsca.Ile; ++i)
-        if (MiejsceWypisanej(o.Rodzaj, miejsca.Formy[i].Miejsce) == wypisana)
-          doOceny.push_back({kandydat, miejsca.WPoliMorfie[i]});
-      const std::uint16_t preferowane = wymagany != 0 ? wymagany : 0xFFFF;
-      const TOcena ocena = morfologia.Ocen(doOceny, rozroznienie, preferowane, preferowane);
-      jest = ocena.Wszystkie() && ocena.Lemat == o.Lemat &&
-             (wymagany == 0 || ocena.Rozroznik == wymagany);
-      if (!jest) continue;
-      if (!formy.empty()) formy += ' ';
-      formy += kandydat.view();
-      break;
+  // The reading's gender, or the positive degree.
+  const auto wlasciwy = [&o](const TOdczyt& odczyt) {
+    switch (o.Rodzaj) {
+      case TOdmienny::Rzeczownik: return (odczyt[TPole::Rodzaj] & o.Rodzaje) != 0;
+      case TOdmienny::Przymiotnik: return (odczyt[TPole::Stopien] & Pos) != 0;
+      case TOdmienny::Czasownik: break;
     }
-    if (!jest) return {};
+    return true;
+  };
+  const auto wMiejscu = [&](const TKandydat& k, const TMiejsceFormy& m) {
+    bool jest = false;
+    KazdyOdczyt(k.Znaczniki, [&](const TOdczyt& odczyt) {
+      jest = jest || (WypelniaMiejsce(odczyt, m) && wlasciwy(odczyt));
+    });
+    return jest;
+  };
+  std::string formy;
+  for (uint8_t wypisana = 0; wypisana < ileForm; ++wypisana) {
+    const auto pasuje = [&](const TKandydat& k) {
+      for (std::size_t i = 0; i < miejsca.Ile; ++i)
+        if (MiejsceWypisanej(o.Rodzaj, miejsca.Formy[i].Miejsce) == wypisana &&
+            !wMiejscu(k, miejsca.WPoliMorfie[i]))
+          return false;
+      return true;
+    };
+    const auto k = std::ranges::find_if(kandydaci, pasuje);
+    if (k == kandydaci.end()) return {};
+    if (!formy.empty()) formy += ' ';
+    formy += k->Forma.view();
   }
   return formy;
 }
@@ -216,9 +226,8 @@ std::string FormyZPoliMorfa(const TOdczytWpisu& o, const TWpis& wpis, TBudowaWpi
 // header first (UTF-8); empty when PoliMorf lacks a form it needs.
 template <typename TWpis>
 std::string LiniaOdmiany(const TOdczytWpisu& o, const TWpis& wpis, TBudowaWpisu<TWpis> budowa,
-                         uint8_t ileForm, std::string_view kolumny, const TPoliMorf& poliMorf,
-                         TMorfologia& morfologia) {
-  const std::string formy = FormyZPoliMorfa(o, wpis, budowa, ileForm, poliMorf, morfologia);
+                         uint8_t ileForm, std::string_view kolumny, const TPoliMorf& poliMorf) {
+  const std::string formy = FormyZPoliMorfa(o, wpis, budowa, ileForm, poliMorf);
   if (formy.empty()) return {};
   return "// " + ZadnaWartosc(o) + "; formy wypisane\n[Odmiany]\n" +
          std::string(Opis(o.Rodzaj).Nazwa) + " " + std::string(kolumny) + " " +
@@ -253,8 +262,7 @@ void Wpis(const TOdczytWpisu& o, const TPoliMorf& poliMorf, TMorfologia& morfolo
         r.Zywotnosc = Zywotnosci(o.Rodzaje, o.Mnoga, o.Slowo)[0];
         const std::string kolumny = std::to_string(r.Osoba) + " " + std::to_string(r.Rodzaj) + " " +
                                     std::to_string(r.Zywotnosc);
-        linia = LiniaOdmiany(o, r, &FormyRzeczownika, WypisaneRzeczownika, kolumny, poliMorf,
-                             morfologia);
+        linia = LiniaOdmiany(o, r, &FormyRzeczownika, WypisaneRzeczownika, kolumny, poliMorf);
       }
       break;
     }
@@ -268,7 +276,7 @@ void Wpis(const TOdczytWpisu& o, const TPoliMorf& poliMorf, TMorfologia& morfolo
                   std::to_string(c.PrzyimekZaimek) + " " + std::to_string(klasa) + "\n";
       if (linia.empty()) {
         linia = LiniaOdmiany(o, c, &FormyCzasownika, WypisaneCzasownika,
-                             "0 " + std::to_string(c.PrzyimekZaimek), poliMorf, morfologia);
+                             "0 " + std::to_string(c.PrzyimekZaimek), poliMorf);
         // The government's comment goes right above the line.
         if (const std::size_t wiersz = linia.rfind('\n', linia.size() - 2);
             wiersz != std::string::npos)
@@ -285,8 +293,7 @@ void Wpis(const TOdczytWpisu& o, const TPoliMorf& poliMorf, TMorfologia& morfolo
           break;
         }
       if (linia.empty())
-        linia =
-            LiniaOdmiany(o, p, &FormyPrzymiotnika, WypisanePrzymiotnika, "1", poliMorf, morfologia);
+        linia = LiniaOdmiany(o, p, &FormyPrzymiotnika, WypisanePrzymiotnika, "1", poliMorf);
       break;
     }
   }

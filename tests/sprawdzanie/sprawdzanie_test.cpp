@@ -408,6 +408,11 @@ TEST_F(Sprawdzanie, EntriesProposedForWords) {
        "// łzy: rzeczownik, lemat łza (f), liczba mnoga\n"
        "// łzy: żaden wzór nie daje wszystkich form PoliMorfa; formy wypisane\n[Odmiany]\n"
        "rzeczownik 6 3 1 łzy łez łzom łzy łzach łzami\n"},
+      // sośnie is a form of sośna too; the lemma asked for decides.
+      {"sosna", true,
+       "// sosna: rzeczownik, lemat sosna (f), liczba pojedyncza\n"
+       "// sosna: żaden wzór nie daje wszystkich form PoliMorfa; formy wypisane\n[Odmiany]\n"
+       "rzeczownik 3 3 0 sosna sosny sośnie sosnę sośnie sosną\n"},
       {"świeży", true,
        "// świeży: przymiotnik, lemat świeży\n"
        "// świeży: żaden typ nie daje wszystkich form PoliMorfa; formy wypisane\n[Odmiany]\n"
