@@ -11,6 +11,7 @@
 
 #include "composer/strofa.h"
 #include "shell/interfejs.h"
+#include "shell/sesja.h"
 
 // True when this build comes with the main window's module.
 bool OknoWKompilacji();
@@ -20,14 +21,14 @@ bool OknoWKompilacji();
 // window or its module cannot be opened.
 bool ZaladujOkno();
 
-// Creates the application and the main window, runs the start-up in the
-// window's creation and then its message loop. `argc`/`argv` are the process's
+// Creates the application and the main window of `sesja`, runs the start-up
+// in the window's creation and then its message loop. `argc`/`argv` are the process's
 // own (the toolkit reads its options there); `argumenty` are the positional
 // arguments left after the program's options (the main routine passes only
 // the forms that wait for the user, PotrzebujeOkna; a batch among them would
 // write its stanzas in `forma` and its poem in `kodowanie`). Returns the exit
 // status.
 // REQUIRES: ZaladujOkno() returned true, and a display.
-int UruchomOknoGlowne(int argc, char** argv, const std::vector<std::string>& argumenty,
-                      const TForma& forma = {},
+int UruchomOknoGlowne(TSesja& sesja, int argc, char** argv,
+                      const std::vector<std::string>& argumenty, const TForma& forma = {},
                       TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);

@@ -7,7 +7,7 @@ bool OknoWKompilacji() { return false; }
 
 bool ZaladujOkno() { return false; }
 
-int UruchomOknoGlowne(int, char**, const std::vector<std::string>&, const TForma&,
+int UruchomOknoGlowne(TSesja&, int, char**, const std::vector<std::string>&, const TForma&,
                       TKodowanieWiersza) {
   return 1;
 }

@@ -61,7 +61,8 @@ bool ZaladujOkno() {
   return gWejscie != nullptr;
 }
 
-int UruchomOknoGlowne(int argc, char** argv, const std::vector<std::string>& argumenty,
-                      const TForma& forma, TKodowanieWiersza kodowanie) {
-  return gWejscie(argc, argv, argumenty, forma, kodowanie);
+int UruchomOknoGlowne(TSesja& sesja, int argc, char** argv,
+                      const std::vector<std::string>& argumenty, const TForma& forma,
+                      TKodowanieWiersza kodowanie) {
+  return gWejscie(sesja, argc, argv, argumenty, forma, kodowanie);
 }

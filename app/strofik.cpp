@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's main routine: reads the options, seeds the generator and runs
+// The program's main routine: reads the options, opens the session with its seed and runs
 // the start-up either in the main window (for a form that waits for the user,
 // when a display is there and the window's module opens) or on the console,
 // which needs no display at all: a batch, the report and the check always.
@@ -14,6 +14,7 @@
 #include "shell/deskryptory.h"
 #include "shell/opcje.h"
 #include "shell/polecenia.h"
+#include "shell/sesja.h"
 #include "shell/start.h"
 
 namespace {
@@ -26,11 +27,7 @@ int Przebieg(int argc, char** argv) {
   if (opcje.Pomoc) return WypiszPomoc();
   if (opcje.Wersja) return WypiszWersje();
 
-  if (opcje.Ziarno) {
-    ZasiejLosowanie(*opcje.Ziarno);
-  } else {
-    ZasiejLosowanieZZegara();
-  }
+  TSesja sesja(opcje.Ziarno ? *opcje.Ziarno : ZiarnoZZegara());
 
   const TKodowanieWiersza kodowanie =
       opcje.Utf8 ? TKodowanieWiersza::Utf8 : TKodowanieWiersza::Cp1250;
@@ -40,16 +37,16 @@ int Przebieg(int argc, char** argv) {
   } else if (opcje.Sprawdzenie) {
     kod = SprawdzNaKonsoli(opcje.Argumenty);
   } else if (opcje.Raport) {
-    kod = RaportNaKonsoli(opcje.Argumenty);
+    kod = RaportNaKonsoli(sesja, opcje.Argumenty);
   } else if (PotrzebujeOkna(opcje.Argumenty) && EkranJest() && ZaladujOkno()) {
-    kod = UruchomOknoGlowne(argc, argv, opcje.Argumenty, opcje.Forma, kodowanie);
+    kod = UruchomOknoGlowne(sesja, argc, argv, opcje.Argumenty, opcje.Forma, kodowanie);
   } else {
     // A batch never opens the window's module; otherwise this tells why the
     // window is not there.
     const TBrakOkna brak = !OknoWKompilacji() ? TBrakOkna::WKompilacji
                            : !EkranJest()     ? TBrakOkna::Ekranu
                                               : TBrakOkna::Modulu;
-    kod = StartNaKonsoli(opcje.Argumenty, brak, opcje.Forma, kodowanie);
+    kod = StartNaKonsoli(sesja, opcje.Argumenty, brak, opcje.Forma, kodowanie);
   }
   ZwolnijSlownik();
   return kod;

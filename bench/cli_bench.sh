@@ -9,7 +9,8 @@
 #     as many std::mt19937 numbers as it draws (goal: 4 M lines/s);
 #   --report of a dictionary with full noun and verb stores: the floor is
 #     loading it alone (goal: 120 ms, 32 MB);
-#   the window offscreen, start to first frame (goal: 40 ms).
+#   the window offscreen, start to first frame: the floor is a bare Qt Widgets
+#     window through the same steps (goal: within 1.2x).
 # Usage: bench/cli_bench.sh [strofik [strofik built without the window]]
 #   (default: builds build/release and build/bezokna). The floor programs
 #   are taken from the first one's build tree.
@@ -29,6 +30,7 @@ fi
 drzewo=$(dirname "$(dirname "$strofik")")
 podloga=$drzewo/bench/podloga_losowan
 start_okna=$drzewo/bench/okno_bench/okno_start
+okno_witaj=$drzewo/bench/okno_bench/okno_witaj
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -88,14 +90,6 @@ row() {
     "$label" "$t" "$m" "$floor_label" "$ft" "$fm" "$(echo "$t / $ft" | bc -l)" "$(echo "$m - $fm" | bc -l)"
 }
 
-# A path with a goal and no floor program: the goal stands in its place.
-goal_row() {
-  local label=$1 goal_ms=$2; shift 2
-  measure "$@"
-  printf '%-30s %8.1f ms %6.1f MB | %-22s %8.1f ms %9s | %5.2fx\n' \
-    "$label" "$ms" "$mb" "goal" "$goal_ms" "" "$(echo "$ms / $goal_ms" | bc -l)"
-}
-
 if [ -f "$root/default.slk" ]; then
   cp "$root/default.slk" default.slk
 else
@@ -122,6 +116,7 @@ if [ -x "$podloga" ]; then
   "$strofik" --seed 1 default.slk 1000000 out.txt
   echo "  $(wc -l < out.txt) lines: $(echo "scale=2; $(wc -l < out.txt) / $path_ms / 1000" | bc -l) M lines/s (goal 4)"
 fi
-if [ -x "$start_okna" ]; then
-  goal_row "window, start to first frame" 40 env QT_QPA_PLATFORM=offscreen "$start_okna"
+if [ -x "$start_okna" ] && [ -x "$okno_witaj" ]; then
+  row "window, start to first frame" "bare Qt window" env QT_QPA_PLATFORM=offscreen "$start_okna" -- \
+    env QT_QPA_PLATFORM=offscreen "$okno_witaj"
 fi

@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "composer/losowanie.h"
+#include "composer/kompozytor.h"
 #include "composer/mersenne.h"
 #include "composer/strofa.h"
 #include "grammar/slownik.h"
@@ -22,7 +22,7 @@ namespace {
 TMersenne32 gLiczacy(1);
 uint64_t gLosowania = 0;
 
-uint32_t LiczLosowanie(uint32_t n) {
+uint32_t LiczLosowanie(void*, uint32_t n) {
   ++gLosowania;
   return static_cast<uint32_t>((static_cast<uint64_t>(gLiczacy()) * n) >> 32);
 }
@@ -34,9 +34,10 @@ int main(int argc, char** argv) {
     ZerujSlownik();
     WpiszWbudowane();
     WczytajSlownik(argv[2]);
-    PodstawZrodloLosowe(LiczLosowanie);
+    TKompozytor k;
+    k.Losowanie.PodstawZrodlo(LiczLosowanie);
     std::array<std::string, 4> wersy;
-    for (long i = 0, n = std::atol(argv[3]); i < n; ++i) PiszStrofe(TForma{}, wersy);
+    for (long i = 0, n = std::atol(argv[3]); i < n; ++i) PiszStrofe(k, TForma{}, wersy);
     std::printf("%llu\n", static_cast<unsigned long long>(gLosowania));
     return 0;
   }

@@ -12,9 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "composer/losowanie.h"
 #include "composer/strofa.h"
-#include "composer/wers.h"
 #include "grammar/slownik.h"
 #include "loading/Wczytywanie.h"
 
@@ -67,13 +65,11 @@ std::string Przerzedzony(std::size_t rzeczowniki, std::size_t czasowniki,
 }
 
 void Strofy(benchmark::State& state, const TForma& forma) {
-  ZasiejLosowanie(1);
-  Przeniesienie.clear();
-  ZapomnijWersy();
+  TKompozytor k(TLosowanie(1));
   std::array<std::string, 4> wersy;
   int64_t strofy = 0, zgodne = 0;
   for (auto _ : state) {
-    zgodne += PiszStrofe(forma, wersy);
+    zgodne += PiszStrofe(k, forma, wersy);
     ++strofy;
     benchmark::DoNotOptimize(wersy.data());
   }

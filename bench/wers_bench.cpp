@@ -82,12 +82,11 @@ void ZbudujSlownik() {
 // One iteration is one verse line; lines go in stanzas (flags 1, 1, 1, 0).
 void BM_PiszWers(benchmark::State& state) {
   ZbudujSlownik();
-  ZasiejLosowanie(1);
-  Przeniesienie.clear();
+  TKompozytor k(TLosowanie(1));
   std::string linia;
   uint64_t i = 0, bajty = 0;
   for (auto _ : state) {
-    PiszWers(i++ % 4 < 3 ? 1 : 0, linia);
+    PiszWers(k, i++ % 4 < 3 ? 1 : 0, linia);
     bajty += linia.size();
     benchmark::DoNotOptimize(linia.data());
   }
@@ -100,12 +99,11 @@ BENCHMARK(BM_PiszWers);
 // The same with the built-in words alone: the shortest lines.
 void BM_PiszWersWbudowane(benchmark::State& state) {
   ZerujSlownik();
-  ZasiejLosowanie(1);
-  Przeniesienie.clear();
+  TKompozytor k(TLosowanie(1));
   std::string linia;
   uint64_t i = 0;
   for (auto _ : state) {
-    PiszWers(i++ % 4 < 3 ? 1 : 0, linia);
+    PiszWers(k, i++ % 4 < 3 ? 1 : 0, linia);
     benchmark::DoNotOptimize(linia.data());
   }
   state.SetItemsProcessed(static_cast<int64_t>(i));

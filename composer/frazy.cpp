@@ -5,13 +5,12 @@
 #include <iterator>
 #include <string_view>
 
-#include "composer/losowanie.h"
-#include "composer/pamiec_odmian.h"
 #include "grammar/czasownik.h"
 #include "grammar/przyimek.h"
 #include "grammar/przymiotnik.h"
 #include "grammar/rzeczownik.h"
 #include "grammar/slownik.h"
+#include "prosody/klityki.h"
 #include "text/kodowanie.h"
 
 namespace {
@@ -29,60 +28,73 @@ constexpr uint32_t kMiedzy = 8;
 static_assert(std::all_of(std::begin(kPrzyimkiOkolicznika), std::end(kPrzyimkiOkolicznika),
                           JestPrzyimkiem));
 
-uint16_t LosowyRzeczownik() { return static_cast<uint16_t>(LosowaPonizej(IleRzeczownikow)); }
-uint16_t LosowyCzasownik() { return static_cast<uint16_t>(LosowaPonizej(IleCzasownikow)); }
-uint16_t LosowyPrzymiotnik() { return static_cast<uint16_t>(LosowaPonizej(IlePrzymiotnikow)); }
+uint16_t LosowyRzeczownik(TKompozytor& k) {
+  return static_cast<uint16_t>(k.LosowaPonizej(IleRzeczownikow));
+}
+uint16_t LosowyCzasownik(TKompozytor& k) {
+  return static_cast<uint16_t>(k.LosowaPonizej(IleCzasownikow));
+}
+uint16_t LosowyPrzymiotnik(TKompozytor& k) {
+  return static_cast<uint16_t>(k.LosowaPonizej(IlePrzymiotnikow));
+}
+
+// True when `fraza` (words each followed by a space) is one short pronoun
+// that leans on the word before it (mi, ci, go, ją...).
+bool KrotkiZaimek(std::string_view fraza) {
+  return fraza.size() >= 2 && fraza.back() == ' ' && fraza.find(' ') == fraza.size() - 1 &&
+         OparcieSlowa(fraza.substr(0, fraza.size() - 1)) == TOparcie::Enklityka;
+}
 
 // A random noun other than `unikaj`; a store of one noun gives that noun.
-uint16_t RzeczownikInnyNiz(uint16_t unikaj) {
+uint16_t RzeczownikInnyNiz(TKompozytor& k, uint16_t unikaj) {
   uint16_t n;
-  do n = LosowyRzeczownik();
+  do n = LosowyRzeczownik(k);
   while (n == unikaj && IleRzeczownikow > 1);
   return n;
 }
 
 // A random adjective that has a predicative form (any type but 11).
-uint16_t PrzymiotnikOrzekajacy() {
+uint16_t PrzymiotnikOrzekajacy(TKompozytor& k) {
   uint16_t a;
-  do a = LosowyPrzymiotnik();
+  do a = LosowyPrzymiotnik(k);
   while (Przymiotniki[a].Odmiana == kZaimkowa);
   return a;
 }
 
 // Appends the genitive of the given noun, any noun, with no space after it.
-void DopiszDopelniaczRzeczownika(uint16_t rzeczownik, std::string& s) {
+void DopiszDopelniaczRzeczownika(TKompozytor& k, uint16_t rzeczownik, std::string& s) {
   CStr forma;
-  FormaRzeczownika(rzeczownik, Dopelniacz, TPozycja::BezPrzyimka, forma);
+  k.Odmiany.FormaRzeczownika(rzeczownik, Dopelniacz, TPozycja::BezPrzyimka, forma);
   s += forma.view();
 }
 
-// PiszDopelnienie with the pronoun forms of `pozycja`.
-int32_t PiszFrazeRzeczownikowa(uint16_t unikaj, uint16_t czasownik, bool zaprzeczone,
-                               TPozycja pozycja, std::string& s) {
-  const uint16_t n = RzeczownikInnyNiz(unikaj);
-  const TCzasownik& cz = Czasowniki[czasownik];
-  uint8_t przypadek = cz.Rekcja;
-  if (zaprzeczone && przypadek == Biernik && cz.PrzyimekZaimek == 0) przypadek = Dopelniacz;
-
+// A noun other than `unikaj` in case `przypadek`, with the pronoun forms of
+// `pozycja` and the preposition that `czasownik` puts before it (none for
+// nullptr). Returns the noun drawn.
+int32_t PiszFrazeRzeczownikowa(TKompozytor& k, uint16_t unikaj, uint8_t przypadek,
+                               const TCzasownik* czasownik, TPozycja pozycja, std::string& s) {
+  const uint16_t n = RzeczownikInnyNiz(k, unikaj);
   CStr forma;
-  FormaRzeczownika(n, przypadek, pozycja, forma);
+  k.Odmiany.FormaRzeczownika(n, przypadek, pozycja, forma);
   if (forma.empty()) return n;
 
   // The phrase is written in place; its preposition goes in front of it.
   const std::size_t poczatek = s.size();
-  if (!Losuj(8)) PiszPrzydawke(n, przypadek, s);
+  if (!k.Losuj(8)) PiszPrzydawke(k, n, przypadek, s);
   s += forma.view();
   s += ' ';
-  const CStr przyimek = DobierzPrzyimek(cz, n, std::string_view(s).substr(poczatek));
+  if (czasownik == nullptr) return n;
+  const CStr przyimek = DobierzPrzyimek(*czasownik, n, std::string_view(s).substr(poczatek));
   if (!przyimek.empty()) s.insert(poczatek, przyimek.view());
   return n;
 }
 
-// Appends `przyimek`, in its form for what follows, and a noun phrase in the
-// case that verb 0 carries. Returns the noun drawn.
-int32_t DopiszFrazePoPrzyimku(std::string_view przyimek, std::string& adv) {
+// Appends `przyimek`, in its form for what follows, and a noun phrase in
+// case `przypadek`. Returns the noun drawn.
+int32_t DopiszFrazePoPrzyimku(TKompozytor& k, std::string_view przyimek, uint8_t przypadek,
+                              std::string& adv) {
   const std::size_t poczatek = adv.size();
-  const int32_t n = PiszFrazeRzeczownikowa(kOn, kRoboczy, false, TPozycja::PoPrzyimku, adv);
+  const int32_t n = PiszFrazeRzeczownikowa(k, kOn, przypadek, nullptr, TPozycja::PoPrzyimku, adv);
   adv.insert(poczatek, 1, ' ');
   adv.insert(poczatek, PrzyimekPrzedFraza(przyimek, std::string_view(adv).substr(poczatek + 1)));
   return n;
@@ -95,45 +107,47 @@ struct TOkolicznik {
   bool nikt = false;
 };
 
-TOkolicznik DopiszOkolicznik(std::string& adv) {
+TOkolicznik DopiszOkolicznik(TKompozytor& k, std::string& adv) {
   TOkolicznik wynik;
-  if (Losuj(3)) return wynik;
-  if (Losuj(3)) {
-    const uint32_t r = LosowaPonizej(std::size(kPrzyimkiOkolicznika));
-    Czasowniki[kRoboczy].Rekcja = r < 6 ? Miejscownik : Narzednik;
-    wynik.nikt = DopiszFrazePoPrzyimku(kPrzyimkiOkolicznika[r], adv) == kNikt;
+  if (k.Losuj(3)) return wynik;
+  if (k.Losuj(3)) {
+    const uint32_t r = k.LosowaPonizej(std::size(kPrzyimkiOkolicznika));
+    const uint8_t przypadek = r < 6 ? Miejscownik : Narzednik;
+    wynik.nikt = DopiszFrazePoPrzyimku(k, kPrzyimkiOkolicznika[r], przypadek, adv) == kNikt;
     if (r == kMiedzy) {
       // The second phrase stands after "a", still governed by "między".
       adv += "a ";
-      if (PiszFrazeRzeczownikowa(kOn, kRoboczy, false, TPozycja::PoPrzyimku, adv) == kNikt)
+      if (PiszFrazeRzeczownikowa(k, kOn, przypadek, nullptr, TPozycja::PoPrzyimku, adv) == kNikt)
         wynik.nikt = true;
     }
     return wynik;
   }
-  const uint16_t k = static_cast<uint16_t>(LosowaPonizej(IlePrzyslowkow));
-  const CStr& slowo = Przyslowki[k];
+  const uint16_t p = static_cast<uint16_t>(k.LosowaPonizej(IlePrzyslowkow));
+  const CStr& slowo = Przyslowki[p];
   if (!slowo.empty()) {
     adv += slowo.view();
     adv += ' ';
   }
-  wynik.przyslowek = k;
+  wynik.przyslowek = p;
   return wynik;
 }
 
 }  // namespace
 
-int32_t PiszOkolicznik(std::string& adv) { return DopiszOkolicznik(adv).przyslowek; }
+int32_t PiszOkolicznik(TKompozytor& k, std::string& adv) {
+  return DopiszOkolicznik(k, adv).przyslowek;
+}
 
-int32_t PiszPodmiot(std::string& s, uint8_t opcje) {
+int32_t PiszPodmiot(TKompozytor& k, std::string& s, uint8_t opcje) {
   uint16_t i;
   bool samPrzymiotnik;
   for (;;) {
-    samPrzymiotnik = IlePrzymiotnikow > 0 && Losuj(15);
+    samPrzymiotnik = IlePrzymiotnikow > 0 && k.Losuj(15);
     if (samPrzymiotnik) {
-      const uint32_t u = LosowaPonizej(5);
+      const uint32_t u = k.LosowaPonizej(5);
       i = u < 2 ? kOn : u == 2 ? kOna : kOni;
     } else {
-      i = LosowyRzeczownik();
+      i = LosowyRzeczownik(k);
     }
     if ((opcje & TylkoSlownikowe) && i < WbudowaneRzeczowniki &&
         IleRzeczownikow > WbudowaneRzeczowniki)
@@ -145,33 +159,33 @@ int32_t PiszPodmiot(std::string& s, uint8_t opcje) {
   const TRzeczownik& rz = Rzeczowniki[i];
   CStr forma;
   if (!samPrzymiotnik) {
-    FormaRzeczownika(i, Mianownik, TPozycja::BezPrzyimka, forma);
+    k.Odmiany.FormaRzeczownika(i, Mianownik, TPozycja::BezPrzyimka, forma);
     s += forma.view();
     return i;
   }
-  const uint16_t a = PrzymiotnikOrzekajacy();
+  const uint16_t a = PrzymiotnikOrzekajacy(k);
   OdmienPrzymiotnik(Przymiotniki[a], rz.Osoba, Mianownik, rz.Rodzaj, 1, forma);
   s += forma.view();
   if (a == kPelny) {
     s += ' ';
-    DopiszDopelniaczRzeczownika(LosowyRzeczownik(), s);
+    DopiszDopelniaczRzeczownika(k, LosowyRzeczownik(k), s);
   }
   return i;
 }
 
-void PiszPrzydawke(uint16_t rzeczownik, uint8_t przypadek, std::string& s) {
+void PiszPrzydawke(TKompozytor& k, uint16_t rzeczownik, uint8_t przypadek, std::string& s) {
   // Built-in nouns take no attributive adjective.
   if (rzeczownik < WbudowaneRzeczowniki && przypadek <= kOrzecznik) return;
   const bool orzekajacy = przypadek > kOrzecznik;
   if (orzekajacy) przypadek = static_cast<uint8_t>(przypadek - kOrzecznik);
-  if (!orzekajacy && Losuj(4)) return;
+  if (!orzekajacy && k.Losuj(4)) return;
 
-  const uint16_t a = orzekajacy ? PrzymiotnikOrzekajacy() : LosowyPrzymiotnik();
+  const uint16_t a = orzekajacy ? PrzymiotnikOrzekajacy(k) : LosowyPrzymiotnik(k);
   const TRzeczownik& rz = Rzeczowniki[rzeczownik];
   uint8_t osoba = rz.Osoba;
   uint8_t rodzaj = rz.Rodzaj;
   if (orzekajacy) {
-    if (rodzaj == 0) rodzaj = Losuj(3) ? 3 : 1;
+    if (rodzaj == 0) rodzaj = k.Losuj(3) ? 3 : 1;
     if (osoba == 1 || osoba == 2) osoba = 3;
     if (osoba == 4 || osoba == 5) osoba = 6;
   }
@@ -182,30 +196,39 @@ void PiszPrzydawke(uint16_t rzeczownik, uint8_t przypadek, std::string& s) {
     s += ' ';
   }
   if (a == kPelny) {
-    DopiszDopelniaczRzeczownika(RzeczownikInnyNiz(rzeczownik), s);
+    DopiszDopelniaczRzeczownika(k, RzeczownikInnyNiz(k, rzeczownik), s);
     s += ' ';
   }
-  if (Losuj(8)) {
-    s += Losuj(3) ? "niczym " : "jak ";
-    PiszPodmiot(s, TylkoZapisane);
+  if (k.Losuj(8)) {
+    s += k.Losuj(3) ? "niczym " : "jak ";
+    PiszPodmiot(k, s, TylkoZapisane);
     s += ' ';
   }
 }
 
-int32_t PiszDopelnienie(uint16_t unikaj, uint16_t czasownik, bool zaprzeczone, std::string& s) {
-  const TPozycja pozycja =
-      MaPrzyimek(Czasowniki[czasownik]) ? TPozycja::PoPrzyimku : TPozycja::BezPrzyimka;
-  return PiszFrazeRzeczownikowa(unikaj, czasownik, zaprzeczone, pozycja, s);
+int32_t PiszDopelnienie(TKompozytor& k, uint16_t unikaj, uint16_t czasownik, bool zaprzeczone,
+                        std::string& s) {
+  const TCzasownik& cz = Czasowniki[czasownik];
+  uint8_t przypadek = cz.Rekcja;
+  if (zaprzeczone && przypadek == Biernik && cz.PrzyimekZaimek == 0) przypadek = Dopelniacz;
+  const TPozycja pozycja = MaPrzyimek(cz) ? TPozycja::PoPrzyimku : TPozycja::BezPrzyimka;
+  return PiszFrazeRzeczownikowa(k, unikaj, przypadek, &cz, pozycja, s);
 }
 
-void PiszOrzeczenie(uint16_t podmiot, std::string& linia, std::string& dopelnienie) {
+int32_t PiszDopelnienieWPrzypadku(TKompozytor& k, uint16_t unikaj, uint8_t przypadek,
+                                  std::string& s) {
+  return PiszFrazeRzeczownikowa(k, unikaj, przypadek, nullptr, TPozycja::BezPrzyimka, s);
+}
+
+void PiszOrzeczenie(TKompozytor& k, uint16_t podmiot, std::string& linia,
+                    std::string& dopelnienie) {
   dopelnienie.clear();
   const TRzeczownik& rz = Rzeczowniki[podmiot];
 
   // The adverbial is written first and moved behind the predicate at the end
   // when it is to follow it, so neither part needs a buffer of its own.
   const std::size_t poczatek = linia.size();
-  const TOkolicznik okolicznik = DopiszOkolicznik(linia);
+  const TOkolicznik okolicznik = DopiszOkolicznik(k, linia);
   const std::size_t orzeczenie = linia.size();
 
   const bool zaprzeczone = podmiot == kNikt || okolicznik.przyslowek == kNigdy || okolicznik.nikt;
@@ -214,12 +237,12 @@ void PiszOrzeczenie(uint16_t podmiot, std::string& linia, std::string& dopelnien
   uint16_t v;
   CStr forma;
   do {
-    v = LosowyCzasownik();
-    FormaCzasownika(v, rz.Osoba, forma);
+    v = LosowyCzasownik(k);
+    k.Odmiany.FormaCzasownika(v, rz.Osoba, forma);
   } while (forma.empty());
   linia += forma.view();
 
-  const int32_t o = PiszDopelnienie(podmiot, v, zaprzeczone, dopelnienie);
+  const int32_t o = PiszDopelnienie(k, podmiot, v, zaprzeczone, dopelnienie);
   if (o == kNikt && !zaprzeczone) linia.insert(orzeczenie, "nie ");
 
   const std::string_view pred = std::string_view(linia).substr(orzeczenie);
@@ -229,12 +252,26 @@ void PiszOrzeczenie(uint16_t podmiot, std::string& linia, std::string& dopelnien
   } else if (pred.ends_with("ieli") && rz.Osoba == 6 && rz.Rodzaj != 1) {
     linia.replace(linia.size() - 4, 4, "iały"_cp);
   }
+  // A short object pronoun stands by its verb: before the verb's "się" (kłania
+  // ci się, podoba mi się) and before an adverbial that follows the verb
+  // (chowa ją cicho). Moving it changes no length and no draw.
+  const bool klityka = o < WbudowaneRzeczowniki && KrotkiZaimek(dopelnienie);
+  if (klityka && linia.ends_with(" się"_cp)) {
+    dopelnienie.pop_back();
+    dopelnienie.insert(0, 1, ' ');
+    linia.insert(linia.size() - 4, dopelnienie);
+    dopelnienie.clear();
+  }
   linia += ' ';
 
-  if (v == kJestem) PiszPrzydawke(podmiot, kOrzecznik + Mianownik, linia);
+  if (v == kJestem) PiszPrzydawke(k, podmiot, kOrzecznik + Mianownik, linia);
 
   // Moved as a block: a copy behind the predicate, then the front cut away.
-  if (!Losuj(3) && orzeczenie > poczatek) {
+  if (!k.Losuj(3) && orzeczenie > poczatek) {
+    if (klityka && !dopelnienie.empty()) {
+      linia += dopelnienie;
+      dopelnienie.clear();
+    }
     linia.append(linia, poczatek, orzeczenie - poczatek);
     linia.erase(poczatek, orzeczenie - poczatek);
   }

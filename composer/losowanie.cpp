@@ -3,17 +3,8 @@
 
 #include <chrono>
 
-namespace losowanie_wnetrze {
-TMersenne32 gGenerator;
-TZrodloLosowe gZrodlo = nullptr;
-}  // namespace losowanie_wnetrze
-
-void ZasiejLosowanie(uint32_t ziarno) { losowanie_wnetrze::gGenerator.Zasiej(ziarno); }
-
-void ZasiejLosowanieZZegara() {
+uint32_t ZiarnoZZegara() {
   const auto teraz = std::chrono::steady_clock::now().time_since_epoch().count() ^
                      std::chrono::system_clock::now().time_since_epoch().count();
-  ZasiejLosowanie(static_cast<uint32_t>(teraz ^ (teraz >> 32)));
+  return static_cast<uint32_t>(teraz ^ (teraz >> 32));
 }
-
-void PodstawZrodloLosowe(TZrodloLosowe zrodlo) { losowanie_wnetrze::gZrodlo = zrodlo; }

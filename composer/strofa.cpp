@@ -4,64 +4,14 @@
 #include <algorithm>
 #include <climits>
 #include <cstddef>
-#include <vector>
 
 #include "composer/rymy.h"
 #include "composer/wers.h"
-#include "text/narzedzia.h"
+#include "composer/zapas_wersow.h"
 
 namespace {
 
-constexpr int kWersy = 4;
-
-// The rhyme (0 for A, 1 for B) of each line of a stanza, by scheme.
-struct TUklad {
-  TSchemat Schemat;
-  const char* Nazwa;
-  uint8_t Rym[kWersy];
-};
-constexpr TUklad kUklady[] = {
-    {TSchemat::ABAB, "ABAB", {0, 1, 0, 1}},
-    {TSchemat::AABB, "AABB", {0, 0, 1, 1}},
-    {TSchemat::ABBA, "ABBA", {0, 1, 1, 0}},
-};
-
-const TUklad* UkladDla(TSchemat schemat) {
-  for (const TUklad& u : kUklady)
-    if (u.Schemat == schemat) return &u;
-  return nullptr;
-}
-
-// The distance of a broken rhyme or a repeated word; a line's syllables are
-// never this far off, so one such fault outweighs any miscount.
-constexpr int kDaleko = 100;
-// Waiting lines kept for later lines and stanzas.
-constexpr std::size_t kNajwiekszaPula = 512;
-
-struct TKandydat {
-  std::string Tekst;
-  TRym Rym;
-  std::size_t Sylaby = 0;
-
-  // Takes `tekst` and works out what `forma` asks about it. A line off the
-  // syllable count gets no rhyme: it is further than any line that keeps it.
-  void Ustaw(const std::string& tekst, const TForma& forma);
-};
-
-int OdlegloscSylab(const TForma& forma, std::size_t sylaby) {
-  if (forma.SylabyDo == 0) return 0;
-  if (sylaby < forma.SylabyOd) return static_cast<int>(forma.SylabyOd - sylaby);
-  if (sylaby > forma.SylabyDo)
-    return static_cast<int>(std::min<std::size_t>(sylaby - forma.SylabyDo, kDaleko - 1));
-  return 0;
-}
-
-void TKandydat::Ustaw(const std::string& tekst, const TForma& forma) {
-  Tekst = tekst;
-  Sylaby = forma.SylabyDo != 0 ? LiczSylaby(tekst) : 0;
-  Rym = TRym();
-  if (forma.Schemat != TSchemat::Brak && OdlegloscSylab(forma, Sylaby) == 0) Rym = RymWersu(tekst);
-}
+constexpr int kWersy = kWersyStrofy;
 
 // Sounds that two rhymes share at their ends, so that a near rhyme is
 // closer than none.
@@ -73,42 +23,13 @@ int WspolnyKoniec(const TRym& a, const TRym& b) {
   return n;
 }
 
-// Rhymed lines drawn for earlier lines or stanzas that kept the syllable
-// count but did not fit where they were drawn: a ring of slots, the oldest
-// overwritten first; a slot whose Skrot is 0 is free. Sparowany marks a line
-// that had a partner in the ring when it came (the partner may be gone since).
-// All of it belongs to one form and one dictionary.
-struct TZapas {
-  std::array<TKandydat, kNajwiekszaPula> Wersy;
-  std::array<uint64_t, kNajwiekszaPula> Skroty{};
-  std::array<bool, kNajwiekszaPula> Sparowany{};
-  std::size_t Nastepny = 0;
-  TForma Forma;
-
-  void Wyczysc(const TForma& forma) {
-    Skroty.fill(0);
-    Sparowany.fill(false);
-    Nastepny = 0;
-    Forma = forma;
-  }
-  void Zwolnij(std::size_t s) {
-    Skroty[s] = 0;
-    Sparowany[s] = false;
-  }
-};
-TZapas gZapas;
-
-bool TaSama(const TForma& a, const TForma& b) {
-  return a.Schemat == b.Schemat && a.SylabyOd == b.SylabyOd && a.SylabyDo == b.SylabyDo;
-}
-
-// One stanza being built: the lines kept so far, drawing on gZapas and
-// adding to it.
+// One stanza being built: the lines kept so far, drawing on the composer's
+// waiting lines and adding to them.
 class TBudowa {
  public:
-  TBudowa(const TForma& forma, std::array<std::string, 4>& wersy)
-      : forma_(forma), uklad_(UkladDla(forma.Schemat)), wersy_(wersy) {
-    if (!TaSama(gZapas.Forma, forma)) gZapas.Wyczysc(forma);
+  TBudowa(TKompozytor& k, const TForma& forma, std::array<std::string, 4>& wersy)
+      : k_(k), zapas_(k.Zapas), forma_(forma), uklad_(UkladDla(forma.Schemat)), wersy_(wersy) {
+    zapas_.UstawForme(forma);
   }
 
   void Pisz() {
@@ -152,12 +73,7 @@ class TBudowa {
   // The slot of a waiting line that rhymes with `k` and whose last word no
   // line before i has, or -1.
   int PartnerWZapasie(const TKandydat& k, int i) const {
-    for (std::size_t s = 0; s < kNajwiekszaPula; ++s) {
-      if (gZapas.Skroty[s] != k.Rym.Skrot) continue;
-      const TRym& rym = gZapas.Wersy[s].Rym;
-      if (Rymuja(k.Rym, rym) && !SlowoUzyte(rym, i)) return static_cast<int>(s);
-    }
-    return -1;
+    return zapas_.Rymujacy(k.Rym, [this, i](const TRym& rym) { return !SlowoUzyte(rym, i); });
   }
 
   // A line that opens its rhyme is taken only when a partner already waits.
@@ -185,21 +101,14 @@ class TBudowa {
     const int q = NastepnyPartner(i);
     const int s = PartnerWZapasie(kept_[i], i + 1);
     if (q < wolny || s < 0) return;
-    rezerwa_[q] = gZapas.Wersy[static_cast<std::size_t>(s)];
+    rezerwa_[q] = zapas_.Wers(static_cast<std::size_t>(s));
     odlozony_[q] = true;
-    gZapas.Zwolnij(static_cast<std::size_t>(s));
+    zapas_.Zwolnij(static_cast<std::size_t>(s));
   }
 
   void Odloz(const TKandydat& k) {
     if (uklad_ == nullptr || k.Rym.Dlugosc == 0 || OdlegloscSylab(forma_, k.Sylaby) != 0) return;
-    const std::size_t s = gZapas.Nastepny;
-    gZapas.Nastepny = (s + 1) % kNajwiekszaPula;
-    gZapas.Zwolnij(s);
-    const int partner = PartnerWZapasie(k, 0);
-    gZapas.Wersy[s] = k;
-    gZapas.Skroty[s] = k.Rym.Skrot;
-    if (partner >= 0)
-      gZapas.Sparowany[s] = gZapas.Sparowany[static_cast<std::size_t>(partner)] = true;
+    zapas_.Dodaj(k);
   }
 
   // Takes a waiting line for line i, if one fits: the one put aside for it
@@ -215,17 +124,17 @@ class TBudowa {
       Odloz(rezerwa_[i]);
     }
     const int p = Partner(i);
-    for (std::size_t s = 0; s < kNajwiekszaPula; ++s) {
-      if (gZapas.Skroty[s] == 0) continue;
-      if (p >= 0 ? gZapas.Skroty[s] != kept_[p].Rym.Skrot : !gZapas.Sparowany[s]) continue;
-      const TKandydat& k = gZapas.Wersy[s];
+    for (std::size_t s = 0; s < TZapasWersow::kPojemnosc; ++s) {
+      if (!zapas_.Zajety(s)) continue;
+      if (p >= 0 ? zapas_.Skrot(s) != kept_[p].Rym.Skrot : !zapas_.Sparowany(s)) continue;
+      const TKandydat& k = zapas_.Wers(s);
       if (p < 0 && PartnerWZapasie(k, 0) < 0) {
-        gZapas.Sparowany[s] = false;  // its partner is gone
+        zapas_.Rozparuj(s);  // its partner is gone
         continue;
       }
       if (!Pasuje(k, i)) continue;
       Zatrzymaj(i, k);
-      gZapas.Zwolnij(s);
+      zapas_.Zwolnij(s);
       Rezerwuj(i, i + 1);
       return true;
     }
@@ -237,10 +146,10 @@ class TBudowa {
   bool ZatrzymajPodzielony(int i, const std::string& polowa) {
     kept_[i].Ustaw(polowa, forma_);  // read only by lines after i until kept
     if (!Pasuje(kept_[i], i)) return false;
-    kept_[i + 1].Ustaw(Przeniesienie, forma_);
+    kept_[i + 1].Ustaw(k_.Przeniesienie, forma_);
     if (!Pasuje(kept_[i + 1], i + 1)) return false;
     wersy_[i] = polowa;
-    PiszWers(0, wersy_[i + 1]);  // returns the second half, with no draw
+    PiszWers(k_, 0, wersy_[i + 1]);  // returns the second half, with no draw
     Rezerwuj(i, i + 2);
     Rezerwuj(i + 1, i + 2);
     return true;
@@ -252,15 +161,16 @@ class TBudowa {
   int Wybierz(int i) {
     if (ZZapasu(i)) return 1;
     int najmniejsza = INT_MAX;
-    bool maZapas = false;
-    for (int proba = 0; proba < ProbyNaWers; ++proba) {
-      PiszWers(DzielStarannie, linia_);
+    bool maNajblizszy = false;
+    const int proby = std::max(1, k_.ProbyNaWers);
+    for (int proba = 0; proba < proby; ++proba) {
+      PiszWers(k_, DzielStarannie, linia_);
       if (i + 1 < kWersy) {
         polowa_ = linia_;
-        PodzielWers(1 | DzielStarannie, polowa_);
-        if (!Przeniesienie.empty()) {
+        PodzielWers(k_, 1 | DzielStarannie, polowa_);
+        if (!k_.Przeniesienie.empty()) {
           if (ZatrzymajPodzielony(i, polowa_)) return 2;
-          Przeniesienie.clear();
+          k_.Przeniesienie.clear();
         }
       }
       kandydat_.Ustaw(linia_, forma_);
@@ -270,103 +180,38 @@ class TBudowa {
         Rezerwuj(i, i + 1);
         return 1;
       }
-      if (d == 0 && !maZapas) {
-        zapas_ = kandydat_;
-        maZapas = true;
-      } else if (!maZapas && d < najmniejsza) {
+      if (d == 0 && !maNajblizszy) {
+        najblizszy_ = kandydat_;
+        maNajblizszy = true;
+      } else if (!maNajblizszy && d < najmniejsza) {
         najmniejsza = d;
-        zapas_ = kandydat_;
+        najblizszy_ = kandydat_;
       }
       Odloz(kandydat_);
     }
-    Zatrzymaj(i, zapas_);
+    Zatrzymaj(i, najblizszy_);
     return 1;
   }
 
+  TKompozytor& k_;
+  TZapasWersow& zapas_;
   const TForma& forma_;
   const TUklad* uklad_;
   std::array<std::string, 4>& wersy_;
   std::array<TKandydat, kWersy> kept_;
   std::array<TKandydat, kWersy> rezerwa_;  // partners put aside, by the line they wait for
   std::array<bool, kWersy> odlozony_{};
-  TKandydat kandydat_, zapas_;
+  TKandydat kandydat_, najblizszy_;
   std::string linia_, polowa_;
 };
 
 }  // namespace
 
-bool PiszStrofe(const TForma& forma, std::array<std::string, 4>& wersy) {
+bool PiszStrofe(TKompozytor& k, const TForma& forma, std::array<std::string, 4>& wersy) {
   if (forma.Dowolna()) {
-    for (int i = 0; i < kWersy; ++i) PiszWers(i + 1 < kWersy ? 1 : 0, wersy[i]);
+    for (int i = 0; i < kWersy; ++i) PiszWers(k, i + 1 < kWersy ? 1 : 0, wersy[i]);
     return true;
   }
-  TBudowa(forma, wersy).Pisz();
+  TBudowa(k, forma, wersy).Pisz();
   return SpelniaForme(forma, wersy);
-}
-
-void ZapomnijWersy() { gZapas.Wyczysc(TForma{}); }
-
-bool SpelniaForme(const TForma& forma, const std::array<std::string, 4>& wersy) {
-  for (const std::string& w : wersy)
-    if (OdlegloscSylab(forma, LiczSylaby(w)) != 0) return false;
-  const TUklad* uklad = UkladDla(forma.Schemat);
-  if (uklad == nullptr) return true;
-  std::array<TRym, kWersy> rymy;
-  for (int i = 0; i < kWersy; ++i) rymy[i] = RymWersu(wersy[i]);
-  for (int i = 0; i < kWersy; ++i)
-    for (int j = i + 1; j < kWersy; ++j) {
-      if (rymy[i].Slowo == rymy[j].Slowo) return false;
-      const bool jedenRym = uklad->Rym[i] == uklad->Rym[j];
-      if (jedenRym != TeSameGloski(rymy[i], rymy[j])) return false;
-    }
-  return true;
-}
-
-std::vector<TOpisSchematu> Schematy() {
-  std::vector<TOpisSchematu> schematy;
-  for (const TUklad& u : kUklady) schematy.push_back({u.Schemat, u.Nazwa});
-  return schematy;
-}
-
-bool CzytajSchemat(std::string_view tekst, TSchemat& schemat) {
-  for (const TUklad& u : kUklady) {
-    if (RowneBezWielkosci(tekst, u.Nazwa)) {
-      schemat = u.Schemat;
-      return true;
-    }
-  }
-  return false;
-}
-
-namespace {
-
-// A number of 1 to 30 written in decimal digits alone.
-bool CzytajLiczbeSylab(std::string_view tekst, uint8_t& liczba) {
-  if (tekst.empty()) return false;
-  unsigned n = 0;
-  for (char c : tekst) {
-    if (c < '0' || c > '9') return false;
-    n = n * 10 + static_cast<unsigned>(c - '0');
-    if (n > 30) return false;
-  }
-  if (n < 1) return false;
-  liczba = static_cast<uint8_t>(n);
-  return true;
-}
-
-}  // namespace
-
-bool CzytajSylaby(std::string_view tekst, TForma& forma) {
-  const std::size_t kreska = tekst.find('-');
-  uint8_t od = 0, doo = 0;
-  if (kreska == std::string_view::npos) {
-    if (!CzytajLiczbeSylab(tekst, od)) return false;
-    doo = od;
-  } else if (!CzytajLiczbeSylab(tekst.substr(0, kreska), od) ||
-             !CzytajLiczbeSylab(tekst.substr(kreska + 1), doo) || od > doo) {
-    return false;
-  }
-  forma.SylabyOd = od;
-  forma.SylabyDo = doo;
-  return true;
 }

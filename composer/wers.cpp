@@ -5,15 +5,11 @@
 #include <string_view>
 
 #include "composer/frazy.h"
-#include "composer/losowanie.h"
-#include "composer/pamiec_odmian.h"
 #include "composer/podzial.h"
 #include "grammar/czasownik.h"
 #include "grammar/rzeczownik.h"
 #include "grammar/slownik.h"
 #include "text/narzedzia.h"
-
-std::string Przeniesienie;
 
 namespace {
 
@@ -37,10 +33,6 @@ struct TPodzial {
 };
 constexpr TPodzial kPodzialy[] = {{39, 4}, {59, 3}, {79, 2}};
 constexpr std::size_t kNajdluzszyCaly = 35;
-
-// Scratch phrases of one line, kept between calls for their capacity.
-std::string gPodmiot;
-std::string gDruga;
 
 // The pattern of every r from 0 to 100, made from the ranges above.
 constexpr std::array<TWzor, 101> kWzorDla = [] {
@@ -68,12 +60,12 @@ bool MaDopelniacz(uint16_t podmiot) {
 
 // A dictionary noun in the genitive after the subject, unless the dictionary
 // has fewer than two nouns (then the first draw stands).
-void DopiszDopelniaczSlownikowyProczPodmiotu(uint16_t podmiot, std::string& linia) {
+void DopiszDopelniaczSlownikowyProczPodmiotu(TKompozytor& k, uint16_t podmiot, std::string& linia) {
   CStr forma;
   uint16_t j;
   do {
-    j = static_cast<uint16_t>(LosowaPonizej(IleRzeczownikow));
-    FormaRzeczownika(j, Dopelniacz, TPozycja::BezPrzyimka, forma);
+    j = static_cast<uint16_t>(k.LosowaPonizej(IleRzeczownikow));
+    k.Odmiany.FormaRzeczownika(j, Dopelniacz, TPozycja::BezPrzyimka, forma);
   } while ((j < WbudowaneRzeczowniki || j == podmiot) &&
            IleRzeczownikow > WbudowaneRzeczowniki + 1);
   if (!forma.empty()) {
@@ -87,77 +79,77 @@ void DopiszPodmiot(const std::string& podmiot, std::string& linia) {
   linia += ' ';
 }
 
-void Zbuduj(TWzor wzor, std::string& L) {
-  std::string& S = gPodmiot;
-  std::string& T = gDruga;
+void Zbuduj(TKompozytor& k, TWzor wzor, std::string& L) {
+  std::string& S = k.Podmiot;
+  std::string& T = k.Druga;
   uint16_t i;
   switch (wzor) {
     case TWzor::A:
-      i = static_cast<uint16_t>(PiszPodmiot(S, 0));
+      i = static_cast<uint16_t>(PiszPodmiot(k, S, 0));
       if (!S.empty()) {
-        PiszPrzydawke(i, Mianownik, L);
+        PiszPrzydawke(k, i, Mianownik, L);
         DopiszPodmiot(S, L);
       }
-      PiszOrzeczenie(i, L, S);
+      PiszOrzeczenie(k, i, L, S);
       L += S;
       break;
     case TWzor::B:
-      i = static_cast<uint16_t>(PiszPodmiot(S, 0));
+      i = static_cast<uint16_t>(PiszPodmiot(k, S, 0));
       if (!S.empty()) DopiszPodmiot(S, L);
-      PiszOrzeczenie(i, L, S);
+      PiszOrzeczenie(k, i, L, S);
       L += S;
       break;
     case TWzor::C:
     case TWzor::G:
-      i = static_cast<uint16_t>(PiszPodmiot(S, TylkoSlownikowe));
+      i = static_cast<uint16_t>(PiszPodmiot(k, S, TylkoSlownikowe));
       if (!S.empty()) {
-        if (wzor == TWzor::G) PiszPrzydawke(i, Mianownik, L);
+        if (wzor == TWzor::G) PiszPrzydawke(k, i, Mianownik, L);
         DopiszPodmiot(S, L);
-        if (MaDopelniacz(i)) DopiszDopelniaczSlownikowyProczPodmiotu(i, L);
+        if (MaDopelniacz(i)) DopiszDopelniaczSlownikowyProczPodmiotu(k, i, L);
       }
-      PiszOrzeczenie(i, L, S);
+      PiszOrzeczenie(k, i, L, S);
       L += S;
       break;
     case TWzor::D:
-      i = static_cast<uint16_t>(PiszPodmiot(S, 0));
-      PiszOrzeczenie(i, T, L);
+      i = static_cast<uint16_t>(PiszPodmiot(k, S, 0));
+      PiszOrzeczenie(k, i, T, L);
       L += T;
       if (!S.empty()) {
-        PiszPrzydawke(i, Mianownik, L);
+        PiszPrzydawke(k, i, Mianownik, L);
         DopiszPodmiot(S, L);
       }
       break;
     case TWzor::F:
-      i = static_cast<uint16_t>(PiszPodmiot(S, 0));
-      PiszOrzeczenie(i, T, L);
+      i = static_cast<uint16_t>(PiszPodmiot(k, S, 0));
+      PiszOrzeczenie(k, i, T, L);
       if (!S.empty()) {
-        PiszPrzydawke(i, Mianownik, L);
+        PiszPrzydawke(k, i, Mianownik, L);
         DopiszPodmiot(S, L);
       }
       L += T;
       break;
     case TWzor::H:
-      if (Losuj(3)) {
-        PiszPodmiot(L, TylkoZapisane);
+      if (k.Losuj(3)) {
+        PiszPodmiot(k, L, TylkoZapisane);
         L += ' ';
       }
-      L += Losuj(3) ? "niczym " : "jak ";
-      i = static_cast<uint16_t>(PiszPodmiot(S, TylkoZapisane));
-      PiszPrzydawke(i, Mianownik, L);
+      L += k.Losuj(3) ? "niczym " : "jak ";
+      i = static_cast<uint16_t>(PiszPodmiot(k, S, TylkoZapisane));
+      PiszPrzydawke(k, i, Mianownik, L);
       L += S;
       break;
     case TWzor::I:
       L += "to ";
-      PiszPodmiot(L, TylkoZapisane);
+      PiszPodmiot(k, L, TylkoZapisane);
       break;
     case TWzor::J:
       L += "nie ma ";
-      Czasowniki[kRoboczy].Rekcja = Dopelniacz;
-      PiszDopelnienie(kOna, kRoboczy, true, L);  // never "ona" after "nie ma "
+      PiszDopelnienieWPrzypadku(k, kOna, Dopelniacz, L);  // never "ona" after "nie ma "
       break;
     case TWzor::E: {
       CStr forma;
-      do FormaCzasownika(static_cast<uint16_t>(LosowaPonizej(IleCzasownikow)), 1, forma);
+      do
+        k.Odmiany.FormaCzasownika(static_cast<uint16_t>(k.LosowaPonizej(IleCzasownikow)), 1, forma);
       while (forma.empty());
       L += forma.view();
       break;
@@ -167,18 +159,18 @@ void Zbuduj(TWzor wzor, std::string& L) {
 
 // Puts an opening before the line: a rhetorical question (k 15) or another
 // word (k 14). The phrase is drawn even from an empty store.
-void DodajPoczatek(std::string& L) {
-  const uint32_t k = LosowaPonizej(15) + 1;
-  if (k == 15) {
-    const uint32_t c = LosowaPonizej(IleRetorycznych);
+void DodajPoczatek(TKompozytor& k, std::string& L) {
+  const uint32_t r = k.LosowaPonizej(15) + 1;
+  if (r == 15) {
+    const uint32_t c = k.LosowaPonizej(IleRetorycznych);
     if (IleRetorycznych > 0) {
       const CStr& pytanie = Retoryczne[c];
       L.insert(0, 1, ' ');
       L.insert(0, pytanie.view());
       L += '?';
     }
-  } else if (k == 14) {
-    const uint32_t c = LosowaPonizej(IleInnych);
+  } else if (r == 14) {
+    const uint32_t c = k.LosowaPonizej(IleInnych);
     if (IleInnych > 0) {
       L.insert(0, 1, ' ');
       L.insert(0, Inne[c].view());
@@ -186,9 +178,9 @@ void DodajPoczatek(std::string& L) {
   }
 }
 
-void DodajZakonczenie(std::string& L) {
+void DodajZakonczenie(TKompozytor& k, std::string& L) {
   if (!L.empty() && L.back() == '?') return;
-  const uint32_t m = LosowaPonizej(20) + 1;
+  const uint32_t m = k.LosowaPonizej(20) + 1;
   if (m == 1) L += '!';
   else if (m == 2) L += "...";
 }
@@ -200,38 +192,38 @@ void Kapitalizuj(std::string& s) {
 // Splits L at the first space from its middle on (with `starannie`, the first
 // such space where MoznaDzielicPrzy allows it); the part after the space goes
 // to Przeniesienie. A line with no such space stays whole.
-void Podziel(std::string& L, bool starannie) {
-  if (!Losuj(SzansaPodzialu(L.size()))) return;
+void Podziel(TKompozytor& k, std::string& L, bool starannie) {
+  if (!k.Losuj(SzansaPodzialu(L.size()))) return;
   std::size_t p = L.size() / 2 - 2;  // the 0-based place of the middle
   while (p < L.size() && (L[p] != ' ' || (starannie && !MoznaDzielicPrzy(L, p)))) ++p;
   if (p + 1 >= L.size()) return;
-  Przeniesienie.assign(L, p + 1);
-  Kapitalizuj(Przeniesienie);
+  k.Przeniesienie.assign(L, p + 1);
+  Kapitalizuj(k.Przeniesienie);
   L.resize(p);
 }
 
 }  // namespace
 
-void PiszWers(uint8_t flagi, std::string& linia) {
-  if (!Przeniesienie.empty()) {
-    linia = Przeniesienie;
-    Przeniesienie.clear();
+void PiszWers(TKompozytor& k, uint8_t flagi, std::string& linia) {
+  if (!k.Przeniesienie.empty()) {
+    linia = k.Przeniesienie;
+    k.Przeniesienie.clear();
     return;
   }
   linia.clear();
-  gPodmiot.clear();
-  gDruga.clear();
+  k.Podmiot.clear();
+  k.Druga.clear();
 
-  Zbuduj(WzorDla(LosowaPonizej(100) + 1), linia);
+  Zbuduj(k, WzorDla(k.LosowaPonizej(100) + 1), linia);
 
   if (!linia.empty() && linia.back() == ' ') linia.pop_back();
-  DodajPoczatek(linia);
-  DodajZakonczenie(linia);
+  DodajPoczatek(k, linia);
+  DodajZakonczenie(k, linia);
   linia.erase(0, linia.find_first_not_of(' '));
   Kapitalizuj(linia);
-  PodzielWers(flagi, linia);
+  PodzielWers(k, flagi, linia);
 }
 
-void PodzielWers(uint8_t flagi, std::string& linia) {
-  if ((flagi & 1) && linia.size() > kNajdluzszyCaly) Podziel(linia, flagi & DzielStarannie);
+void PodzielWers(TKompozytor& k, uint8_t flagi, std::string& linia) {
+  if ((flagi & 1) && linia.size() > kNajdluzszyCaly) Podziel(k, linia, flagi & DzielStarannie);
 }

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Loads arbitrary bytes as a dictionary, writes a few stanzas from it and
-// inflects every entry in every case, person, number and gender. Besides the
-// sanitizers' checks, it stops on any broken promise of the composer: a
-// stanza of other than four lines, a line begun by a space, a half line left
-// over after a stanza, a form longer than 32 bytes.
+// Loads arbitrary bytes as a dictionary, writes a few stanzas from it, free
+// and in a form (a rhyme scheme, perhaps none, with a syllable range; the
+// input picks it, so that the inputs reach every form), and inflects every
+// entry in every case, person, number and gender. A small cap on the
+// candidates keeps a run short. Besides the sanitizers' checks, it stops on
+// any broken promise of the composer: a stanza of other than four lines, a
+// line begun by a space, a half line left over after a stanza, a stanza whose
+// result is not what the form check says of it, a form longer than 32 bytes.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,6 +23,21 @@
 namespace {
 
 constexpr int kZwrotki = 3;
+
+// Candidates for a line of a stanza in a form: enough to reach every path of
+// the search, few enough to keep a run short.
+constexpr int kProby = 8;
+
+// Every scheme, none too, with each of these syllable ranges: any, a few
+// that lines can meet, and one that they hardly ever meet.
+constexpr TSchemat kSchematy[] = {TSchemat::Brak, TSchemat::ABAB, TSchemat::AABB, TSchemat::ABBA};
+constexpr std::array<uint8_t, 2> kSylaby[] = {{0, 0}, {1, 5}, {8, 8}, {10, 13}, {30, 30}};
+constexpr std::size_t kFormy = std::size(kSchematy) * std::size(kSylaby);
+
+TForma Forma(std::size_t numer) {
+  const auto [od, doo] = kSylaby[numer % std::size(kSylaby)];
+  return {kSchematy[numer / std::size(kSylaby) % std::size(kSchematy)], od, doo};
+}
 
 void Wymagaj(bool warunek) {
   if (!warunek) __builtin_trap();
@@ -36,15 +55,28 @@ uint32_t Ziarno(std::string_view tekst) {
 // A stanza is the four calls the shell makes; each gives exactly one line.
 // A kept half may start with a space when two spaces met at the split, so
 // only the lines the call built itself are held to the rule.
-void SprawdzZwrotke() {
+void SprawdzZwrotke(TKompozytor& k) {
   std::string linia;
   for (const uint8_t flagi : {1, 1, 1, 0}) {
-    const bool polowa = !Przeniesienie.empty();
-    PiszWers(flagi, linia);
+    const bool polowa = !k.Przeniesienie.empty();
+    PiszWers(k, flagi, linia);
     Wymagaj(linia.find('\n') == std::string::npos);
     if (!polowa) Wymagaj(!linia.starts_with(' '));
   }
-  Wymagaj(Przeniesienie.empty());
+  Wymagaj(k.Przeniesienie.empty());
+}
+
+// Two stanzas in form `numer`, the second drawing on the lines the first
+// left waiting, and one in the next form, which finds none of them.
+void SprawdzFormy(TKompozytor& k, std::size_t numer) {
+  std::array<std::string, 4> wersy;
+  for (const std::size_t n : {numer, numer, numer + 1}) {
+    const TForma forma = Forma(n % kFormy);
+    const bool spelnia = PiszStrofe(k, forma, wersy);
+    Wymagaj(spelnia == SpelniaForme(forma, wersy));
+    for (const std::string& w : wersy) Wymagaj(w.find('\n') == std::string::npos);
+    Wymagaj(k.Przeniesienie.empty());
+  }
 }
 
 // Cases, persons and genders one past each end, too: no form may grow past
@@ -82,9 +114,11 @@ void SprawdzOdmiane() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, std::size_t rozmiar) {
   const std::string_view tekst(reinterpret_cast<const char*>(dane), rozmiar);
   WczytajTekstSlownika(tekst);
-  Przeniesienie.clear();
-  ZasiejLosowanie(Ziarno(tekst));
-  for (int z = 0; z < kZwrotki; ++z) SprawdzZwrotke();
+  const uint32_t ziarno = Ziarno(tekst);
+  TKompozytor k(TLosowanie{ziarno});
+  for (int z = 0; z < kZwrotki; ++z) SprawdzZwrotke(k);
+  k.ProbyNaWers = kProby;
+  SprawdzFormy(k, ziarno % kFormy);
   SprawdzOdmiane();
   return 0;
 }

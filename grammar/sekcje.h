@@ -13,8 +13,9 @@
 #include <string_view>
 
 // The four numeric columns of an entry line as text, each at most
-// DlugoscKolumny bytes: a longer column is cut there.
-using TKolumny = std::array<std::string, 4>;
+// DlugoscKolumny bytes (a longer column is cut there); views into the line,
+// valid while it is.
+using TKolumny = std::array<std::string_view, 4>;
 inline constexpr std::size_t DlugoscKolumny = 10;
 
 // What a handler did with an entry.

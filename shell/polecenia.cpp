@@ -89,30 +89,31 @@ int WypiszWersje() {
   return WypiszLinie(std::vector<std::string>(std::begin(kWersje), std::end(kWersje)));
 }
 
-bool SlownikPolecenia(TInterfejs& ui, const std::vector<std::string>& argumenty) {
+bool SlownikPolecenia(TSesja& sesja, TInterfejs& ui, const std::vector<std::string>& argumenty) {
   if (argumenty.size() == 1 && !PlikIstnieje(argumenty[0])) {
     ui.PokazKomunikat(KomunikatBrakuSlownika(argumenty[0]));
     return false;
   }
-  return PierwszySlownik(ui, argumenty);
+  return PierwszySlownik(sesja, ui, argumenty);
 }
 
-int RaportNaKonsoli(const std::vector<std::string>& argumenty) {
+int RaportNaKonsoli(TSesja& sesja, const std::vector<std::string>& argumenty) {
   if (argumenty.size() > 1) {
     PiszNaBledy(kRaportZaDuzoSlownikow);
     return kKodOdmowa;
   }
   TKonsola ui;
-  if (!SlownikPolecenia(ui, argumenty)) return kKodBladPliku;
+  if (!SlownikPolecenia(sesja, ui, argumenty)) return kKodBladPliku;
   TWyjscieLinii wyjscie;
-  TestujGramatyke([&wyjscie](std::string_view linia) { wyjscie.Dopisz(linia); });
+  TestujGramatyke(sesja.NazwaSlownika(),
+                  [&wyjscie](std::string_view linia) { wyjscie.Dopisz(linia); });
   return wyjscie.Zakoncz();
 }
 
-int StartNaKonsoli(const std::vector<std::string>& argumenty, TBrakOkna brak, const TForma& forma,
-                   TKodowanieWiersza kodowanie) {
+int StartNaKonsoli(TSesja& sesja, const std::vector<std::string>& argumenty, TBrakOkna brak,
+                   const TForma& forma, TKodowanieWiersza kodowanie) {
   TKonsola ui;
-  switch (PrzebiegStartu(ui, argumenty, forma, kodowanie)) {
+  switch (PrzebiegStartu(sesja, ui, argumenty, forma, kodowanie)) {
     case TWynikStartu::WsadGotowy: return kKodGotowe;
     case TWynikStartu::BladPliku: return kKodBladPliku;
     case TWynikStartu::WsadOdrzucony: return kKodOdmowa;

@@ -2,7 +2,7 @@
 // The commands of a run on the console, each returning the process's exit
 // status: a refused command line, the help, the versions, the dictionary
 // report and the start-up without a window. They write to the standard
-// streams; the report and the start-up use the dictionary choice's state.
+// streams; the report and the start-up load into the session they are given.
 #pragma once
 
 #include <string>
@@ -12,6 +12,7 @@
 #include "composer/strofa.h"
 #include "shell/interfejs.h"
 #include "shell/kody_wyjscia.h"
+#include "shell/sesja.h"
 
 // True when a display is there for the window: DISPLAY, WAYLAND_DISPLAY or
 // QT_QPA_PLATFORM is set and not empty.
@@ -35,11 +36,11 @@ int WypiszWersje();
 // a file error is shown too. Returns false in both cases, and the command
 // then ends with kKodBladPliku. Without an argument a missing default leaves
 // the built-in words, as at start-up, and counts as loaded.
-bool SlownikPolecenia(TInterfejs& ui, const std::vector<std::string>& argumenty);
+bool SlownikPolecenia(TSesja& sesja, TInterfejs& ui, const std::vector<std::string>& argumenty);
 
 // The report of the dictionary in `argumenty` (none: default.slk) to
 // standard output as UTF-8. More than one argument is refused.
-int RaportNaKonsoli(const std::vector<std::string>& argumenty);
+int RaportNaKonsoli(TSesja& sesja, const std::vector<std::string>& argumenty);
 
 // Why an interactive form runs on the console: the build has no window, no
 // display is there, or the window's module could not be opened.
@@ -49,6 +50,6 @@ enum class TBrakOkna { WKompilacji, Ekranu, Modulu };
 // needs the window, is refused with a pointer to the batch form, telling why
 // the window is not there (`brak`). A batch writes its stanzas in `forma` and
 // its poem in `kodowanie`.
-int StartNaKonsoli(const std::vector<std::string>& argumenty, TBrakOkna brak,
+int StartNaKonsoli(TSesja& sesja, const std::vector<std::string>& argumenty, TBrakOkna brak,
                    const TForma& forma = {},
                    TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);

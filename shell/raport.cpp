@@ -50,12 +50,14 @@ void SzescForm(const TWpis& wpis, TOdmiana odmien, std::string& linia) {
 
 }  // namespace
 
-void TestujGramatyke(const std::function<void(std::string_view)>& odbiorca) {
+void TestujGramatyke(const std::string& nazwaSlownika,
+                     const std::function<void(std::string_view)>& odbiorca) {
   // One line's buffer, reused by every line.
   std::string linia(kRaportPlik);
-  linia += Utf8NaCp1250(NazwaSlownika);
+  linia += Utf8NaCp1250(nazwaSlownika);
   odbiorca(linia);
   odbiorca({});
+  odbiorca(kRaportLiczby);
   for (const TWierszLiczby& w : kLiczby) {
     const int wszystkie = *w.Licznik;
     linia = w.Etykieta;
@@ -83,6 +85,6 @@ void TestujGramatyke(const std::function<void(std::string_view)>& odbiorca) {
   }
 }
 
-void TestujGramatyke(std::vector<std::string>& linie) {
-  TestujGramatyke([&linie](std::string_view linia) { linie.emplace_back(linia); });
+void TestujGramatyke(const std::string& nazwaSlownika, std::vector<std::string>& linie) {
+  TestujGramatyke(nazwaSlownika, [&linie](std::string_view linia) { linie.emplace_back(linia); });
 }

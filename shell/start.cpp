@@ -9,10 +9,11 @@
 
 bool PotrzebujeOkna(const std::vector<std::string>& argumenty) { return argumenty.size() < 2; }
 
-TWynikStartu PrzebiegStartu(TInterfejs& ui, const std::vector<std::string>& argumenty,
-                            const TForma& forma, TKodowanieWiersza kodowanie) {
+TWynikStartu PrzebiegStartu(TSesja& sesja, TInterfejs& ui,
+                            const std::vector<std::string>& argumenty, const TForma& forma,
+                            TKodowanieWiersza kodowanie) {
   for (const std::string_view linia : kWersje) ui.DopiszInfo(linia);
-  if (!PierwszySlownik(ui, argumenty)) return TWynikStartu::BladPliku;
+  if (!PierwszySlownik(sesja, ui, argumenty)) return TWynikStartu::BladPliku;
   if (PotrzebujeOkna(argumenty)) return TWynikStartu::Interaktywnie;
-  return UruchomWsad(ui, argumenty, forma, kodowanie);
+  return UruchomWsad(sesja, ui, argumenty, forma, kodowanie);
 }

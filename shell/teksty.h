@@ -65,8 +65,49 @@ inline constexpr std::string_view kBezBajtuSrodek =
     " w UTF-8 ma znaki, których nie ma w Windows-1250; zastąpiono je znakiem \"?\", razem: "_cp;
 inline constexpr std::string_view kBezBajtuPo = ".";
 
+// A UTF-8 dictionary with bytes that break UTF-8: the pieces go around the
+// file name and the number of such bytes.
+inline constexpr std::string_view kZleBajtyPrzed = "Słownik "_cp;
+inline constexpr std::string_view kZleBajtySrodek =
+    " w UTF-8 ma bajty, które nie należą do UTF-8; zastąpiono je znakiem \"?\", razem: "_cp;
+inline constexpr std::string_view kZleBajtyPo = ".";
+
+// What a load passed over: "Słownik NAME: wczytano 3096 wpisów; pominięto 2
+// wiersze (brak liczby: 12, 40) i nagłówek [Przymiotnki] (wiersz 7)."
+inline constexpr std::string_view kPominieciaPrzed = "Słownik "_cp;
+inline constexpr std::string_view kPominieciaWczytano = ": wczytano "_cp;
+inline constexpr std::string_view kPominieciaPominieto = "; pominięto "_cp;
+inline constexpr std::string_view kPominieciaI = " i ";
+inline constexpr std::string_view kPominieciaInnych = " i innych: "_cp;
+inline constexpr std::string_view kPominieciaWiersz = "wiersz ";
+inline constexpr std::string_view kPominieciaPo = ".";
+// The forms of each counted word after 1, after 2-4 (not 12-14), and after
+// any other number.
+inline constexpr std::string_view kFormyWpisu[] = {"wpis", "wpisy", "wpisów"_cp};
+inline constexpr std::string_view kFormyWiersza[] = {"wiersz", "wiersze", "wierszy"};
+inline constexpr std::string_view kFormyNaglowka[] = {"nagłówek"_cp, "nagłówki"_cp, "nagłówków"_cp};
+// Why an entry line was passed over, by TPowodPominiecia (the header kind
+// has no text: headers are told apart).
+inline constexpr std::string_view kPowodyPominiecia[] = {"brak liczby",
+                                                         "tekst w miejscu liczby",
+                                                         "bajt zerowy",
+                                                         "znak spoza Windows-1250",
+                                                         "bajt spoza UTF-8",
+                                                         "",
+                                                         "brak formy albo rodzaju"};
+
+// The reason (UTF-8, like the system's) for a file without a single entry.
+inline constexpr std::string_view kPowodBezWpisow =
+    "to nie jest słownik: nie ma w nim żadnego wpisu (nagłówka [Rzeczowniki], [Czasowniki] "
+    "itd. i słów pod nim)";
+
 // The report's fixed lines.
 inline constexpr std::string_view kRaportPlik = "Plik słownika:  "_cp;
+// Above the count lines ("Rzeczowników:  331 (z 342)"), which give the
+// entries read from the file and, in brackets, the store's size with the
+// words built into the program.
+inline constexpr std::string_view kRaportLiczby =
+    "Liczba wpisów ze słownika (w nawiasie: razem ze słowami wbudowanymi w program):"_cp;
 inline constexpr std::string_view kRaportRzeczowniki = "Test odmiany rzeczowników:"_cp;
 inline constexpr std::string_view kRaportCzasowniki = "Test odmiany czasowników:"_cp;
 

@@ -11,7 +11,6 @@
 #include <cstdlib>
 
 #include "composer/strofa.h"
-#include "composer/wers.h"
 #include "shell/katalogi_danych.h"
 #include "shell/konsola.h"
 #include "shell/postep.h"
@@ -232,12 +231,13 @@ void TWyjscieWsadu::Zamknij() {
   cel_ = -1;
 }
 
-uint32_t PiszStrofy(TWyjscieWsadu& wyjscie, uint32_t strofy, const TForma& forma) {
+uint32_t PiszStrofy(TWyjscieWsadu& wyjscie, TKompozytor& kompozytor, uint32_t strofy,
+                    const TForma& forma) {
   std::array<std::string, 4> wersy;
   uint32_t niespelnione = 0;
   TPostep postep(strofy);
   for (uint32_t i = 0; i < strofy; ++i) {
-    niespelnione += !PiszStrofe(forma, wersy);
+    niespelnione += !PiszStrofe(kompozytor, forma, wersy);
     for (const std::string& wers : wersy) wyjscie.PiszLinie(wers);
     wyjscie.PiszLinie("");
     postep.Zrobione(i + 1);
@@ -246,7 +246,7 @@ uint32_t PiszStrofy(TWyjscieWsadu& wyjscie, uint32_t strofy, const TForma& forma
   return niespelnione;
 }
 
-TWynikStartu UruchomWsad(TInterfejs& ui, const std::vector<std::string>& argumenty,
+TWynikStartu UruchomWsad(TSesja& sesja, TInterfejs& ui, const std::vector<std::string>& argumenty,
                          const TForma& forma, TKodowanieWiersza kodowanie) {
   assert(argumenty.size() >= 2);
   const bool zSlownikiem = argumenty.size() >= 3;
@@ -263,7 +263,7 @@ TWynikStartu UruchomWsad(TInterfejs& ui, const std::vector<std::string>& argumen
   const uint32_t strofy = LiczbaStrof(liczba);
   // The poem must not replace the dictionary it is written from: in the
   // two-argument form the one loaded at start-up, if any.
-  const std::string& slownikWsadu = zSlownikiem ? slownik : NazwaSlownika;
+  const std::string& slownikWsadu = zSlownikiem ? slownik : sesja.NazwaSlownika();
   const bool wSlownik =
       wyjscieJest && slownikJest && !slownikWsadu.empty() && wyjscie.TenSamCo(slownikWsadu);
   if (!slownikJest || strofy == 0 || !wyjscieJest || wSlownik) {
@@ -274,14 +274,14 @@ TWynikStartu UruchomWsad(TInterfejs& ui, const std::vector<std::string>& argumen
     return TWynikStartu::WsadOdrzucony;
   }
 
-  if (zSlownikiem && !ZaladujIZglos(ui, slownik)) {
+  if (zSlownikiem && !ZaladujIZglos(sesja, ui, slownik)) {
     wyjscie.Porzuc();
     return TWynikStartu::BladPliku;
   }
   try {
     wyjscie.Polacz();
     wyjscie.Zacznij();
-    const uint32_t niespelnione = PiszStrofy(wyjscie, strofy, forma);
+    const uint32_t niespelnione = PiszStrofy(wyjscie, sesja.Kompozytor(), strofy, forma);
     wyjscie.Zamknij();
     if (niespelnione > 0) {
       const std::string uwaga = std::string(kNiespelnionePrzed) + std::to_string(niespelnione) +

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The batch: a given number of stanzas and the signature written into a file
 // (or standard output) without waiting for the user, after the checks of its
-// arguments. Uses the lexicon, the composer and the process-wide generator;
-// single-threaded.
+// arguments. Uses the lexicon and the session's composer; single-threaded.
 #pragma once
 
 #include <sys/types.h>
@@ -15,6 +14,7 @@
 #include "composer/strofa.h"
 #include "loading/BladPliku.h"
 #include "shell/interfejs.h"
+#include "shell/sesja.h"
 
 // The largest stanza count accepted.
 inline constexpr uint32_t kNajwiecejStrof = 1'000'000;
@@ -102,23 +102,24 @@ class TWyjscieWsadu {
   std::string bufor_;
 };
 
-// Writes `strofy` stanzas (three lines of PiszWers with flags 1, one with
-// flags 0, an empty line; or in `forma`, PiszStrofe's four lines) and the
-// signature line: 5 x strofy + 1 lines, with the progress line (TPostep) on
-// standard error when it is a terminal. Returns the number of stanzas that
-// did not meet the form (always 0 for the free form).
-uint32_t PiszStrofy(TWyjscieWsadu& wyjscie, uint32_t strofy, const TForma& forma = {});
+// Writes `strofy` stanzas of `kompozytor` (three lines of PiszWers with
+// flags 1, one with flags 0, an empty line; or in `forma`, PiszStrofe's four
+// lines) and the signature line: 5 x strofy + 1 lines, with the progress line
+// (TPostep) on standard error when it is a terminal. Returns the number of
+// stanzas that did not meet the form (always 0 for the free form).
+uint32_t PiszStrofy(TWyjscieWsadu& wyjscie, TKompozytor& kompozytor, uint32_t strofy,
+                    const TForma& forma = {});
 
 // The batch forms of the command line: with two arguments the count and the
-// output name (the dictionary is the one already loaded), with three or more
+// output name (the dictionary is the one `sesja` loaded), with three or more
 // the dictionary, the count and the output name. Checks the dictionary, the
 // count and the output file (which must not be the batch's dictionary), and
 // refuses with one message that lists every fault; an output file that
 // existed is then left untouched, one that the run created is removed, and a
-// refusal never waits for a pipe. Otherwise loads
-// the dictionary of the three-argument form, empties the output and writes
-// the stanzas in `forma` and the poem in `kodowanie`; stanzas that missed the
+// refusal never waits for a pipe. Otherwise loads the dictionary of the
+// three-argument form into `sesja`, empties the output and writes its
+// composer's stanzas in `forma` and the poem in `kodowanie`; stanzas that missed the
 // form are then counted on standard error. REQUIRES: argumenty.size() >= 2.
-TWynikStartu UruchomWsad(TInterfejs& ui, const std::vector<std::string>& argumenty,
+TWynikStartu UruchomWsad(TSesja& sesja, TInterfejs& ui, const std::vector<std::string>& argumenty,
                          const TForma& forma = {},
                          TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);

@@ -5,20 +5,10 @@
 
 #include <new>
 
-#include "composer/strofa.h"
-#include "grammar/slownik.h"
 #include "shell/katalogi_danych.h"
 #include "shell/teksty.h"
+#include "shell/uwagi_wczytania.h"
 #include "text/kodowanie.h"
-
-std::string NazwaSlownika;
-
-TWynikWczytania ZaladujSlownik(const std::string& nazwa) {
-  ZerujSlownik();
-  ZapomnijWersy();
-  NazwaSlownika = nazwa;
-  return WczytajSlownik(nazwa);
-}
 
 bool PlikIstnieje(const std::string& nazwa) {
   struct stat opis {};
@@ -34,38 +24,18 @@ std::string KomunikatBrakuSlownika(const std::string& nazwa) {
 }
 
 void ZglosWczytanie(TInterfejs& ui, const std::string& nazwa, const TWynikWczytania& wynik) {
-  if (wynik.PominietePelne > 0) {
-    std::string tekst(kPelnyMagazynPrzed);
-    tekst += Utf8NaCp1250(nazwa);
-    tekst += kPelnyMagazynSrodek;
-    tekst += std::to_string(wynik.PominietePelne);
-    tekst += kPelnyMagazynPo;
-    ui.PokazKomunikat(tekst);
+  std::string tekst;
+  for (const std::string& uwaga : UwagiWczytania(nazwa, wynik)) {
+    if (!tekst.empty()) tekst += kKoniecLinii;
+    tekst += uwaga;
   }
-  if (wynik.UcieteLinie > 0) {
-    std::string tekst(kUcieteLiniePrzed);
-    tekst += Utf8NaCp1250(nazwa);
-    tekst += kUcieteLinieSrodek;
-    tekst += std::to_string(kNajdluzszaLinia);
-    tekst += kUcieteLinieIle;
-    tekst += std::to_string(wynik.UcieteLinie);
-    tekst += kUcieteLiniePo;
-    ui.PokazKomunikat(tekst);
-  }
-  if (wynik.ZnakiBezBajtu > 0) {
-    std::string tekst(kBezBajtuPrzed);
-    tekst += Utf8NaCp1250(nazwa);
-    tekst += kBezBajtuSrodek;
-    tekst += std::to_string(wynik.ZnakiBezBajtu);
-    tekst += kBezBajtuPo;
-    ui.PokazKomunikat(tekst);
-  }
+  if (!tekst.empty()) ui.PokazKomunikat(tekst);
 }
 
-bool ZaladujIZglos(TInterfejs& ui, const std::string& nazwa) {
+bool ZaladujIZglos(TSesja& sesja, TInterfejs& ui, const std::string& nazwa) {
   TWynikWczytania wynik;
   try {
-    wynik = ZaladujSlownik(nazwa);
+    wynik = sesja.Zaladuj(nazwa);
   } catch (const TBladPliku& blad) {
     ui.PokazBlad(blad);
     return false;
@@ -75,6 +45,10 @@ bool ZaladujIZglos(TInterfejs& ui, const std::string& nazwa) {
     return false;
   }
   ZglosWczytanie(ui, nazwa, wynik);
+  if (wynik.Wpisy == 0) {
+    ui.PokazBlad(TBladPliku(nazwa, std::string(kPowodBezWpisow)));
+    return false;
+  }
   return true;
 }
 
@@ -91,7 +65,7 @@ std::string DomyslnySlownik(std::vector<std::string>* pominiete) {
   return zainstalowany.empty() ? nazwa : zainstalowany;
 }
 
-bool PierwszySlownik(TInterfejs& ui, const std::vector<std::string>& argumenty) {
+bool PierwszySlownik(TSesja& sesja, TInterfejs& ui, const std::vector<std::string>& argumenty) {
   std::vector<std::string> pominiete;
   const std::string nazwa = argumenty.size() == 1 ? argumenty[0] : DomyslnySlownik(&pominiete);
   for (const std::string& pominiety : pominiete) {
@@ -107,5 +81,5 @@ bool PierwszySlownik(TInterfejs& ui, const std::vector<std::string>& argumenty) 
     ui.PokazKomunikat(KomunikatBrakuSlownika(nazwa));
     return true;
   }
-  return ZaladujIZglos(ui, nazwa);
+  return ZaladujIZglos(sesja, ui, nazwa);
 }

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Dictionary choice: the one routine through which every dictionary load goes,
-// the name of the latest load, and the first dictionary of a run. Single-
-// threaded globals; the start-up, the window, the batch and the report share
-// them.
+// Dictionary choice: every load told to the user, and the first dictionary
+// of a run. The loads themselves are the session's (TSesja::Zaladuj);
+// stateless otherwise.
 #pragma once
 
 #include <string>
@@ -10,34 +9,24 @@
 
 #include "loading/Wczytywanie.h"
 #include "shell/interfejs.h"
-
-// The name given to the latest ZaladujSlownik call, as given (a path in the
-// system's encoding). Set before the load is tried, so it also names a load
-// that failed; empty until the first call.
-extern std::string NazwaSlownika;
-
-// Resets the stores to their built-in words, drops the rhymed lines waiting
-// for later stanzas (ZapomnijWersy), remembers `nazwa` in
-// NazwaSlownika and loads the file. Throws TBladPliku from the loader
-// (naming the file, with the system's text) when it cannot be opened or read;
-// the stores then hold the entries read before the error.
-TWynikWczytania ZaladujSlownik(const std::string& nazwa);
+#include "shell/sesja.h"
 
 // True when `nazwa` names something that is not a folder and can be looked
 // up (a file, a device, a pipe). False for a folder, a missing name, or a path
 // that cannot be searched.
 bool PlikIstnieje(const std::string& nazwa);
 
-// Tells `ui` what the load of `nazwa` gave beyond its entries: entries
-// skipped because their store was full, lines cut because they were too
-// long, and characters of a UTF-8 file that Windows-1250 lacks, each in one
-// message through PokazKomunikat. Every load that reports goes through it.
+// Tells `ui` every notice of the load of `nazwa` (UwagiWczytania: what was
+// passed over, lost to a full store, cut, or replaced by "?") in one message
+// through PokazKomunikat, a line each; nothing when the load lost nothing.
+// Every load that reports goes through it, the checker's too.
 void ZglosWczytanie(TInterfejs& ui, const std::string& nazwa, const TWynikWczytania& wynik);
 
-// ZaladujSlownik with its outcome told to `ui` (ZglosWczytanie; the load
-// still counts as done); a file error, or memory that did not suffice,
-// through PokazBlad naming the file. Returns false after such an error.
-bool ZaladujIZglos(TInterfejs& ui, const std::string& nazwa);
+// sesja.Zaladuj(nazwa) with its outcome told to `ui` (ZglosWczytanie; the
+// load still counts as done); a file error, memory that did not suffice, or
+// a file without a single entry (kPowodBezWpisow: no dictionary), through
+// PokazBlad naming the file. Returns false after such an error.
+bool ZaladujIZglos(TSesja& sesja, TInterfejs& ui, const std::string& nazwa);
 
 // The installed default dictionary: the full name of "default.slk" in the
 // first of the program's data folders (ZnajdzDane) that holds it as a
@@ -54,10 +43,10 @@ std::string DomyslnySlownik(std::vector<std::string>* pominiete = nullptr);
 
 // The first dictionary of a run: the only argument when there is exactly one;
 // otherwise DomyslnySlownik, each default passed over told in a message of
-// its own. Loads it when it exists, else shows the missing-dictionary message
+// its own. Loads it into `sesja` when it exists, else shows the missing-dictionary message
 // (naming "default.slk" or the argument) and leaves the built-in words. Returns false after a file
 // error, already shown through PokazBlad.
-bool PierwszySlownik(TInterfejs& ui, const std::vector<std::string>& argumenty);
+bool PierwszySlownik(TSesja& sesja, TInterfejs& ui, const std::vector<std::string>& argumenty);
 
 // The missing-dictionary message for `nazwa` (system encoding), in
 // Windows-1250; for a folder it says that it is one.

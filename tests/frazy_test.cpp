@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "composer/losowanie.h"
+#include "composer/kompozytor.h"
 #include "grammar/slownik.h"
 #include "tests/skrypt_losowania.h"
 #include "text/kodowanie.h"
@@ -49,11 +49,14 @@ class Frazy : public ::testing::Test {
   uint32_t czarny, moj, zloty;
   uint32_t cicho;
   uint32_t N, V, A, P;
+  TKompozytor k;
 };
 
 // The generator is std::mt19937 and a number below n is the top 32 bits of
 // output * n, one output per draw whatever n: the figures are those of the
 // standard sequence for seed 5489 (3499211612, 581869302, 3890346734, ...).
+// A copy of the draws goes on with the same sequence, and so does a composer
+// made from them.
 TEST(Losowanie, EveryDrawTakesOneOutputOfTheSeededSequence) {
   struct {
     uint32_t n;
@@ -64,15 +67,21 @@ TEST(Losowanie, EveryDrawTakesOneOutputOfTheSeededSequence) {
       {4294967295u, 949333984}, {1, 0}, {100, 30},
       // clang-format on
   };
-  ZasiejLosowanie(5489);
-  for (const auto& l : losy) EXPECT_EQ(LosowaPonizej(l.n), l.wynik) << "bound " << l.n;
+  TLosowanie losowanie(5489);
+  for (const auto& l : losy) EXPECT_EQ(losowanie.Ponizej(l.n), l.wynik) << "bound " << l.n;
 
-  ZasiejLosowanie(5489);
-  EXPECT_FALSE(Losuj(100));  // 81
-  EXPECT_TRUE(Losuj(0));
-  EXPECT_TRUE(Losuj(1));
-  EXPECT_EQ(LosowaPonizej(100), 83u);
-  EXPECT_FALSE(Losuj(15));  // 1
+  TKompozytor k(TLosowanie(5489));
+  EXPECT_FALSE(k.Losuj(100));  // 81
+  EXPECT_TRUE(k.Losuj(0));
+  EXPECT_TRUE(k.Losuj(1));
+  TKompozytor dalej(k.Losowanie);
+  EXPECT_EQ(dalej.LosowaPonizej(100), 83u);
+  EXPECT_EQ(k.LosowaPonizej(100), 83u);
+  EXPECT_FALSE(k.Losuj(15));  // 1
+
+  TKompozytor domyslny;
+  losowanie.Zasiej(5489);
+  EXPECT_EQ(domyslny.LosowaPonizej(100), losowanie.Ponizej(100));
 }
 
 TEST_F(Frazy, OkolicznikNoneAdverbOrPhrase) {
@@ -92,54 +101,51 @@ TEST_F(Frazy, OkolicznikNoneAdverbOrPhrase) {
   DopiszPrzyslowek("cicho");
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
-    SkryptLosowania skrypt(p.losy);
+    SkryptLosowania skrypt(k, p.losy);
     std::string adv;
-    EXPECT_EQ(PiszOkolicznik(adv), p.wynik);
+    EXPECT_EQ(PiszOkolicznik(k, adv), p.wynik);
     EXPECT_EQ(Utf8(adv), p.tekst);
   }
   // An adverb with an empty word writes nothing, not even its space.
-  SkryptLosowania skrypt({{3, 1}, {3, 1}, {4, 2}});
+  SkryptLosowania skrypt(k, {{3, 1}, {3, 1}, {4, 2}});
   std::string adv;
-  EXPECT_EQ(PiszOkolicznik(adv), 2);
+  EXPECT_EQ(PiszOkolicznik(k, adv), 2);
   EXPECT_EQ(adv, "");
 }
 
 TEST_F(Frazy, OkolicznikPrepositionalPhrases) {
   // After the two Losuj(3), r picks the preposition and the case; the noun is
   // drawn anew while it is "on", and Losuj(8) = 0 leaves out the adjective.
+  // The first six take the locative, the rest the instrumental.
   struct {
     uint32_t r;
     const char* tekst;
-    uint8_t rekcja;
   } const przypadki[] = {
       // clang-format off
-      {0, "na kocie ", 5}, {1, "na kocie ", 5}, {2, "w kocie ", 5},
-      {3, "w kocie ", 5},  {4, "po kocie ", 5}, {5, "po kocie ", 5},
-      {6, "przed kotem ", 6}, {7, "przed kotem ", 6},
+      {0, "na kocie "}, {1, "na kocie "}, {2, "w kocie "},
+      {3, "w kocie "},  {4, "po kocie "}, {5, "po kocie "},
+      {6, "przed kotem "}, {7, "przed kotem "},
       // clang-format on
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.r);
-    Czasowniki[kRoboczy].Rekcja = 0;
-    SkryptLosowania skrypt({{3, 1}, {3, 0}, {9, p.r}, {N, kOn}, {N, kot}, {8, 0}});
+    SkryptLosowania skrypt(k, {{3, 1}, {3, 0}, {9, p.r}, {N, kOn}, {N, kot}, {8, 0}});
     std::string adv;
-    EXPECT_EQ(PiszOkolicznik(adv), -1);
+    EXPECT_EQ(PiszOkolicznik(k, adv), -1);
     EXPECT_EQ(Utf8(adv), p.tekst);
-    EXPECT_EQ(Czasowniki[kRoboczy].Rekcja, p.rekcja);
   }
 }
 
 TEST_F(Frazy, OkolicznikMiedzyBuildsTwoPhrasesFromOneDraw) {
   // The second phrase draws its noun (maybe the same one) but no new r.
   // clang-format off
-  SkryptLosowania skrypt({{3, 1}, {3, 0}, {9, 8},
+  SkryptLosowania skrypt(k, {{3, 1}, {3, 0}, {9, 8},
                           {N, kot}, {8, 1}, {4, 1}, {A, czarny}, {8, 1},  // czarnym kotem
                           {N, kot}, {8, 0}});                              // kotem
   // clang-format on
   std::string adv;
-  EXPECT_EQ(PiszOkolicznik(adv), -1);
+  EXPECT_EQ(PiszOkolicznik(k, adv), -1);
   EXPECT_EQ(Utf8(adv), "między czarnym kotem a kotem ");
-  EXPECT_EQ(Czasowniki[kRoboczy].Rekcja, 6);
 }
 
 TEST_F(Frazy, OkolicznikPrepositionTakesItsFormFromThePhrase) {
@@ -169,9 +175,9 @@ TEST_F(Frazy, OkolicznikPrepositionTakesItsFormFromThePhrase) {
     SCOPED_TRACE(p.tekst);
     std::vector<TLos> losy = {{3, 1}, {3, 0}, {9, p.r}};
     losy.insert(losy.end(), p.fraza.begin(), p.fraza.end());
-    SkryptLosowania skrypt(losy);
+    SkryptLosowania skrypt(k, losy);
     std::string adv = "x ";
-    EXPECT_EQ(PiszOkolicznik(adv), -1);
+    EXPECT_EQ(PiszOkolicznik(k, adv), -1);
     EXPECT_EQ(Utf8(adv), std::string("x ") + p.tekst);
   }
 }
@@ -199,9 +205,9 @@ TEST_F(Frazy, PodmiotPlainNounAndOptions) {
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
-    SkryptLosowania skrypt(p.losy);
+    SkryptLosowania skrypt(k, p.losy);
     std::string s = "x";
-    EXPECT_EQ(PiszPodmiot(s, p.opcje), p.wynik);
+    EXPECT_EQ(PiszPodmiot(k, s, p.opcje), p.wynik);
     EXPECT_EQ(Utf8(s), std::string("x") + p.tekst);
   }
 }
@@ -223,48 +229,48 @@ TEST_F(Frazy, PodmiotAdjectiveAlone) {
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
-    SkryptLosowania skrypt(p.losy);
+    SkryptLosowania skrypt(k, p.losy);
     std::string s;
-    EXPECT_EQ(PiszPodmiot(s, 0), p.wynik);
+    EXPECT_EQ(PiszPodmiot(k, s, 0), p.wynik);
     EXPECT_EQ(Utf8(s), p.tekst);
   }
 }
 
 TEST_F(Frazy, PodmiotWithNoAdjectivesDrawsNoAdjectiveAlone) {
   IlePrzymiotnikow = 0;
-  SkryptLosowania skrypt({{N, kot}});
+  SkryptLosowania skrypt(k, {{N, kot}});
   std::string s;
-  EXPECT_EQ(PiszPodmiot(s, 0), static_cast<int32_t>(kot));
+  EXPECT_EQ(PiszPodmiot(k, s, 0), static_cast<int32_t>(kot));
   EXPECT_EQ(s, "kot");
   IlePrzymiotnikow = A;
 }
 
 TEST_F(Frazy, PodmiotOnlyBuiltInNounsAcceptsThemAll) {
   ZerujSlownik();
-  SkryptLosowania skrypt({{15, 1}, {11, kKtos}, {15, 0}, {5, 2}, {1, kPelny}, {11, kJa}});
+  SkryptLosowania skrypt(k, {{15, 1}, {11, kKtos}, {15, 0}, {5, 2}, {1, kPelny}, {11, kJa}});
   std::string s;
-  EXPECT_EQ(PiszPodmiot(s, TylkoSlownikowe), static_cast<int32_t>(kKtos));
+  EXPECT_EQ(PiszPodmiot(k, s, TylkoSlownikowe), static_cast<int32_t>(kKtos));
   EXPECT_EQ(Utf8(s), "ktoś");
   s.clear();
-  EXPECT_EQ(PiszPodmiot(s, TylkoSlownikowe), static_cast<int32_t>(kOna));
+  EXPECT_EQ(PiszPodmiot(k, s, TylkoSlownikowe), static_cast<int32_t>(kOna));
   EXPECT_EQ(Utf8(s), "pełna mnie");
 }
 
 TEST_F(Frazy, PodmiotOneDictionaryNounIsEnoughToRejectBuiltIns) {
   ZerujSlownik();
   const uint16_t jedyny = DopiszRzeczownik("kot", 3, 1, 0, 7);
-  SkryptLosowania skrypt({{15, 1}, {12, kKtos}, {15, 0}, {5, 0}, {15, 1}, {12, jedyny}});
+  SkryptLosowania skrypt(k, {{15, 1}, {12, kKtos}, {15, 0}, {5, 0}, {15, 1}, {12, jedyny}});
   std::string s;
-  EXPECT_EQ(PiszPodmiot(s, TylkoSlownikowe), jedyny);
+  EXPECT_EQ(PiszPodmiot(k, s, TylkoSlownikowe), jedyny);
   EXPECT_EQ(s, "kot");
 }
 
 TEST_F(Frazy, PrzydawkaSkipsBuiltInNounsWithoutDrawing) {
-  SkryptLosowania skrypt;  // no draw allowed
+  SkryptLosowania skrypt(k);  // no draw allowed
   for (uint16_t rz = 0; rz <= 10; ++rz)
     for (uint8_t przypadek = 0; przypadek <= 100; ++przypadek) {
       std::string s;
-      PiszPrzydawke(rz, przypadek, s);
+      PiszPrzydawke(k, rz, przypadek, s);
       EXPECT_EQ(s, "");
     }
 }
@@ -301,20 +307,20 @@ TEST_F(Frazy, PrzydawkaAttributive) {
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
-    SkryptLosowania skrypt(p.losy);
+    SkryptLosowania skrypt(k, p.losy);
     std::string s;
-    PiszPrzydawke(static_cast<uint16_t>(p.rz), p.przypadek, s);
+    PiszPrzydawke(k, static_cast<uint16_t>(p.rz), p.przypadek, s);
     EXPECT_EQ(Utf8(s), p.tekst);
   }
   // A noun of gender 0 has no adjective form; the genitive after "pełn" and
   // the comparison are written all the same.
   const uint16_t bezrodzaju = DopiszRzeczownik("coś", 3, 0, 1, 3);
   // clang-format off
-  SkryptLosowania skrypt({{4, 1}, {A, kPelny}, {IleRzeczownikow, kot}, {8, 0},
+  SkryptLosowania skrypt(k, {{4, 1}, {A, kPelny}, {IleRzeczownikow, kot}, {8, 0},
                           {3, 1}, {15, 1}, {IleRzeczownikow, dom}});
   // clang-format on
   std::string s;
-  PiszPrzydawke(bezrodzaju, 1, s);
+  PiszPrzydawke(k, bezrodzaju, 1, s);
   EXPECT_EQ(Utf8(s), "kota jak dom ");
 }
 
@@ -341,15 +347,15 @@ TEST_F(Frazy, PrzydawkaPredicative) {
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
-    SkryptLosowania skrypt(p.losy);
+    SkryptLosowania skrypt(k, p.losy);
     std::string s;
-    PiszPrzydawke(static_cast<uint16_t>(p.rz), 101, s);
+    PiszPrzydawke(k, static_cast<uint16_t>(p.rz), 101, s);
     EXPECT_EQ(Utf8(s), p.tekst);
   }
   // 100 plus any case is predicative in that case: no Losuj(4), no type 11.
-  SkryptLosowania skrypt({{A, moj}, {A, czarny}, {8, 1}});
+  SkryptLosowania skrypt(k, {{A, moj}, {A, czarny}, {8, 1}});
   std::string s;
-  PiszPrzydawke(static_cast<uint16_t>(kot), 104, s);
+  PiszPrzydawke(k, static_cast<uint16_t>(kot), 104, s);
   EXPECT_EQ(Utf8(s), "czarnego ");
 }
 
@@ -397,9 +403,9 @@ TEST_F(Frazy, DopelnienieCasePrepositionAndNegation) {
     Czasowniki.push_back(p.czasownik);
     const uint16_t v = IleCzasownikow++;
     {
-      SkryptLosowania skrypt(p.losy);
+      SkryptLosowania skrypt(k, p.losy);
       std::string s = "x ";
-      EXPECT_EQ(PiszDopelnienie(static_cast<uint16_t>(kot), v, p.zaprzeczone, s), p.wynik);
+      EXPECT_EQ(PiszDopelnienie(k, static_cast<uint16_t>(kot), v, p.zaprzeczone, s), p.wynik);
       EXPECT_EQ(Utf8(s), std::string("x ") + p.tekst);
     }
     Czasowniki.pop_back();
@@ -409,12 +415,11 @@ TEST_F(Frazy, DopelnienieCasePrepositionAndNegation) {
 
 TEST_F(Frazy, DopelnienieOfOneNounStoreAcceptsTheAvoidedNoun) {
   ZerujSlownik();
-  Czasowniki[kRoboczy].Rekcja = 0;
   Rzeczowniki.resize(1);
   IleRzeczownikow = 1;
-  SkryptLosowania skrypt({{1, 0}});
+  SkryptLosowania skrypt(k, {{1, 0}});
   std::string s;
-  EXPECT_EQ(PiszDopelnienie(0, 0, false, s), 0);
+  EXPECT_EQ(PiszDopelnienie(k, 0, 0, false, s), 0);
   Rzeczowniki.clear();
   IleRzeczownikow = 0;
   ZerujSlownik();
@@ -427,12 +432,12 @@ TEST_F(Frazy, OrzeczenieWithBuiltInWordsOnly) {
   // finds Rekcja 0; a predicative "pełn" with a genitive; the adverbial
   // (empty) goes after.
   // clang-format off
-  SkryptLosowania skrypt({{3, 0}, {2, kRoboczy}, {2, kJestem}, {11, kOn},
+  SkryptLosowania skrypt(k, {{3, 0}, {2, kRoboczy}, {2, kJestem}, {11, kOn},
                           {1, kPelny}, {3, 0}, {11, kJa}, {11, kMy}, {8, 1}, {3, 1}});
   // clang-format on
   std::string linia = "ja ";
   std::string dopelnienie = "old";
-  PiszOrzeczenie(kJa, linia, dopelnienie);
+  PiszOrzeczenie(k, kJa, linia, dopelnienie);
   EXPECT_EQ(Utf8(linia), "ja jestem pełna nas ");
   EXPECT_EQ(dopelnienie, "");
 }
@@ -487,11 +492,54 @@ TEST_F(Frazy, OrzeczenieNegationIsWrittenOnce) {
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
-    SkryptLosowania skrypt(p.losy);
+    SkryptLosowania skrypt(k, p.losy);
     std::string linia, dopelnienie;
-    PiszOrzeczenie(static_cast<uint16_t>(p.podmiot), linia, dopelnienie);
+    PiszOrzeczenie(k, static_cast<uint16_t>(p.podmiot), linia, dopelnienie);
     EXPECT_EQ(Utf8(linia), p.linia);
     EXPECT_EQ(Utf8(dopelnienie), p.dopelnienie);
+  }
+}
+
+// A short object pronoun stands by its verb: before the verb's "się", and
+// before an adverbial that follows the verb. A longer object stays where the
+// pattern puts it. The draws are those of any other object.
+TEST_F(Frazy, OrzeczenieShortObjectPronounStandsByItsVerb) {
+  const uint16_t klaniam = DopiszCzasownik("kłaniam", 3, 10, 4);
+  const uint16_t chowam = DopiszCzasownik("chowam", 4, 0, 4);
+  const uint32_t n = IleRzeczownikow, v = IleCzasownikow, p = IlePrzyslowkow;
+  struct {
+    const char* opis;
+    std::vector<TLos> losy;
+    const char* linia;
+    const char* dopelnienie;
+  } const przypadki[] = {
+      {"dative before się", {{3, 0}, {v, klaniam}, {n, kNiepisaneTy}, {8, 0}, {3, 1}}, "kłania ci się ", ""},
+      {"dative before się and the adverbial after",
+       {{3, 1}, {3, 1}, {p, cicho}, {v, klaniam}, {n, kOna}, {8, 0}, {3, 2}},
+       "kłania jej się cicho ",
+       ""},
+      {"a noun after się stays the object", {{3, 0}, {v, klaniam}, {n, kot}, {8, 0}, {3, 1}}, "kłania się ", "kotu "},
+      {"pronoun before the adverbial after the verb",
+       {{3, 1}, {3, 1}, {p, cicho}, {v, chowam}, {n, kOna}, {8, 0}, {3, 2}},
+       "chowa ją cicho ",
+       ""},
+      {"pronoun after the verb when the adverbial stands before it",
+       {{3, 1}, {3, 1}, {p, cicho}, {v, chowam}, {n, kOna}, {8, 0}, {3, 0}},
+       "cicho chowa ",
+       "ją "},
+      {"pronoun without an adverbial", {{3, 0}, {v, chowam}, {n, kOna}, {8, 0}, {3, 1}}, "chowa ", "ją "},
+      {"a noun stays after the adverbial",
+       {{3, 1}, {3, 1}, {p, cicho}, {v, chowam}, {n, dom}, {8, 0}, {3, 2}},
+       "chowa cicho ",
+       "dom "},
+  };
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.opis);
+    SkryptLosowania skrypt(k, c.losy);
+    std::string linia, dopelnienie;
+    PiszOrzeczenie(k, static_cast<uint16_t>(roza), linia, dopelnienie);
+    EXPECT_EQ(Utf8(linia), c.linia);
+    EXPECT_EQ(Utf8(dopelnienie), c.dopelnienie);
   }
 }
 
@@ -528,25 +576,25 @@ TEST_F(Frazy, OrzeczeniePastTenseTakesTheSubjectsGender) {
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(Utf8(Rzeczowniki[p.podmiot].Slowo.view()) + " " + std::to_string(p.czasownik));
-    SkryptLosowania skrypt({{3, 0}, {v, p.czasownik}, {n, dom}, {3, 1}});
+    SkryptLosowania skrypt(k, {{3, 0}, {v, p.czasownik}, {n, dom}, {3, 1}});
     std::string linia, dopelnienie;
-    PiszOrzeczenie(static_cast<uint16_t>(p.podmiot), linia, dopelnienie);
+    PiszOrzeczenie(k, static_cast<uint16_t>(p.podmiot), linia, dopelnienie);
     EXPECT_EQ(Utf8(linia), p.linia);
   }
   // Negation stands in front and leaves the ending to the verb.
-  SkryptLosowania skrypt({{3, 0}, {v, zapomnialem}, {n, kNikt}, {3, 1}});
+  SkryptLosowania skrypt(k, {{3, 0}, {v, zapomnialem}, {n, kNikt}, {3, 1}});
   std::string linia, dopelnienie;
-  PiszOrzeczenie(static_cast<uint16_t>(roza), linia, dopelnienie);
+  PiszOrzeczenie(k, static_cast<uint16_t>(roza), linia, dopelnienie);
   EXPECT_EQ(Utf8(linia), "nie zapomniała ");
 }
 
 TEST_F(Frazy, OrzeczenieJestemTakesAPredicativeAdjectiveBeforeTheAdverbial) {
   // clang-format off
-  SkryptLosowania skrypt({{3, 1}, {3, 1}, {P, cicho}, {V, kJestem}, {N, dom},
+  SkryptLosowania skrypt(k, {{3, 1}, {3, 1}, {P, cicho}, {V, kJestem}, {N, dom},
                           {A, czarny}, {8, 1}, {3, 1}});
   // clang-format on
   std::string linia = "x ", dopelnienie;
-  PiszOrzeczenie(static_cast<uint16_t>(roza), linia, dopelnienie);
+  PiszOrzeczenie(k, static_cast<uint16_t>(roza), linia, dopelnienie);
   EXPECT_EQ(Utf8(linia), "x jest czarna cicho ");
 }
 

@@ -64,6 +64,7 @@ TEST(Rymy, PairsRhymeBySoundFromTheStressedVowel) {
       {"mąż", "wciąż", true},
       {"łóżkiem", "uszkiem", true},
       {"wódka", "krótka", true},
+      {"krew", "blef", true},
       // a softening i is the soft consonant
       {"Maria", "aria", true},
       {"kwiaty", "baty", true},
@@ -81,6 +82,7 @@ TEST(Rymy, PairsRhymeBySoundFromTheStressedVowel) {
       {"łóżkiem", "uszko", false},
       {"kolano", "no", false},
       {"wieś", "wiesz", false},
+      {"stół", "stu", false},
       {"brzeg", "brzęk", false},
       {"koty", "kotu", false},
       {"ziemia", "ziemi", false},

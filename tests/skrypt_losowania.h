@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Random sources for composer tests, put in place of the generator for the
-// lifetime of the object. SkryptLosowania plays a list of draws: each draw
+// Random sources for composer tests, put in place of a composer's generator
+// for the lifetime of the object. SkryptLosowania plays a list of draws: each draw
 // must come with the bound that the test expects and returns the scripted
 // number; a wrong bound or a draw past the end throws (so no loop of the
 // composer runs on), and leaving scope with draws unused fails the test.
@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "composer/losowanie.h"
+#include "composer/kompozytor.h"
 #include "grammar/slownik.h"
 #include "text/kodowanie.h"
 
@@ -34,15 +34,13 @@ struct TLos {
 
 class SkryptLosowania {
  public:
-  SkryptLosowania(std::vector<TLos> losy = {}) : losy_(std::move(losy)) {
-    aktywny_ = this;
-    PodstawZrodloLosowe(&Zrodlo);
+  explicit SkryptLosowania(TKompozytor& k, std::vector<TLos> losy = {}) : k_(k), losy_(std::move(losy)) {
+    k_.Losowanie.PodstawZrodlo(&Zrodlo, this);
   }
   SkryptLosowania(const SkryptLosowania&) = delete;
   SkryptLosowania& operator=(const SkryptLosowania&) = delete;
   ~SkryptLosowania() {
-    PodstawZrodloLosowe(nullptr);
-    aktywny_ = nullptr;
+    k_.Losowanie.PodstawZrodlo(nullptr);
     if (!zerwany_ && nastepny_ != losy_.size())
       ADD_FAILURE() << "only " << nastepny_ << " of " << losy_.size() << " scripted draws were used";
   }
@@ -54,8 +52,8 @@ class SkryptLosowania {
   bool Wyczerpany() const { return nastepny_ == losy_.size(); }
 
  private:
-  static uint32_t Zrodlo(uint32_t n) {
-    SkryptLosowania& s = *aktywny_;
+  static uint32_t Zrodlo(void* dane, uint32_t n) {
+    SkryptLosowania& s = *static_cast<SkryptLosowania*>(dane);
     if (s.nastepny_ >= s.losy_.size())
       s.Zerwij("draw " + std::to_string(s.nastepny_) + " (bound " + std::to_string(n) +
                ") is past the end of the script");
@@ -73,7 +71,7 @@ class SkryptLosowania {
     throw std::logic_error(powod);
   }
 
-  static inline SkryptLosowania* aktywny_ = nullptr;
+  TKompozytor& k_;
   std::vector<TLos> losy_;
   std::size_t nastepny_ = 0;
   bool zerwany_ = false;
@@ -81,30 +79,26 @@ class SkryptLosowania {
 
 class LicznikLosowan {
  public:
-  LicznikLosowan(uint32_t ziarno, uint64_t limit) : generator_(ziarno), limit_(limit) {
-    aktywny_ = this;
-    PodstawZrodloLosowe(&Zrodlo);
+  LicznikLosowan(TKompozytor& k, uint32_t ziarno, uint64_t limit) : k_(k), generator_(ziarno), limit_(limit) {
+    k_.Losowanie.PodstawZrodlo(&Zrodlo, this);
   }
   LicznikLosowan(const LicznikLosowan&) = delete;
   LicznikLosowan& operator=(const LicznikLosowan&) = delete;
-  ~LicznikLosowan() {
-    PodstawZrodloLosowe(nullptr);
-    aktywny_ = nullptr;
-  }
+  ~LicznikLosowan() { k_.Losowanie.PodstawZrodlo(nullptr); }
 
   // Starts a new count, e.g. before each verse line.
   void Zeruj() { losowania_ = 0; }
   uint64_t Losowania() const { return losowania_; }
 
  private:
-  static uint32_t Zrodlo(uint32_t n) {
-    LicznikLosowan& l = *aktywny_;
+  static uint32_t Zrodlo(void* dane, uint32_t n) {
+    LicznikLosowan& l = *static_cast<LicznikLosowan*>(dane);
     if (++l.losowania_ > l.limit_)
       throw std::runtime_error("more than " + std::to_string(l.limit_) + " draws: a loop that does not end");
     return static_cast<uint32_t>((static_cast<uint64_t>(l.generator_()) * n) >> 32);
   }
 
-  static inline LicznikLosowan* aktywny_ = nullptr;
+  TKompozytor& k_;
   std::mt19937 generator_;
   uint64_t limit_;
   uint64_t losowania_ = 0;

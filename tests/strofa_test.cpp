@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "composer/losowanie.h"
+#include "composer/kompozytor.h"
 #include "composer/podzial.h"
 #include "composer/rymy.h"
 #include "composer/wers.h"
@@ -35,27 +35,18 @@ std::string_view OstatnieSlowo(std::string_view linia) {
 
 class Strofa : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Przeniesienie.clear();
-    ZapomnijWersy();
-  }
-  void TearDown() override {
-    Przeniesienie.clear();
-    ZerujSlownik();
-  }
+  void TearDown() override { ZerujSlownik(); }
 };
 
 TEST_F(Strofa, TheFreeFormIsThePlainStanzaDrawForDraw) {
   WczytajSlownik(STROFIK_DANE "/../../default.slk");
   std::array<std::string, 4> wersy, oczekiwane;
   for (uint32_t ziarno = 1; ziarno <= 50; ++ziarno) {
-    ZasiejLosowanie(ziarno);
-    for (int i = 0; i < 4; ++i) PiszWers(i < 3 ? 1 : 0, oczekiwane[i]);
-    const uint32_t nastepna = LosowaPonizej(1u << 31);
-    ZasiejLosowanie(ziarno);
-    EXPECT_TRUE(PiszStrofe(TForma{}, wersy));
+    TKompozytor wers(TLosowanie{ziarno}), strofa(TLosowanie{ziarno});
+    for (int i = 0; i < 4; ++i) PiszWers(wers, i < 3 ? 1 : 0, oczekiwane[i]);
+    EXPECT_TRUE(PiszStrofe(strofa, TForma{}, wersy));
     EXPECT_EQ(wersy, oczekiwane) << ziarno;
-    EXPECT_EQ(LosowaPonizej(1u << 31), nastepna) << ziarno;
+    EXPECT_EQ(strofa.LosowaPonizej(1u << 31), wers.LosowaPonizej(1u << 31)) << ziarno;
   }
 }
 
@@ -80,12 +71,13 @@ TEST_F(Strofa, EachFormIsMetOverManySeeds) {
   };
   std::array<std::string, 4> wersy;
   for (const auto& p : przypadki) {
+    TKompozytor k;
     for (uint32_t ziarno = 1; ziarno <= 100; ++ziarno) {
-      ZasiejLosowanie(ziarno);
-      const bool spelnia = PiszStrofe(p.forma, wersy);
+      k.Losowanie.Zasiej(ziarno);
+      const bool spelnia = PiszStrofe(k, p.forma, wersy);
       const std::string strofa = Tekst(wersy);
       EXPECT_TRUE(spelnia) << strofa;
-      EXPECT_TRUE(Przeniesienie.empty()) << strofa;
+      EXPECT_TRUE(k.Przeniesienie.empty()) << strofa;
       for (const std::string& w : wersy) {
         const std::size_t sylaby = LiczSylaby(w);
         if (p.forma.SylabyDo != 0) {
@@ -117,15 +109,15 @@ TEST_F(Strofa, TheCapEndsTheSearchOnOddDictionaries) {
   int niespelnione = 0;
   for (const auto& s : slowniki) {
     WczytajTekstSlownika(Utf8NaCp1250(s.tekst));
-    ZapomnijWersy();
+    TKompozytor k;
     for (const TForma& forma : formy) {
       for (uint32_t ziarno = 1; ziarno <= 3; ++ziarno) {
         // Far more draws than four lines at the cap need means a search that does not end.
-        LicznikLosowan licznik(ziarno, 4ull * ProbyNaWers * 200);
+        LicznikLosowan licznik(k, ziarno, 4ull * kProbyNaWers * 200);
         bool spelnia = true;
-        ASSERT_NO_THROW(spelnia = PiszStrofe(forma, wersy)) << s.nazwa;
+        ASSERT_NO_THROW(spelnia = PiszStrofe(k, forma, wersy)) << s.nazwa;
         niespelnione += !spelnia;
-        EXPECT_TRUE(Przeniesienie.empty()) << s.nazwa;
+        EXPECT_TRUE(k.Przeniesienie.empty()) << s.nazwa;
         for (const std::string& w : wersy) EXPECT_FALSE(w.empty()) << s.nazwa;
       }
     }
@@ -133,36 +125,45 @@ TEST_F(Strofa, TheCapEndsTheSearchOnOddDictionaries) {
   EXPECT_GT(niespelnione, 0);  // thirty syllables are out of reach of these words
 }
 
-// Rhymed lines wait for later stanzas of their form; a new form or
-// ZapomnijWersy starts afresh, as if nothing had been written before.
-TEST_F(Strofa, WaitingLinesStayWithTheirFormAndDictionary) {
-  const std::string kDomyslny = STROFIK_DANE "/../../default.slk";
-  const std::string kMaly = Utf8NaCp1250("[Rzeczowniki]\nkot 3 1 0 7\npłot 3 1 1 7\nlas 3 1 1 3\n");
-  const auto Pisz = [](uint32_t ziarno, TSchemat schemat, int strofy) {
-    ZasiejLosowanie(ziarno);
+// Rhymed lines wait for later stanzas of their form; a stanza of another
+// form drops them, and the composer goes on as a fresh one would.
+TEST_F(Strofa, WaitingLinesStayWithTheirForm) {
+  const auto Pisz = [](TKompozytor& k, uint32_t ziarno, TSchemat schemat, int strofy) {
+    k.Losowanie.Zasiej(ziarno);
     std::array<std::string, 4> wersy;
     std::string wynik;
     for (int i = 0; i < strofy; ++i) {
-      PiszStrofe({schemat, 0, 0}, wersy);
+      PiszStrofe(k, {schemat, 0, 0}, wersy);
       wynik += Tekst(wersy);
     }
     return wynik;
   };
-  WczytajSlownik(kDomyslny);
-  ZapomnijWersy();
-  const std::string swiezo = Pisz(5, TSchemat::AABB, 5);
-  WczytajTekstSlownika(kMaly);
-  ZapomnijWersy();
-  const std::string swiezoMaly = Pisz(5, TSchemat::AABB, 5);
+  WczytajSlownik(STROFIK_DANE "/../../default.slk");
+  TKompozytor swiezy;
+  const std::string swiezo = Pisz(swiezy, 5, TSchemat::AABB, 5);
 
-  WczytajSlownik(kDomyslny);
-  Pisz(7, TSchemat::AABB, 20);
-  EXPECT_NE(Pisz(5, TSchemat::AABB, 5), swiezo);  // lines of the earlier stanzas were used
-  Pisz(7, TSchemat::ABAB, 20);
-  EXPECT_EQ(Pisz(5, TSchemat::AABB, 5), swiezo);
-  WczytajTekstSlownika(kMaly);
-  ZapomnijWersy();
-  EXPECT_EQ(Pisz(5, TSchemat::AABB, 5), swiezoMaly);
+  TKompozytor k;
+  Pisz(k, 7, TSchemat::AABB, 20);
+  EXPECT_GT(k.Zapas.Ile(), 0u);
+  EXPECT_NE(Pisz(k, 5, TSchemat::AABB, 5), swiezo);  // lines of the earlier stanzas were used
+  Pisz(k, 7, TSchemat::ABAB, 20);
+  EXPECT_EQ(Pisz(k, 5, TSchemat::AABB, 5), swiezo);
+}
+
+// The composer only reads the lexicon: after stanzas in every kind of form
+// every entry is as the load left it, byte for byte.
+TEST_F(Strofa, TheLexiconIsOnlyRead) {
+  WczytajSlownik(STROFIK_DANE "/../../default.slk");
+  const auto Bajty = [](const auto& magazyn) {
+    return std::string(reinterpret_cast<const char*>(magazyn.data()), magazyn.size() * sizeof magazyn[0]);
+  };
+  const std::string czasowniki = Bajty(Czasowniki), rzeczowniki = Bajty(Rzeczowniki);
+  TKompozytor k;
+  std::array<std::string, 4> wersy;
+  for (const TForma& forma : {TForma{}, TForma{TSchemat::ABAB, 0, 0}, TForma{TSchemat::AABB, 8, 8}})
+    for (int i = 0; i < 30; ++i) PiszStrofe(k, forma, wersy);
+  EXPECT_TRUE(Bajty(Czasowniki) == czasowniki);
+  EXPECT_TRUE(Bajty(Rzeczowniki) == rzeczowniki);
 }
 
 TEST_F(Strofa, CarefulSplitsMoveOnButDrawTheSame) {
@@ -170,16 +171,12 @@ TEST_F(Strofa, CarefulSplitsMoveOnButDrawTheSame) {
   std::string zwykly, staranny;
   int przesuniete = 0;
   for (uint32_t ziarno = 1; ziarno <= 2000; ++ziarno) {
-    ZasiejLosowanie(ziarno);
-    PiszWers(1, zwykly);
-    const std::string zwyklaReszta = Przeniesienie;
-    Przeniesienie.clear();
-    const uint32_t nastepna = LosowaPonizej(1u << 31);
-    ZasiejLosowanie(ziarno);
-    PiszWers(1 | DzielStarannie, staranny);
-    const std::string reszta = Przeniesienie;
-    Przeniesienie.clear();
-    ASSERT_EQ(LosowaPonizej(1u << 31), nastepna) << ziarno;
+    TKompozytor z(TLosowanie{ziarno}), s(TLosowanie{ziarno});
+    PiszWers(z, 1, zwykly);
+    PiszWers(s, 1 | DzielStarannie, staranny);
+    const std::string& zwyklaReszta = z.Przeniesienie;
+    const std::string& reszta = s.Przeniesienie;
+    ASSERT_EQ(s.LosowaPonizej(1u << 31), z.LosowaPonizej(1u << 31)) << ziarno;
     const auto Calosc = [](const std::string& a, const std::string& b) {
       return WielkieLitery(b.empty() ? a : a + " " + b);
     };
@@ -226,6 +223,39 @@ TEST(Podzial, NoSplitAfterAnyPrepositionOfTheTable) {
         EXPECT_TRUE(MoznaDzielicPrzy(linia, linia.find(' '))) << Utf8(linia);
       }
     }
+  }
+}
+
+// Each rule of the form check alone: rhymes within a rhyme, two different
+// rhymes, no last word twice, the syllable range.
+TEST(Forma, TheCheckHoldsEveryRule) {
+  const TForma abab{TSchemat::ABAB, 0, 0}, aabb{TSchemat::AABB, 0, 0}, abba{TSchemat::ABBA, 0, 0};
+  struct {
+    const char* opis;
+    TForma forma;
+    std::array<const char*, 4> wersy;
+    bool spelnia;
+  } const przypadki[] = {
+      {"ABAB", abab, {"Idzie kot", "Cicha noc", "Stoi płot", "Mały koc"}, true},
+      {"ABAB, both rhymes alike", abab, {"Idzie kot", "Stoi płot", "Długi lot", "Ciężki młot"}, false},
+      {"ABAB, lines 1 and 3 apart", abab, {"Idzie kot", "Cicha noc", "Stoi dom", "Mały koc"}, false},
+      {"ABAB, one last word twice", abab, {"Idzie kot", "Cicha noc", "Biały kot", "Mały koc"}, false},
+      {"ABAB, a last word twice in either case", abab, {"Idzie kot", "Cicha noc", "Stoi płot", "Mały NOC!"}, false},
+      {"ABAB as AABB", abab, {"Idzie kot", "Stoi płot", "Cicha noc", "Mały koc"}, false},
+      {"AABB", aabb, {"Idzie kot", "Stoi płot", "Cicha noc", "Mały koc"}, true},
+      {"AABB, both rhymes alike", aabb, {"Idzie kot", "Stoi płot", "Długi lot", "Ciężki młot"}, false},
+      {"ABBA", abba, {"Idzie kot", "Cicha noc", "Mały koc", "Stoi płot"}, true},
+      {"ABBA, a line with no vowel", abba, {"Idzie kot", "Cicha noc", "Mały koc", "Brr"}, false},
+      {"free, any syllables", {}, {"Idzie kot", "Idzie kot", "", "Brr"}, true},
+      {"two syllables", {TSchemat::Brak, 2, 2}, {"Ma kot", "Ta noc", "Ten płot", "Ten koc"}, true},
+      {"two syllables, one line of three", {TSchemat::Brak, 2, 2}, {"Ma kot", "Ta noc", "Stoi płot", "Ten koc"}, false},
+      {"two to three syllables", {TSchemat::ABAB, 2, 3}, {"Ma kot", "Cicha noc", "Stoi płot", "Ten koc"}, true},
+      {"two to three syllables, one of one", {TSchemat::ABAB, 2, 3}, {"Ma kot", "Noc", "Stoi płot", "Ten koc"}, false},
+  };
+  for (const auto& p : przypadki) {
+    std::array<std::string, 4> wersy;
+    for (int i = 0; i < 4; ++i) wersy[i] = Utf8NaCp1250(p.wersy[i]);
+    EXPECT_EQ(SpelniaForme(p.forma, wersy), p.spelnia) << p.opis;
   }
 }
 

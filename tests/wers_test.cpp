@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "composer/losowanie.h"
+#include "composer/kompozytor.h"
 #include "grammar/slownik.h"
 #include "tests/skrypt_losowania.h"
 #include "text/kodowanie.h"
@@ -22,7 +22,6 @@ std::string Utf8(std::string_view cp1250) { return Cp1250NaUtf8(cp1250); }
 class Wers : public ::testing::Test {
  protected:
   void SetUp() override {
-    Przeniesienie.clear();
     ZerujSlownik();
     kot = DopiszRzeczownik("kot", 3, 1, 0, 7);
     dom = DopiszRzeczownik("dom", 3, 1, 1, 3);
@@ -32,10 +31,7 @@ class Wers : public ::testing::Test {
     cicho = DopiszPrzyslowek("cicho");
     Odswiez();
   }
-  void TearDown() override {
-    Przeniesienie.clear();
-    ZerujSlownik();
-  }
+  void TearDown() override { ZerujSlownik(); }
   void Odswiez() {
     N = IleRzeczownikow;
     V = IleCzasownikow;
@@ -44,12 +40,13 @@ class Wers : public ::testing::Test {
   }
   std::string Wiersz(uint8_t flagi) {
     std::string linia = "stale";
-    PiszWers(flagi, linia);
+    PiszWers(k, flagi, linia);
     return Utf8(linia);
   }
 
   uint32_t kot, dom, roza, czytam, czarny, cicho;
   uint32_t N, V, A, P;
+  TKompozytor k;
 };
 
 // Each pattern at both ends of its range of r. After the pattern come no
@@ -103,21 +100,20 @@ TEST_F(Wers, TenPatterns) {
   for (const auto& p : przypadki) {
     for (const uint32_t r : {p.odR, p.doR}) {
       SCOPED_TRACE(std::string(p.wzor) + " r " + std::to_string(r));
-      Czasowniki[kRoboczy].Rekcja = 0;
       std::vector<TLos> losy = {{100, r - 1}};
       losy.insert(losy.end(), p.losy.begin(), p.losy.end());
-      SkryptLosowania skrypt(losy);
+      SkryptLosowania skrypt(k, losy);
       EXPECT_EQ(Wiersz(1), p.linia);
-      EXPECT_EQ(Przeniesienie, "");
+      EXPECT_EQ(k.Przeniesienie, "");
     }
   }
 }
 
-TEST_F(Wers, NieMaSetsTheCaseOfTheWorkingVerb) {
+TEST_F(Wers, NieMaTakesTheGenitiveWhateverTheWorkingVerbHolds) {
   Czasowniki[kRoboczy].Rekcja = 6;
-  SkryptLosowania skrypt({{100, 97}, {N, dom}, {8, 0}, {15, 0}, {20, 3}});
+  SkryptLosowania skrypt(k, {{100, 97}, {N, dom}, {8, 0}, {15, 0}, {20, 3}});
   EXPECT_EQ(Wiersz(1), "Nie ma domu");
-  EXPECT_EQ(Czasowniki[kRoboczy].Rekcja, 2);
+  EXPECT_EQ(Czasowniki[kRoboczy].Rekcja, 6);
 }
 
 TEST_F(Wers, NieMaTakesThePronounFormWithoutAPreposition) {
@@ -127,7 +123,7 @@ TEST_F(Wers, NieMaTakesThePronounFormWithoutAPreposition) {
   } przypadki[] = {{kOn, "Nie ma jego"}, {kOni, "Nie ma ich"}, {kJa, "Nie ma mnie"}};
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.linia);
-    SkryptLosowania skrypt({{100, 97}, {N, p.rzeczownik}, {8, 0}, {15, 0}, {20, 3}});
+    SkryptLosowania skrypt(k, {{100, 97}, {N, p.rzeczownik}, {8, 0}, {15, 0}, {20, 3}});
     EXPECT_EQ(Wiersz(1), p.linia);
   }
 }
@@ -155,7 +151,7 @@ TEST_F(Wers, EmptySubjectsLeaveNoSpace) {
   // clang-format on
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
-    SkryptLosowania skrypt(p.losy);
+    SkryptLosowania skrypt(k, p.losy);
     EXPECT_EQ(Wiersz(1), p.linia);
   }
 }
@@ -178,7 +174,7 @@ TEST_F(Wers, GenitiveAttributeWithFewDictionaryNouns) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.j);
     // clang-format off
-    SkryptLosowania skrypt({{100, 49}, {15, 1}, {N, kot}, {N, p.j},
+    SkryptLosowania skrypt(k, {{100, 49}, {15, 1}, {N, kot}, {N, p.j},
                             {3, 0}, {V, czytam}, {N, kOn}, {3, 0}, {15, 0}, {20, 3}});
     // clang-format on
     EXPECT_EQ(Wiersz(1), p.linia);
@@ -192,7 +188,7 @@ TEST_F(Wers, GenitiveAttributeWithTwoDictionaryNounsSkipsTheSubjectAndBuiltIns) 
   czytam = DopiszCzasownik("czytam", 0, 0, 4);
   Odswiez();
   // clang-format off
-  SkryptLosowania skrypt({{100, 49}, {15, 1}, {N, kot}, {N, kot}, {N, kJa}, {N, dom},
+  SkryptLosowania skrypt(k, {{100, 49}, {15, 1}, {N, kot}, {N, kot}, {N, kJa}, {N, dom},
                           {3, 0}, {V, czytam}, {N, kOn}, {3, 0}, {15, 0}, {20, 3}});
   // clang-format on
   EXPECT_EQ(Wiersz(1), "Kot domu czyta");
@@ -219,7 +215,7 @@ TEST_F(Wers, GenitiveAttributeOnlyAfterThirdPersonSubjects) {
     SCOPED_TRACE(p.opis);
     std::vector<TLos> losy = p.losy;
     losy.insert(losy.end(), poPodmiocie.begin(), poPodmiocie.end());
-    SkryptLosowania skrypt(losy);
+    SkryptLosowania skrypt(k, losy);
     EXPECT_EQ(Wiersz(1), p.linia);
   }
 }
@@ -246,7 +242,7 @@ TEST_F(Wers, OpeningsQuestionsAndClosingMarks) {
     SCOPED_TRACE(p.opis);
     std::vector<TLos> losy = toKot;
     losy.insert(losy.end(), p.losy.begin(), p.losy.end());
-    SkryptLosowania skrypt(losy);
+    SkryptLosowania skrypt(k, losy);
     EXPECT_EQ(Wiersz(1), p.linia);
   }
 }
@@ -255,7 +251,7 @@ TEST_F(Wers, EmptyOpeningStoresStillDrawTheirPhrase) {
   ASSERT_EQ(IleRetorycznych, 0);
   ASSERT_EQ(IleInnych, 0);
   // clang-format off
-  SkryptLosowania skrypt({{100, 94}, {15, 1}, {N, kot}, {15, 14}, {0, 0}, {20, 0},
+  SkryptLosowania skrypt(k, {{100, 94}, {15, 1}, {N, kot}, {15, 14}, {0, 0}, {20, 0},
                           {100, 94}, {15, 1}, {N, kot}, {15, 13}, {0, 0}, {20, 1}});
   // clang-format on
   EXPECT_EQ(Wiersz(1), "To kot!");
@@ -265,7 +261,7 @@ TEST_F(Wers, EmptyOpeningStoresStillDrawTheirPhrase) {
 TEST_F(Wers, ALineThatEndsInAQuestionMarkGetsNoClosingMark) {
   const uint32_t kto = DopiszRzeczownik("kto?", 3, 1, 0, 3);
   Odswiez();
-  SkryptLosowania skrypt({{100, 94}, {15, 1}, {N, kto}, {15, 0}});
+  SkryptLosowania skrypt(k, {{100, 94}, {15, 1}, {N, kto}, {15, 0}});
   EXPECT_EQ(Wiersz(1), "To kto?");
 }
 
@@ -275,7 +271,7 @@ TEST_F(Wers, CapitalOfAPolishLetterAndLeadingSpacesRemoved) {
   DopiszInne("żal");
   Odswiez();
   // clang-format off
-  SkryptLosowania skrypt({
+  SkryptLosowania skrypt(k, {
       {100, 98}, {V, czytam}, {15, 0}, {20, 3},  // a plain first letter
       // H: "on" with an adjective that has no form writes nothing, then a
       // space; that space is stripped before the capital.
@@ -297,7 +293,7 @@ TEST_F(Wers, EveryLeadingSpaceIsRemovedBeforeTheCapital) {
   DopiszInne("");
   Odswiez();
   // clang-format off
-  SkryptLosowania skrypt({{100, 90}, {3, 0}, {15, 0}, {5, 0}, {A, bezFormy}, {3, 1}, {15, 1},
+  SkryptLosowania skrypt(k, {{100, 90}, {3, 0}, {15, 0}, {5, 0}, {A, bezFormy}, {3, 1}, {15, 1},
                           {N, sniegi}, {4, 0}, {15, 13}, {1, 0}, {20, 3}});
   // clang-format on
   EXPECT_EQ(Wiersz(1), "Jak śnieg");
@@ -309,7 +305,7 @@ TEST_F(Wers, OddEntriesMayGiveAnEmptyLine) {
   const uint32_t pusty = DopiszCzasownik(" ", 0, 0, 0);
   Odswiez();
   // clang-format off
-  SkryptLosowania skrypt({{100, 99}, {V, pusty}, {15, 0}, {20, 3},
+  SkryptLosowania skrypt(k, {{100, 99}, {V, pusty}, {15, 0}, {20, 3},
                           {100, 99}, {V, pusty}, {15, 0}, {20, 0}});
   // clang-format on
   EXPECT_EQ(Wiersz(1), "");
@@ -318,7 +314,7 @@ TEST_F(Wers, OddEntriesMayGiveAnEmptyLine) {
 
 TEST_F(Wers, BuiltInWordsOnlyVerbLine) {
   ZerujSlownik();
-  SkryptLosowania skrypt({{100, 99}, {2, 0}, {2, 0}, {2, 1}, {15, 0}, {20, 5}});
+  SkryptLosowania skrypt(k, {{100, 99}, {2, 0}, {2, 0}, {2, 1}, {15, 0}, {20, 5}});
   EXPECT_EQ(Wiersz(1), "Jestem");
 }
 
@@ -376,11 +372,11 @@ TEST_F(Wers, SplitAroundThirtySixCharacters) {
   };
   for (const auto& p : kPrzypadki) {
     SCOPED_TRACE(p.opis);
-    SkryptLosowania skrypt(p.losy);
+    SkryptLosowania skrypt(k, p.losy);
     for (const Wywolanie& w : p.wywolania) {
       EXPECT_EQ(Wiersz(w.flagi), w.wers);
       if (w.przeniesienie) {
-        EXPECT_EQ(Przeniesienie, *w.przeniesienie);
+        EXPECT_EQ(k.Przeniesienie, *w.przeniesienie);
       }
     }
   }
@@ -413,13 +409,13 @@ TEST_F(Wers, SplitLooksForTheFirstSpaceFromTheMiddleOn) {
     const uint32_t n = DopiszRzeczownik(p.slowo, 3, 1, 1, 3);
     std::vector<TLos> losy = LiniaTo(IleRzeczownikow, n, p.m);
     losy.push_back({4, 0});
-    SkryptLosowania skrypt(losy);
+    SkryptLosowania skrypt(k, losy);
     std::string linia;
-    PiszWers(1, linia);
+    PiszWers(k, 1, linia);
     EXPECT_EQ(linia.size() + (p.druga.empty() ? 0 : 1 + p.druga.size()), p.m == 1 ? 36u : 37u);
     EXPECT_EQ(linia, p.pierwsza);
-    EXPECT_EQ(Przeniesienie, p.druga);
-    Przeniesienie.clear();
+    EXPECT_EQ(k.Przeniesienie, p.druga);
+    k.Przeniesienie.clear();
   }
 }
 
@@ -434,10 +430,10 @@ TEST_F(Wers, OnlyBitZeroOfTheFlagsAllowsASplit) {
     SCOPED_TRACE(int(p.flagi));
     std::vector<TLos> losy = LiniaTo(N, dlugi, 1);
     if (p.dzieli) losy.push_back({4, 0});
-    SkryptLosowania skrypt(losy);
+    SkryptLosowania skrypt(k, losy);
     EXPECT_EQ(Wiersz(p.flagi), p.dzieli ? "To aaaaaaaaaaaaaa" : "To aaaaaaaaaaaaaa bbbbbbbbbbbbbbbbb!");
-    EXPECT_EQ(Przeniesienie, p.dzieli ? "Bbbbbbbbbbbbbbbbb!" : "");
-    Przeniesienie.clear();
+    EXPECT_EQ(k.Przeniesienie, p.dzieli ? "Bbbbbbbbbbbbbbbbb!" : "");
+    k.Przeniesienie.clear();
   }
 }
 
@@ -460,15 +456,15 @@ TEST_F(Wers, SplitOddsByLength) {
     std::vector<TLos> losy = {{100, 90}, {3, 0}, {15, 1}, {n, x}, {3, 1}, {15, 1}, {n, y},
                               {4, 0},    {15, 13}, {1, 0}, {20, 3}, {p.n, p.n == 1 ? 0u : 1u}};
     // clang-format on
-    SkryptLosowania skrypt(losy);
+    SkryptLosowania skrypt(k, losy);
     std::string linia;
-    PiszWers(1, linia);
+    PiszWers(k, 1, linia);
     if (p.n > 1) {
       EXPECT_EQ(linia.size(), p.dlugosc);
-      EXPECT_EQ(Przeniesienie, "");
+      EXPECT_EQ(k.Przeniesienie, "");
     } else {
-      EXPECT_EQ(linia.size() + 1 + Przeniesienie.size(), p.dlugosc);
-      Przeniesienie.clear();
+      EXPECT_EQ(linia.size() + 1 + k.Przeniesienie.size(), p.dlugosc);
+      k.Przeniesienie.clear();
     }
   }
 }
@@ -481,11 +477,11 @@ TEST_F(Wers, EightyCharactersAlwaysSplitAndTheKeptHalfGetsItsCapital) {
   const uint32_t swietlisty = DopiszPrzymiotnik("świetlisty", 12);
   Odswiez();
   // clang-format off
-  SkryptLosowania skrypt({{100, 90}, {3, 0}, {15, 1}, {N, x}, {3, 0}, {15, 1}, {N, y},
+  SkryptLosowania skrypt(k, {{100, 90}, {3, 0}, {15, 1}, {N, x}, {3, 0}, {15, 1}, {N, y},
                           {4, 1}, {A, swietlisty}, {8, 1}, {15, 0}, {20, 3}, {1, 0}});
   // clang-format on
   EXPECT_EQ(Wiersz(1), "X" + std::string(30, 'x') + " niczym");
-  EXPECT_EQ(Utf8(Przeniesienie), "Świetlisty " + std::string(30, 'y'));
+  EXPECT_EQ(Utf8(k.Przeniesienie), "Świetlisty " + std::string(30, 'y'));
   EXPECT_EQ(Wiersz(0), "Świetlisty " + std::string(30, 'y'));
 }
 
@@ -493,7 +489,7 @@ TEST_F(Wers, TheQuestionBelongsToTheWholeLineBeforeTheSplit) {
   DopiszRetoryczne("czyż");
   const uint32_t dlugi = DopiszRzeczownik("aaaaaaaaaaaaaa bbbbbbbbbbbbbbbbb", 3, 1, 1, 3);
   Odswiez();
-  SkryptLosowania skrypt({{100, 94}, {15, 1}, {N, dlugi}, {15, 14}, {1, 0}, {3, 0}});
+  SkryptLosowania skrypt(k, {{100, 94}, {15, 1}, {N, dlugi}, {15, 14}, {1, 0}, {3, 0}});
   EXPECT_EQ(Wiersz(1), "Czyż to aaaaaaaaaaaaaa");
   EXPECT_EQ(Wiersz(1), "Bbbbbbbbbbbbbbbbb?");
 }
@@ -509,12 +505,12 @@ TEST_F(Wers, AStanzaSplitOnItsThirdLineEndsWithTheKeptHalf) {
   const std::vector<TLos> dluga = LiniaTo(N, dlugi, 1);
   losy.insert(losy.end(), dluga.begin(), dluga.end());
   losy.push_back({4, 0});
-  SkryptLosowania skrypt(losy);
+  SkryptLosowania skrypt(k, losy);
   EXPECT_EQ(Wiersz(1), "To kot");
   EXPECT_EQ(Wiersz(1), "To kot");
   EXPECT_EQ(Wiersz(1), "To aaaaaaaaaaaaaa");
   EXPECT_EQ(Wiersz(0), "Bbbbbbbbbbbbbbbbb!");
-  EXPECT_EQ(Przeniesienie, "");
+  EXPECT_EQ(k.Przeniesienie, "");
 }
 
 // --- properties over seeds and small dictionaries --------------------------
@@ -583,17 +579,17 @@ TEST(WersWlasnosci, StanzasOverSeedsAndSmallDictionaries) {
   for (const TSlownikProby& slownik : slowniki) {
     for (uint32_t ziarno = 1; ziarno <= 300; ++ziarno) {
       SCOPED_TRACE(std::string(slownik.Nazwa) + ", seed " + std::to_string(ziarno));
-      Przeniesienie.clear();
       ZerujSlownik();
       std::mt19937 budowa(ziarno);
       slownik.Zbuduj(budowa);
-      LicznikLosowan licznik(ziarno, 100000);
+      TKompozytor k;
+      LicznikLosowan licznik(k, ziarno, 100000);
       for (int strofa = 0; strofa < 5; ++strofa) {
         for (int i = 0; i < 4; ++i) {
-          const bool zPrzeniesienia = !Przeniesienie.empty();
+          const bool zPrzeniesienia = !k.Przeniesienie.empty();
           std::string linia;
           licznik.Zeruj();
-          PiszWers(i < 3 ? 1 : 0, linia);
+          PiszWers(k, i < 3 ? 1 : 0, linia);
           ASSERT_FALSE(linia.empty());
           const auto pierwszy = static_cast<uint8_t>(linia[0]);
           if (!(slownik.PodwojneOdstepy && zPrzeniesienia)) {
@@ -604,7 +600,7 @@ TEST(WersWlasnosci, StanzasOverSeedsAndSmallDictionaries) {
             EXPECT_NE(linia.back(), ' ') << Utf8(linia);
           }
         }
-        ASSERT_EQ(Przeniesienie, "");
+        ASSERT_EQ(k.Przeniesienie, "");
       }
     }
   }
@@ -616,11 +612,10 @@ TEST(WersWlasnosci, ASeedFixesTheWholeOutput) {
   std::mt19937 budowa(7);
   Losowy(budowa);
   auto strofy = [](uint32_t ziarno) {
-    ZasiejLosowanie(ziarno);
-    Przeniesienie.clear();
+    TKompozytor k(TLosowanie{ziarno});
     std::string wszystko, linia;
     for (int i = 0; i < 400; ++i) {
-      PiszWers(i % 4 < 3 ? 1 : 0, linia);
+      PiszWers(k, i % 4 < 3 ? 1 : 0, linia);
       wszystko += linia;
       wszystko += '\n';
     }

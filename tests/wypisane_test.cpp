@@ -119,6 +119,25 @@ TEST_F(Wypisane, FaultyLinesAreSkippedAndLeaveBothStores) {
   EXPECT_EQ(DodajOdmiane("czasownik 0 z a b c d e f", sekcja), TDodanie::ZlaLiczba);
 }
 
+// What a load tells of the section: its header is known, a faulty line is
+// passed over with its reason, and its entries are counted with the others.
+TEST_F(Wypisane, ALoadTellsTheLinesItPassedOver) {
+  const TWynikWczytania wynik = WczytajTekstSlownika(
+      "[Odmiany]\n"
+      "rzeczownik 3 1 1 las lasu lasowi las lesie lasem\n"
+      "stół 3 1 1 3\n"
+      "rzeczownik 3 1 1 las lasu\n"
+      "czasownik x 0 mogę możesz może możemy możecie mogą\n");
+  EXPECT_EQ(wynik.Wpisy, 1u);
+  EXPECT_EQ(wynik.Pominiete[static_cast<std::size_t>(TPowodPominiecia::NieznanyNaglowek)], 0u);
+  EXPECT_EQ(wynik.Pominiete[static_cast<std::size_t>(TPowodPominiecia::BrakFormy)], 2u);
+  EXPECT_EQ(wynik.Pominiete[static_cast<std::size_t>(TPowodPominiecia::NieLiczba)], 1u);
+  ASSERT_EQ(wynik.Pominiecia.size(), 3u);
+  EXPECT_EQ(wynik.Pominiecia[0].Linia, 3u);
+  EXPECT_EQ(wynik.Pominiecia[1].Linia, 4u);
+  EXPECT_EQ(wynik.Pominiecia[2].Powod, TPowodPominiecia::NieLiczba);
+}
+
 TEST_F(Wypisane, AFullStoreTakesNoListedEntryAndKeepsTheFormsStore) {
   Rzeczowniki.resize(PojemnoscMagazynu);
   IleRzeczownikow = PojemnoscMagazynu;

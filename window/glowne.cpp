@@ -4,19 +4,24 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -25,15 +30,17 @@
 #include <cmath>
 #include <cstdint>
 #include <new>
+#include <utility>
 
 #include "composer/strofa.h"
-#include "composer/wers.h"
 #include "grammar/slownik.h"
 #include "shell/raport.h"
 #include "shell/start.h"
 #include "shell/teksty.h"
 #include "shell/wybor_slownika.h"
+#include "text/kodowanie.h"
 #include "window/okno_dane.h"
+#include "window/okno_druk.h"
 #include "window/okno_kartka.h"
 #include "window/okno_tekst.h"
 #include "window/okno_zapis.h"
@@ -57,12 +64,26 @@ struct TPrzycisk {
 static constexpr std::array<TPrzycisk, 4> kPrzyciski = {{
     // clang-format off
     {"PiszAkcja", "PiszBtn", "&Pisz strofę", "Pisz strofę wiersza", ":/strofik/pisz.xpm", "", 5, 8},
-    {"WyczyscAkcja", "WyczyscBtn", "&Wyczyść", "Wyszyść obszar pisania", ":/strofik/wyczysc.xpm", "", 5, 40},
+    {"WyczyscAkcja", "WyczyscBtn", "&Wyczyść", "Wyczyść obszar pisania", ":/strofik/wyczysc.xpm", "", 5, 40},
     {"SlownikAkcja", "SlownikBtn", "&Słownik", "Załaduj plik słownika", ":/strofik/slownik.xpm", "Ctrl+O", 5, 72},
     {"ZapiszAkcja", "ZapiszBtn", "&Zapisz", "Zapisz wyświetlany wiersz", ":/strofik/zapisz.xpm", "Ctrl+S", 5, 104},
     // clang-format on
 }};
 constexpr QSize kRozmiarPrzycisku(81, 25);
+
+// The commands without a button: the object name of the action, its caption
+// (with the menu's accelerator), hint and key (portable text).
+struct TPolecenie {
+  const char* akcja;
+  const char* napis;       // UTF-8
+  const char* podpowiedz;  // UTF-8
+  const char* skrot;
+};
+static constexpr std::array<TPolecenie, 2> kPoleceniaBezPrzycisku = {{
+    {"DrukujAkcja", "&Drukuj…", "Drukuj wiersz z kartki", "Ctrl+P"},
+    {"RaportAkcja", "&Informacje o słowniku", "Dopisz na kartce informacje o pliku słownika",
+     "Alt+I"},
+}};
 
 // The two choices of the stanza's form under the buttons: the list's object
 // name, its label's object name and caption with its accelerator, the hint
@@ -92,13 +113,45 @@ constexpr int kSzerokoscPanelu = 92;
 constexpr int kWysokoscInfo = 78;
 constexpr int kPunktyCzcionki = 8;
 constexpr int kPikseleCzcionkiInfo = 9;
-// The save dialog's filter that saves the poem in UTF-8 with LF line ends.
-const QString kFiltrUtf8 = QStringLiteral("tekst UTF-8 (*.txt)");
+// The save dialog's filters, in the dialog's order (the first one chosen at
+// first), each with the encoding it saves the poem in.
+struct TFiltrZapisu {
+  const char* napis;  // UTF-8
+  TKodowanieWiersza kodowanie;
+};
+static constexpr std::array<TFiltrZapisu, 3> kFiltryZapisu = {{
+    {"tekst UTF-8 (*.txt)", TKodowanieWiersza::Utf8},
+    {"tekst Windows-1250 (*.txt)", TKodowanieWiersza::Cp1250},
+    {"wszystkie pliki, tekst UTF-8 (*)", TKodowanieWiersza::Utf8},
+}};
+
+TKodowanieWiersza KodowanieFiltru(const QString& filtr) {
+  for (const TFiltrZapisu& f : kFiltryZapisu)
+    if (filtr == QString::fromUtf8(f.napis)) return f.kodowanie;
+  return kFiltryZapisu[0].kodowanie;
+}
+
+// The question before stanzas never saved are dropped, and its answers.
+constexpr char kPytanieOZamknieciu[] =
+    "Strofy na kartce nie zostały zapisane. Czy zapisać je przed zamknięciem okna?";
+constexpr char kPytanieOWyczyszczeniu[] =
+    "Strofy na kartce nie zostały zapisane. Czy zapisać je przed wyczyszczeniem kartki?";
+constexpr std::array<std::pair<QMessageBox::StandardButton, const char*>, 3> kOdpowiedzi = {{
+    {QMessageBox::Save, "&Zapisz"},
+    {QMessageBox::Discard, "&Odrzuć"},
+    {QMessageBox::Cancel, "Anuluj"},
+}};
+
+constexpr std::string_view kNieudanyDruk = "Nie udało się wydrukować wiersza."_cp;
+
+// The parts of the title, between them an en dash.
+constexpr char kOddzielTytulu[] = " \u2013 ";
 
 // "MS Sans Serif" where the system has it, otherwise its own sans-serif face.
+// Asked by name: listing every family would read each one's styles.
 QFont CzcionkaOkna() {
   const QString nazwa = QStringLiteral("MS Sans Serif");
-  QFont czcionka = QFontDatabase::families().contains(nazwa)
+  QFont czcionka = QFontDatabase::hasFamily(nazwa)
                        ? QFont(nazwa)
                        : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
   czcionka.setStyleHint(QFont::SansSerif);
@@ -113,6 +166,8 @@ QString DomyslnyDialog(QFileDialog& dialog) {
 
 void DomyslneOkno(QMessageBox& okno) { okno.exec(); }
 
+bool DomyslnyDialogDruku(QPrintDialog& dialog) { return dialog.exec() == QDialog::Accepted; }
+
 // The dictionary file that a drag brings: one local file named *.slk (in any
 // case), else an empty string.
 QString UpuszczonySlownik(const QMimeData* dane) {
@@ -123,11 +178,11 @@ QString UpuszczonySlownik(const QMimeData* dane) {
   return nazwa.endsWith(QStringLiteral(".slk"), Qt::CaseInsensitive) ? nazwa : QString();
 }
 
-// One stanza in `forma` as the sheet shows it: an empty line, then four
-// verse lines.
-std::vector<std::string> Strofa(const TForma& forma) {
+// One stanza of `kompozytor` in `forma` as the sheet shows it: an empty
+// line, then four verse lines.
+std::vector<std::string> Strofa(TKompozytor& kompozytor, const TForma& forma) {
   std::array<std::string, 4> wersy;
-  PiszStrofe(forma, wersy);
+  PiszStrofe(kompozytor, forma, wersy);
   std::vector<std::string> linie(1);
   linie.insert(linie.end(), wersy.begin(), wersy.end());
   return linie;
@@ -154,8 +209,12 @@ void Polecenie(TInterfejs& ui, F&& polecenie) {
 // keeps only when something names them. Outside any namespace, as Qt asks.
 static void WczytajObrazki() { Q_INIT_RESOURCE(zasoby); }
 
-TOknoGlowne::TOknoGlowne(QWidget* rodzic)
-    : QWidget(rodzic), PokazDialog(DomyslnyDialog), PokazOkno(DomyslneOkno) {
+TOknoGlowne::TOknoGlowne(TSesja& sesja, QWidget* rodzic)
+    : QWidget(rodzic),
+      PokazDialog(DomyslnyDialog),
+      PokazOkno(DomyslneOkno),
+      PokazDialogDruku(DomyslnyDialogDruku),
+      Sesja(sesja) {
   WczytajObrazki();
   UstawOkno();
   UtworzPanel();
@@ -171,7 +230,7 @@ TOknoGlowne::TOknoGlowne(QWidget* rodzic)
 
 void TOknoGlowne::UstawOkno() {
   setObjectName(QStringLiteral("OknoGlowne"));
-  setWindowTitle(ZCp1250(kTytul));
+  UstawTytul();
   setWindowIcon(QIcon(QStringLiteral(":/strofik/strofik.png")));
   resize(kRozmiarOkna);
   setBackgroundRole(QPalette::Button);
@@ -205,10 +264,20 @@ void TOknoGlowne::UtworzAkcje() {
   QIcon slownik = SlownikAkcja->icon();
   slownik.addFile(QStringLiteral(":/strofik/slownik_wyl.xpm"), QSize(), QIcon::Disabled);
   SlownikAkcja->setIcon(slownik);
-  // The report has no button: a double-click on InfoBox triggers it.
-  RaportAkcja = new QAction(this);
-  RaportAkcja->setObjectName(QStringLiteral("RaportAkcja"));
-  addAction(RaportAkcja);
+  // Printing and the report have no button; a double-click on InfoBox also
+  // triggers the report.
+  std::array<QAction*, kPoleceniaBezPrzycisku.size()> bezPrzycisku{};
+  for (std::size_t i = 0; i < kPoleceniaBezPrzycisku.size(); ++i) {
+    const TPolecenie& opis = kPoleceniaBezPrzycisku[i];
+    auto* akcja = new QAction(QString::fromUtf8(opis.napis), this);
+    akcja->setObjectName(QString::fromLatin1(opis.akcja));
+    akcja->setToolTip(QString::fromUtf8(opis.podpowiedz));
+    akcja->setShortcut(QKeySequence(QString::fromLatin1(opis.skrot), QKeySequence::PortableText));
+    addAction(akcja);
+    bezPrzycisku[i] = akcja;
+  }
+  DrukujAkcja = bezPrzycisku[0];
+  RaportAkcja = bezPrzycisku[1];
 }
 
 void TOknoGlowne::UtworzPrzyciski() {
@@ -279,7 +348,7 @@ void TOknoGlowne::UtworzInfoBox() {
   InfoBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   InfoBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   InfoBox->setToolTip(
-      QStringLiteral("Kliknij dwukrotnie aby wyświetlić informacje o pliku słownika"));
+      QStringLiteral("Kliknij dwukrotnie, aby wyświetlić informacje o pliku słownika (Alt+I)"));
   QPalette paleta = InfoBox->palette();
   paleta.setColor(QPalette::Base, paleta.color(QPalette::Button));
   InfoBox->setPalette(paleta);
@@ -313,12 +382,11 @@ QFileDialog& TOknoGlowne::DialogZapisu() {
   if (SaveDialog1 != nullptr) return *SaveDialog1;
   SaveDialog1 = new QFileDialog(this);
   SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
-  SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-  SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+  SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);  // it asks before replacing a file
   SaveDialog1->setDefaultSuffix(QStringLiteral("txt"));
-  SaveDialog1->setNameFilters({QStringLiteral("wszystkie pliki (*)"),
-                               QStringLiteral("pliki tekstowe (*.txt)"), kFiltrUtf8});
-  SaveDialog1->selectNameFilter(QStringLiteral("pliki tekstowe (*.txt)"));
+  QStringList filtry;
+  for (const TFiltrZapisu& f : kFiltryZapisu) filtry.append(QString::fromUtf8(f.napis));
+  SaveDialog1->setNameFilters(filtry);
   SaveDialog1->setDirectory(KatalogStartowyZapisu);
   return *SaveDialog1;
 }
@@ -347,10 +415,16 @@ void TOknoGlowne::UstawKolejnoscTab() {
 }
 
 void TOknoGlowne::PolaczAkcje() {
+  for (QPlainTextEdit* pole : {static_cast<QPlainTextEdit*>(Kartka), InfoBox}) {
+    pole->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(pole, &QWidget::customContextMenuRequested, this,
+            [this, pole](const QPoint& miejsce) { PokazMenuPola(*pole, miejsce); });
+  }
   connect(PiszAkcja, &QAction::triggered, this, &TOknoGlowne::PiszStrofe);
   connect(WyczyscAkcja, &QAction::triggered, this, &TOknoGlowne::Wyczysc);
   connect(SlownikAkcja, &QAction::triggered, this, &TOknoGlowne::SlownikBtnClick);
   connect(ZapiszAkcja, &QAction::triggered, this, &TOknoGlowne::Zapisz);
+  connect(DrukujAkcja, &QAction::triggered, this, &TOknoGlowne::Drukuj);
   connect(RaportAkcja, &QAction::triggered, this, &TOknoGlowne::PokazRaport);
   setAcceptDrops(true);
 }
@@ -359,7 +433,22 @@ TOknoGlowne::~TOknoGlowne() = default;
 
 TWynikStartu TOknoGlowne::FormCreate(const std::vector<std::string>& argumenty, const TForma& forma,
                                      TKodowanieWiersza kodowanie) {
-  return PrzebiegStartu(*this, argumenty, forma, kodowanie);
+  const TWynikStartu wynik = PrzebiegStartu(Sesja, *this, argumenty, forma, kodowanie);
+  // A dictionary that was missing was never loaded and leaves no name.
+  if (wynik != TWynikStartu::BladPliku && !Sesja.NazwaSlownika().empty())
+    SlownikWTytule =
+        QFileInfo(QFile::decodeName(QByteArray::fromStdString(Sesja.NazwaSlownika()))).fileName();
+  UstawTytul();
+  return wynik;
+}
+
+void TOknoGlowne::UstawTytul() {
+  const QString oddziel = QString::fromUtf8(kOddzielTytulu);
+  QString tytul = QStringLiteral("[*]");  // where the mark of unsaved stanzas stands
+  if (!ZapisanyPlik.isEmpty()) tytul += QFileInfo(ZapisanyPlik).fileName() + oddziel;
+  if (!SlownikWTytule.isEmpty()) tytul += SlownikWTytule + oddziel;
+  setWindowTitle(tytul + ZCp1250(kTytul));
+  setWindowModified(Niezapisane);
 }
 
 void TOknoGlowne::PokazKomunikat(std::string_view tekst) {
@@ -389,25 +478,86 @@ void TOknoGlowne::DopasujInfoBox() {
   const int miejsce = InfoBox->viewport()->width() -
                       2 * static_cast<int>(std::ceil(InfoBox->document()->documentMargin())) - 1;
   const QStringList linie = InfoBox->toPlainText().split(QLatin1Char('\n'));
-  auto najszersza = [&linie](const QFont& czcionka) {
+  // Each stretch is a font engine of its own, so as few are measured as can be.
+  QFont czcionka = InfoBox->font();
+  auto najszersza = [&linie, &czcionka](int rozciagniecie) {
+    czcionka.setStretch(rozciagniecie);
     const QFontMetrics miary(czcionka);
     int szerokosc = 0;
     for (const QString& linia : linie)
       szerokosc = std::max(szerokosc, miary.horizontalAdvance(linia));
     return szerokosc;
   };
-  // Glyphs scale by whole pixels, so the stretch is found by measuring.
+  auto miesciSie = [&](int rozciagniecie) { return najszersza(rozciagniecie) <= miejsce; };
   constexpr int kNajwezsza = 50;
-  QFont czcionka = InfoBox->font();
-  czcionka.setStretch(QFont::Unstretched);
-  while (czcionka.stretch() > kNajwezsza && najszersza(czcionka) > miejsce)
-    czcionka.setStretch(czcionka.stretch() - 1);
+  int rozciagniecie = QFont::Unstretched;
+  if (const int pelna = najszersza(rozciagniecie); pelna > miejsce) {
+    // Advances scale with the stretch, each glyph's to whole pixels: the
+    // proportional stretch is close, and a step or two from it finds the
+    // widest one that fits (or the narrowest allowed).
+    rozciagniecie =
+        std::clamp(QFont::Unstretched * miejsce / pelna, kNajwezsza, QFont::Unstretched - 1);
+    if (miesciSie(rozciagniecie)) {
+      while (rozciagniecie + 1 < QFont::Unstretched && miesciSie(rozciagniecie + 1))
+        ++rozciagniecie;
+    } else {
+      while (rozciagniecie > kNajwezsza && !miesciSie(--rozciagniecie)) {
+      }
+    }
+  }
+  czcionka.setStretch(rozciagniecie);
   InfoBox->setFont(czcionka);
 }
 
 void TOknoGlowne::closeEvent(QCloseEvent* zdarzenie) {
+  if (!MoznaPorzucic(kPytanieOZamknieciu)) {
+    zdarzenie->ignore();
+    return;
+  }
   FormClose();
   zdarzenie->accept();
+}
+
+bool TOknoGlowne::MoznaPorzucic(const char* pytanie) {
+  if (!Niezapisane) return true;
+  QMessageBox okno(QMessageBox::Question, ZCp1250(kTytul), QString::fromUtf8(pytanie),
+                   QMessageBox::NoButton, this);
+  for (const auto& [przycisk, napis] : kOdpowiedzi)
+    okno.addButton(przycisk)->setText(QString::fromUtf8(napis));
+  okno.setDefaultButton(QMessageBox::Save);
+  okno.setEscapeButton(QMessageBox::Cancel);
+  PokazOkno(okno);
+  switch (okno.standardButton(okno.clickedButton())) {
+    case QMessageBox::Save: return ZapiszKartke();
+    case QMessageBox::Discard: return true;
+    default: return false;
+  }
+}
+
+void TOknoGlowne::contextMenuEvent(QContextMenuEvent* zdarzenie) {
+  if (MenuOkna == nullptr) {
+    MenuOkna = new QMenu(this);
+    MenuOkna->setObjectName(QStringLiteral("MenuOkna"));
+    DodajPolecenia(*MenuOkna);
+  }
+  MenuOkna->popup(zdarzenie->globalPos());
+  zdarzenie->accept();
+}
+
+void TOknoGlowne::PokazMenuPola(QPlainTextEdit& pole, const QPoint& miejsce) {
+  // The box's own entries (copying, selecting) first, then the window's.
+  QMenu* menu = pole.createStandardContextMenu(miejsce);
+  menu->setObjectName(QStringLiteral("MenuPola"));
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->addSeparator();
+  DodajPolecenia(*menu);
+  menu->popup(pole.viewport()->mapToGlobal(miejsce));
+}
+
+void TOknoGlowne::DodajPolecenia(QMenu& menu) const {
+  menu.addActions({PiszAkcja, WyczyscAkcja, SlownikAkcja, ZapiszAkcja, DrukujAkcja});
+  menu.addSeparator();
+  menu.addAction(RaportAkcja);
 }
 
 void TOknoGlowne::keyPressEvent(QKeyEvent* zdarzenie) {
@@ -428,8 +578,7 @@ void TOknoGlowne::dropEvent(QDropEvent* zdarzenie) {
   const QString nazwa = UpuszczonySlownik(zdarzenie->mimeData());
   if (nazwa.isEmpty()) return;
   zdarzenie->acceptProposedAction();
-  Polecenie(*this,
-            [this, &nazwa] { ZaladujIZglos(*this, QFile::encodeName(nazwa).toStdString()); });
+  WczytajSlownik(QFile::encodeName(nazwa).toStdString());
 }
 
 bool TOknoGlowne::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
@@ -441,37 +590,75 @@ bool TOknoGlowne::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
 }
 
 void TOknoGlowne::PiszStrofe() {
-  Polecenie(*this, [this] { Kartka->DopiszLinie(ZCp1250(Strofa(FormaStrofy()))); });
+  Polecenie(*this, [this] {
+    Kartka->DopiszLinie(ZCp1250(Strofa(Sesja.Kompozytor(), FormaStrofy())));
+    Niezapisane = true;
+    setWindowModified(true);
+  });
 }
 
-void TOknoGlowne::Wyczysc() { Kartka->Wyczysc(); }
+void TOknoGlowne::Wyczysc() {
+  if (!MoznaPorzucic(kPytanieOWyczyszczeniu)) return;
+  Kartka->Wyczysc();
+  Niezapisane = false;
+  ZapisanyPlik.clear();  // a new sheet, not the saved one
+  UstawTytul();
+}
 
 void TOknoGlowne::SlownikBtnClick() {
   Polecenie(*this, [this] {
     const QString nazwa = PokazDialog(DialogOtwarcia());
     if (nazwa.isEmpty()) return;
-    ZaladujIZglos(*this, QFile::encodeName(nazwa).toStdString());
+    WczytajSlownik(QFile::encodeName(nazwa).toStdString());
   });
 }
 
-void TOknoGlowne::Zapisz() {
-  Polecenie(*this, [this] {
+void TOknoGlowne::WczytajSlownik(const std::string& nazwa) {
+  Polecenie(*this, [this, &nazwa] {
+    // A load that failed leaves the built-in words and what it read before.
+    SlownikWTytule.clear();
+    if (ZaladujIZglos(Sesja, *this, nazwa))
+      SlownikWTytule = QFileInfo(QFile::decodeName(QByteArray::fromStdString(nazwa))).fileName();
+    UstawTytul();
+  });
+}
+
+void TOknoGlowne::Zapisz() { ZapiszKartke(); }
+
+bool TOknoGlowne::ZapiszKartke() {
+  bool zapisano = false;
+  Polecenie(*this, [this, &zapisano] {
     const QString nazwa = PokazDialog(DialogZapisu());
     if (nazwa.isEmpty()) return;
     try {
-      const bool utf8 = SaveDialog1->selectedNameFilter() == kFiltrUtf8;
-      ZapiszPlik(nazwa, TrescZapisu(Kartka->Linie(),
-                                    utf8 ? TKodowanieWiersza::Utf8 : TKodowanieWiersza::Cp1250));
+      ZapiszPlik(nazwa,
+                 TrescZapisu(Kartka->Linie(), KodowanieFiltru(SaveDialog1->selectedNameFilter())));
     } catch (const TBladPliku& blad) {
       PokazBlad(blad);
+      return;
     }
+    zapisano = true;
+    Niezapisane = false;
+    ZapisanyPlik = nazwa;
+    UstawTytul();
+  });
+  return zapisano;
+}
+
+void TOknoGlowne::Drukuj() {
+  Polecenie(*this, [this] {
+    QPrinter drukarka;
+    QPrintDialog dialog(&drukarka, this);
+    dialog.setObjectName(QStringLiteral("PrintDialog1"));
+    if (!PokazDialogDruku(dialog)) return;
+    if (!DrukujKartke(*Kartka->document(), drukarka)) PokazKomunikat(kNieudanyDruk);
   });
 }
 
 void TOknoGlowne::PokazRaport() {
   Polecenie(*this, [this] {
     std::vector<std::string> linie;
-    TestujGramatyke(linie);
+    TestujGramatyke(Sesja.NazwaSlownika(), linie);
     Kartka->DopiszLinie(ZCp1250(linie));
   });
 }

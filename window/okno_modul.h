@@ -8,9 +8,11 @@
 
 #include "composer/strofa.h"
 #include "shell/interfejs.h"
+#include "shell/sesja.h"
 
 // The name under which the module exports its entry point.
 inline constexpr char kWejscieModuluOkna[] = "StrofikUruchomOkno";
 
-using TWejscieModuluOkna = int (*)(int argc, char** argv, const std::vector<std::string>& argumenty,
-                                   const TForma& forma, TKodowanieWiersza kodowanie);
+using TWejscieModuluOkna = int (*)(TSesja& sesja, int argc, char** argv,
+                                   const std::vector<std::string>& argumenty, const TForma& forma,
+                                   TKodowanieWiersza kodowanie);

@@ -9,13 +9,13 @@
 #include "window/okno_tlumaczenia.h"
 
 extern "C" __attribute__((visibility("default"))) int StrofikUruchomOkno(
-    int argc, char** argv, const std::vector<std::string>& argumenty, const TForma& forma,
-    TKodowanieWiersza kodowanie) {
+    TSesja& sesja, int argc, char** argv, const std::vector<std::string>& argumenty,
+    const TForma& forma, TKodowanieWiersza kodowanie) {
   QApplication aplikacja(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Strofik"));
   QApplication::setDesktopFileName(QStringLiteral("pl.strofik.Strofik"));  // the menu entry's name
   WczytajTlumaczeniaQt(aplikacja);
-  TOknoGlowne okno;
+  TOknoGlowne okno(sesja);
   if (okno.FormCreate(argumenty, forma, kodowanie) == TWynikStartu::WsadGotowy) return 0;
   okno.show();
   return QApplication::exec();

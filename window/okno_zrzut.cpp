@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "composer/losowanie.h"
+#include "shell/sesja.h"
 #include "window/glowne.h"
 
 int main(int argc, char** argv) {
@@ -18,10 +18,12 @@ int main(int argc, char** argv) {
   }
   QApplication aplikacja(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Strofik"));
-  ZasiejLosowanie(2004);
-  TOknoGlowne okno;
+  TSesja sesja(2004);
+  TOknoGlowne okno(sesja);
   okno.PokazOkno = [](QMessageBox& komunikat) {
     std::fprintf(stderr, "%s\n", qPrintable(komunikat.text()));
+    // The stanzas of the picture are dropped unsaved when the tool quits.
+    if (QAbstractButton* odrzuc = komunikat.button(QMessageBox::Discard)) odrzuc->click();
   };
   std::vector<std::string> argumenty;
   if (argc > 2) argumenty.emplace_back(argv[2]);

@@ -9,8 +9,8 @@
 #include <QTest>
 #include <cstdint>
 
-#include "composer/losowanie.h"
 #include "grammar/slownik.h"
+#include "shell/sesja.h"
 #include "text/kodowanie.h"
 #include "window/glowne.h"
 #include "window/okno_kartka.h"
@@ -40,8 +40,9 @@ void PelnySlownik() {
 // The window from its construction to its first frame: made, shown, exposed
 // and painted once, with the dictionary already loaded (as FormCreate leaves it).
 void BM_StartDoPierwszejKlatki(benchmark::State& stan) {
+  TSesja sesja;
   for (auto _ : stan) {
-    TOknoGlowne okno;
+    TOknoGlowne okno(sesja);
     okno.show();
     if (!QTest::qWaitForWindowExposed(&okno)) stan.SkipWithError("the window was never exposed");
     okno.repaint();
@@ -53,7 +54,8 @@ BENCHMARK(BM_StartDoPierwszejKlatki)->Unit(benchmark::kMillisecond)->Iterations(
 // its insertion and the layout of what becomes visible.
 void BM_RaportPelnegoSlownika(benchmark::State& stan) {
   PelnySlownik();
-  TOknoGlowne okno;
+  TSesja sesja;
+  TOknoGlowne okno(sesja);
   okno.show();
   auto* info = okno.findChild<QPlainTextEdit*>(QStringLiteral("InfoBox"));
   auto* kartka = okno.findChild<TKartka*>(QStringLiteral("Kartka"));
@@ -74,8 +76,8 @@ BENCHMARK(BM_RaportPelnegoSlownika)->Unit(benchmark::kMillisecond)->Iterations(5
 // iterations keeps the sheet's growth during the run (5,000 lines) the same
 // for every start.
 void BM_StrofaNaKartce(benchmark::State& stan) {
-  ZasiejLosowanie(1250);
-  TOknoGlowne okno;
+  TSesja sesja(1250);
+  TOknoGlowne okno(sesja);
   okno.show();
   auto* kartka = okno.findChild<TKartka*>(QStringLiteral("Kartka"));
   auto* pisz = okno.findChild<QPushButton*>(QStringLiteral("PiszBtn"));

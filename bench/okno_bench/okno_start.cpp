@@ -8,13 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "shell/sesja.h"
 #include "window/glowne.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication aplikacja(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Strofik"));
-  TOknoGlowne okno;
+  TSesja sesja;
+  TOknoGlowne okno(sesja);
   std::vector<std::string> argumenty;
   if (argc > 1) argumenty.emplace_back(argv[1]);
   okno.FormCreate(argumenty);

@@ -14,18 +14,25 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <array>
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -34,12 +41,12 @@
 #include <string>
 #include <vector>
 
-#include "composer/losowanie.h"
 #include "composer/strofa.h"
 #include "composer/wers.h"
 #include "grammar/slownik.h"
 #include "shell/interfejs.h"
 #include "shell/raport.h"
+#include "shell/sesja.h"
 #include "shell/wybor_slownika.h"
 #include "text/kodowanie.h"
 #include "window/glowne.h"
@@ -67,6 +74,7 @@ struct TKomunikat {
   QString tekst;
   QMessageBox::Icon ikona;
   QMessageBox::StandardButtons przyciski;
+  QStringList napisy;  // the buttons' captions, in the box's order
 };
 
 // A file's bytes, or "<brak>" when it cannot be read.
@@ -87,11 +95,11 @@ QString Utf8(std::string_view cp1250) { return QString::fromStdString(Cp1250NaUt
 // The lines that `strofy` stanzas give from the seed kZiarno, in Windows-1250,
 // each preceded by its empty line as on the sheet.
 std::vector<std::string> StrofyZZiarna(int strofy) {
-  ZasiejLosowanie(kZiarno);
+  TKompozytor k(TLosowanie{kZiarno});
   std::vector<std::string> linie;
   for (int s = 0; s < strofy; ++s) {
     linie.emplace_back();
-    for (const uint8_t flagi : {1, 1, 1, 0}) PiszWers(flagi, linie.emplace_back());
+    for (const uint8_t flagi : {1, 1, 1, 0}) PiszWers(k, flagi, linie.emplace_back());
   }
   return linie;
 }
@@ -106,6 +114,22 @@ QByteArray Plik(const std::vector<std::string>& linie) {
   QByteArray tresc;
   for (const auto& linia : linie) tresc += QByteArray::fromStdString(linia) + "\r\n";
   return tresc + "\r\nNapisane przez program Strofik wersja 1.25\r\n";
+}
+
+// The same poem as the UTF-8 filters save it.
+QByteArray PlikUtf8(const std::vector<std::string>& linie) {
+  QByteArray tresc = Utf8(Plik(linie).toStdString()).toUtf8();
+  tresc.replace("\r\n", "\n");
+  return tresc;
+}
+
+const QString kFiltrCp1250 = QStringLiteral("tekst Windows-1250 (*.txt)");
+
+// The number of pages of a PDF file that Qt wrote, -1 when it has none.
+int StronyPdf(const QString& nazwa) {
+  const QRegularExpressionMatch liczba =
+      QRegularExpression(QStringLiteral("/Count (\\d+)")).match(QString::fromLatin1(Zawartosc(nazwa)));
+  return liczba.hasMatch() ? liczba.captured(1).toInt() : -1;
 }
 
 }  // namespace
@@ -147,6 +171,7 @@ class OknoTest : public QObject {
   void ZapisBajtPoBajcie_data();
   void ZapisBajtPoBajcie();
   void AnulowanyZapis();
+  void ZapisWUtf8_data();
   void ZapisWUtf8();
   void NieudanyZapis_data();
   void NieudanyZapis();
@@ -164,6 +189,14 @@ class OknoTest : public QObject {
   void Akcje_data();
   void Akcje();
   void WersjeWJednejLinii();
+  void ZapisPytaPrzedZastapieniem_data();
+  void ZapisPytaPrzedZastapieniem();
+  void NiezapisaneStrofy_data();
+  void NiezapisaneStrofy();
+  void TytulOkna();
+  void Druk_data();
+  void Druk();
+  void MenuPolecen();
 
  private:
   // The control `nazwa` of the window, failing the test when it is missing.
@@ -181,20 +214,24 @@ class OknoTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(okno_.get()));
   }
   QString Sciezka(const QString& nazwa) const { return katalog_->filePath(nazwa); }
+  // Starts the session's draws again from kZiarno.
+  void Zasiej() { sesja_->Kompozytor().Losowanie.Zasiej(kZiarno); }
 
   std::unique_ptr<QTemporaryDir> katalog_;
+  std::unique_ptr<TSesja> sesja_;  // the window's, made anew for each test
   std::unique_ptr<TOknoGlowne> okno_;
   std::deque<QString> odpowiedzi_;  // the files the next dialogs return, "" cancels
   QString filtr_;                   // when set, the filter the dialogs choose
   QStringList dialogi_;             // object names of the dialogs shown
   std::vector<TKomunikat> komunikaty_;
+  QMessageBox::StandardButton odpowiedzNaPytanie_;  // clicked in every message box that has it
+  QString wydruk_;  // the PDF file that the print dialog prints to; empty: it is cancelled
 };
 
 void OknoTest::init() {
   ZerujSlownik();
   WpiszWbudowane();
-  NazwaSlownika.clear();
-  ZasiejLosowanie(kZiarno);
+  sesja_ = std::make_unique<TSesja>(kZiarno);
   katalog_ = std::make_unique<QTemporaryDir>();
   QVERIFY(katalog_->isValid());
   QVERIFY(QDir::setCurrent(katalog_->path()));
@@ -205,7 +242,16 @@ void OknoTest::init() {
   filtr_.clear();
   dialogi_.clear();
   komunikaty_.clear();
-  okno_ = std::make_unique<TOknoGlowne>();
+  odpowiedzNaPytanie_ = QMessageBox::Discard;
+  wydruk_.clear();
+  okno_ = std::make_unique<TOknoGlowne>(*sesja_);
+  okno_->PokazDialogDruku = [this](QPrintDialog& dialog) {
+    dialogi_.append(dialog.objectName());
+    if (wydruk_.isEmpty()) return false;
+    dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+    dialog.printer()->setOutputFileName(wydruk_);
+    return true;
+  };
   okno_->PokazDialog = [this](QFileDialog& dialog) {
     dialogi_.append(dialog.objectName());
     if (!filtr_.isEmpty()) dialog.selectNameFilter(filtr_);
@@ -215,18 +261,22 @@ void OknoTest::init() {
     return odpowiedz;
   };
   okno_->PokazOkno = [this](QMessageBox& okno) {
-    komunikaty_.push_back({okno.windowTitle(), okno.text(), okno.icon(), okno.standardButtons()});
+    QStringList napisy;
+    for (QAbstractButton* przycisk : okno.buttons()) napisy.append(przycisk->text());
+    komunikaty_.push_back({okno.windowTitle(), okno.text(), okno.icon(), okno.standardButtons(), napisy});
+    if (QAbstractButton* przycisk = okno.button(odpowiedzNaPytanie_)) przycisk->click();
   };
 }
 
 void OknoTest::cleanup() {
   okno_.reset();
+  sesja_.reset();
   QDir::setCurrent(QDir::tempPath());
   katalog_.reset();
 }
 
-// The four buttons of the panel: caption with its accelerator, hint (the
-// second one's spelling is the program's own), place and size.
+// The four buttons of the panel: caption with its accelerator, hint, place
+// and size.
 void OknoTest::Przyciski_data() {
   QTest::addColumn<QString>("napis");
   QTest::addColumn<QString>("podpowiedz");
@@ -234,7 +284,7 @@ void OknoTest::Przyciski_data() {
   QTest::addColumn<bool>("domyslny");
   QTest::newRow("PiszBtn") << QString::fromUtf8("&Pisz strofę") << QString::fromUtf8("Pisz strofę wiersza")
                            << QRect(5, 8, 81, 25) << true;
-  QTest::newRow("WyczyscBtn") << QString::fromUtf8("&Wyczyść") << QString::fromUtf8("Wyszyść obszar pisania")
+  QTest::newRow("WyczyscBtn") << QString::fromUtf8("&Wyczyść") << QString::fromUtf8("Wyczyść obszar pisania")
                               << QRect(5, 40, 81, 25) << false;
   QTest::newRow("SlownikBtn") << QString::fromUtf8("&Słownik") << QString::fromUtf8("Załaduj plik słownika")
                               << QRect(5, 72, 81, 25) << false;
@@ -262,7 +312,7 @@ void OknoTest::Przyciski() {
 void OknoTest::UkladOkna() {
   PokazIAktywuj();
   QCOMPARE(okno_->objectName(), QString("OknoGlowne"));
-  QCOMPARE(okno_->windowTitle(), QString("Strofik"));
+  QCOMPARE(okno_->windowHandle()->title(), QString("Strofik"));
   QCOMPARE(okno_->size(), QSize(548, 379));
 
   auto* panel = Kontrolka<QWidget>("Panel1");
@@ -277,7 +327,8 @@ void OknoTest::UkladOkna() {
   QVERIFY(info->isReadOnly());
   QVERIFY(!(info->focusPolicy() & Qt::TabFocus));
   QCOMPARE(info->font().pixelSize(), 9);
-  QCOMPARE(info->toolTip(), QString::fromUtf8("Kliknij dwukrotnie aby wyświetlić informacje o pliku słownika"));
+  QCOMPARE(info->toolTip(),
+           QString::fromUtf8("Kliknij dwukrotnie, aby wyświetlić informacje o pliku słownika (Alt+I)"));
 
   TKartka* kartka = Kartka();
   QCOMPARE(kartka->geometry(), QRect(92, 0, 548 - 92, 379));
@@ -301,8 +352,10 @@ void OknoTest::Dialogi() {
   auto* zapis = Kontrolka<QFileDialog>("SaveDialog1");
   QCOMPARE(zapis->acceptMode(), QFileDialog::AcceptSave);
   QCOMPARE(zapis->defaultSuffix(), QString("txt"));
-  QCOMPARE(zapis->nameFilters(), (QStringList{"wszystkie pliki (*)", "pliki tekstowe (*.txt)", "tekst UTF-8 (*.txt)"}));
-  QCOMPARE(zapis->selectedNameFilter(), QString("pliki tekstowe (*.txt)"));
+  QCOMPARE(zapis->nameFilters(),
+           (QStringList{"tekst UTF-8 (*.txt)", kFiltrCp1250, "wszystkie pliki, tekst UTF-8 (*)"}));
+  QCOMPARE(zapis->selectedNameFilter(), QString("tekst UTF-8 (*.txt)"));
+  QVERIFY(!zapis->testOption(QFileDialog::DontConfirmOverwrite));
   auto* otwarcie = Kontrolka<QFileDialog>("OpenDialog1");
   QCOMPARE(otwarcie->acceptMode(), QFileDialog::AcceptOpen);
   QCOMPARE(otwarcie->nameFilters(), QStringList{QString::fromUtf8("pliki słownika (*.slk)")});
@@ -326,7 +379,7 @@ void OknoTest::ZapisWDokumentachGdyFolderBezZapisu() {
   QVERIFY(QDir().mkpath(Sciezka(QStringLiteral("usuniety"))));
   QVERIFY(QDir::setCurrent(Sciezka(QStringLiteral("usuniety"))));
   QVERIFY(QDir().rmdir(Sciezka(QStringLiteral("usuniety"))));
-  const auto drugie = std::make_unique<TOknoGlowne>();
+  const auto drugie = std::make_unique<TOknoGlowne>(*sesja_);
   qputenv("HOME", dom);
   if (konfiguracja.isNull()) {
     qunsetenv("XDG_CONFIG_HOME");
@@ -356,7 +409,7 @@ void OknoTest::StrofyNaKartce() {
     Kliknij("PiszBtn");
     Kliknij("WyczyscBtn");
   }
-  ZasiejLosowanie(kZiarno);
+  Zasiej();
   for (int s = 0; s < strofy; ++s) Kliknij("PiszBtn");
   const QStringList linie = Kartka()->Linie();
   QCOMPARE(linie, NaQt(StrofyZZiarna(strofy)));
@@ -514,16 +567,15 @@ void OknoTest::StrofaWWybranejFormie_data() {
 void OknoTest::StrofaWWybranejFormie() {
   QFETCH(int, rymy);
   QFETCH(int, sylaby);
-  ZaladujSlownik(STROFIK_DANE_OKNA "/../../../default.slk");
+  sesja_->Zaladuj(STROFIK_DANE_OKNA "/../../../default.slk");
   Kontrolka<QComboBox>("RymyBox")->setCurrentIndex(rymy);
   Kontrolka<QComboBox>("SylabyBox")->setCurrentIndex(sylaby == 0 ? 0 : sylaby - 3);
   const TForma forma{static_cast<TSchemat>(rymy), static_cast<uint8_t>(sylaby), static_cast<uint8_t>(sylaby)};
-  ZasiejLosowanie(kZiarno);
+  Zasiej();
   Kliknij("PiszBtn");
-  ZapomnijWersy();
-  ZasiejLosowanie(kZiarno);
+  TKompozytor k(TLosowanie{kZiarno});
   std::array<std::string, 4> wersy;
-  QVERIFY(PiszStrofe(forma, wersy));
+  QVERIFY(PiszStrofe(k, forma, wersy));
   QCOMPARE(Kartka()->Linie(), NaQt({"", wersy[0], wersy[1], wersy[2], wersy[3]}));
 }
 
@@ -554,7 +606,7 @@ void OknoTest::RaportPodwojnymKliknieciem() {
   Kliknij("PiszBtn");
   const QStringList strofa = Kartka()->Linie();
   std::vector<std::string> raport;
-  TestujGramatyke(raport);
+  TestujGramatyke(sesja_->NazwaSlownika(), raport);
   QVERIFY(raport.size() > 20);
   QCOMPARE(Utf8(raport.front()), QString::fromUtf8("Plik słownika:  "));
 
@@ -575,7 +627,7 @@ void OknoTest::SlownikZDialogu() {
   odpowiedzi_.push_back(nazwa);
   Kliknij("SlownikBtn");
   QCOMPARE(dialogi_, QStringList{"OpenDialog1"});
-  QCOMPARE(QString::fromStdString(NazwaSlownika), nazwa);
+  QCOMPARE(QString::fromStdString(sesja_->NazwaSlownika()), nazwa);
   QCOMPARE(IleRzeczownikow, WbudowaneRzeczowniki + 2);
   QCOMPARE(IleCzasownikow, WbudowaneCzasowniki + 1);
   QCOMPARE(Kartka()->Linie(), przed);
@@ -584,10 +636,10 @@ void OknoTest::SlownikZDialogu() {
 
 void OknoTest::AnulowanySlownikNicNieZmienia() {
   const std::string nazwa = STROFIK_DANE_OKNA "/maly.slk";
-  ZaladujSlownik(nazwa);
+  sesja_->Zaladuj(nazwa);
   odpowiedzi_.push_back(QString());
   Kliknij("SlownikBtn");
-  QCOMPARE(NazwaSlownika, nazwa);
+  QCOMPARE(sesja_->NazwaSlownika(), nazwa);
   QCOMPARE(IleRzeczownikow, WbudowaneRzeczowniki + 2);
   QVERIFY(komunikaty_.empty());
 }
@@ -602,7 +654,7 @@ void OknoTest::BladWczytaniaSlownika() {
   QCOMPARE(komunikaty_[0].tytul, QString("Strofik"));
   QCOMPARE(komunikaty_[0].ikona, QMessageBox::Critical);
   QCOMPARE(komunikaty_[0].tekst, nazwa + ": nie ma takiego pliku ani folderu");
-  QCOMPARE(QString::fromStdString(NazwaSlownika), nazwa);
+  QCOMPARE(QString::fromStdString(sesja_->NazwaSlownika()), nazwa);
   QCOMPARE(IleRzeczownikow, WbudowaneRzeczowniki);
   Kliknij("PiszBtn");
   QCOMPARE(Kartka()->IleLinii(), 5);
@@ -625,7 +677,7 @@ void OknoTest::BrakPamieci() {
   for (int i = 0; i < 65535; ++i) slownik += "dom 3 1 1 3\n";
   const QString nazwa = Sciezka("duzy.slk");
   Zapisz(nazwa, slownik);
-  if (raport) ZaladujSlownik(QFile::encodeName(nazwa).toStdString());
+  if (raport) sesja_->Zaladuj(QFile::encodeName(nazwa).toStdString());
   Kliknij("PiszBtn");
   const QStringList przed = Kartka()->Linie();
   if (!raport) odpowiedzi_.push_back(nazwa);
@@ -662,12 +714,13 @@ void OknoTest::ZapisBajtPoBajcie() {
   QFETCH(QByteArray, staryPlik);
   const QString nazwa = Sciezka("wiersz.txt");
   if (!staryPlik.isEmpty()) Zapisz(nazwa, staryPlik);
-  ZasiejLosowanie(kZiarno);
+  filtr_ = kFiltrCp1250;
+  Zasiej();
   for (int s = 0; s < strofy; ++s) Kliknij("PiszBtn");
   std::vector<std::string> linie = StrofyZZiarna(strofy);
   if (raport) {
     QTest::mouseDClick(Kontrolka<QPlainTextEdit>("InfoBox")->viewport(), Qt::LeftButton);
-    TestujGramatyke(linie);
+    TestujGramatyke(sesja_->NazwaSlownika(), linie);
   }
   odpowiedzi_.push_back(nazwa);
   Kliknij("ZapiszBtn");
@@ -681,18 +734,25 @@ void OknoTest::ZapisBajtPoBajcie() {
   QCOMPARE(QDir(katalog_->path()).entryList(QDir::Files), QStringList{"wiersz.txt"});
 }
 
-// The UTF-8 filter saves the same lines and signature in UTF-8 with LF.
+// The UTF-8 filters, the first one chosen unless the user picks another,
+// save the same lines and signature in UTF-8 with LF.
+void OknoTest::ZapisWUtf8_data() {
+  QTest::addColumn<QString>("filtr");
+  QTest::newRow("filtr na start") << QString();
+  QTest::newRow("tekst UTF-8") << QStringLiteral("tekst UTF-8 (*.txt)");
+  QTest::newRow("wszystkie pliki") << QStringLiteral("wszystkie pliki, tekst UTF-8 (*)");
+}
+
 void OknoTest::ZapisWUtf8() {
+  QFETCH(QString, filtr);
   Kliknij("PiszBtn");
   Kliknij("PiszBtn");
-  filtr_ = QStringLiteral("tekst UTF-8 (*.txt)");
+  filtr_ = filtr;
   odpowiedzi_.push_back(Sciezka("wiersz.txt"));
   Kliknij("ZapiszBtn");
   QVERIFY(komunikaty_.empty());
   const QByteArray tresc = Zawartosc(Sciezka("wiersz.txt"));
-  QByteArray oczekiwana = Utf8(Plik(StrofyZZiarna(2)).toStdString()).toUtf8();
-  oczekiwana.replace("\r\n", "\n");
-  QCOMPARE(tresc, oczekiwana);
+  QCOMPARE(tresc, PlikUtf8(StrofyZZiarna(2)));
   QVERIFY(!tresc.contains('\r'));
   QVERIFY(tresc.endsWith("\n\nNapisane przez program Strofik wersja 1.25\n"));
 }
@@ -806,6 +866,7 @@ void OknoTest::ZapisDoPlikuSpecjalnego() {
   const bool zCzytelnikiem = rodzaj == TCel::Potok || rodzaj == TCel::DowiazanieDoPotoku;
   const int czytelnik = zCzytelnikiem ? ::open(wybrany.constData(), O_RDONLY | O_NONBLOCK) : -1;
   QCOMPARE(czytelnik >= 0, zCzytelnikiem);
+  filtr_ = kFiltrCp1250;
   Kliknij("PiszBtn");
   odpowiedzi_.push_back(nazwa);
   Kliknij("ZapiszBtn");
@@ -902,7 +963,7 @@ void OknoTest::DialogiQtPoPolsku() {
                       QMessageBox::Ok | QMessageBox::Cancel);
   const QString anuluj = pytanie.button(QMessageBox::Cancel)->text();
   // The window made after the translations are in, as the program makes it.
-  okno_ = std::make_unique<TOknoGlowne>();
+  okno_ = std::make_unique<TOknoGlowne>(*sesja_);
   okno_->PokazDialog = [](QFileDialog&) { return QString(); };
   Kliknij("SlownikBtn");  // the dialog is made when first shown
   auto* szukaj = Kontrolka<QFileDialog>("OpenDialog1")->findChild<QLabel*>(QStringLiteral("lookInLabel"));
@@ -938,7 +999,7 @@ void OknoTest::UpuszczonySlownik() {
   QCOMPARE(wejscie.isAccepted(), wczytany);
   QDropEvent upuszczenie(QPointF(srodek), Qt::CopyAction, &dane, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(okno_.get(), &upuszczenie);
-  QCOMPARE(NazwaSlownika, wczytany ? QFile::encodeName(nazwa).toStdString() : std::string());
+  QCOMPARE(sesja_->NazwaSlownika(), wczytany ? QFile::encodeName(nazwa).toStdString() : std::string());
   QCOMPARE(int(IleRzeczownikow), int(WbudowaneRzeczowniki) + (wczytany ? 2 : 0));
   QVERIFY(komunikaty_.empty());
   QVERIFY(dialogi_.isEmpty());
@@ -953,9 +1014,9 @@ void OknoTest::SkrotyCtrl() {
   QTRY_COMPARE(dialogi_, (QStringList{"OpenDialog1", "SaveDialog1"}));
 }
 
-// Every command is an action of the window with its key; its button, and
-// for the report the double-click, trigger it, and a disabled action
-// disables its button.
+// Every command is an action of the window with its key; its button
+// triggers it, and a disabled action disables its button. The commands
+// without a button are triggered by their keys.
 void OknoTest::Akcje_data() {
   QTest::addColumn<QString>("przycisk");
   QTest::addColumn<QKeySequence>("skrot");
@@ -963,7 +1024,8 @@ void OknoTest::Akcje_data() {
   QTest::newRow("WyczyscAkcja") << "WyczyscBtn" << QKeySequence();
   QTest::newRow("SlownikAkcja") << "SlownikBtn" << QKeySequence(Qt::CTRL | Qt::Key_O);
   QTest::newRow("ZapiszAkcja") << "ZapiszBtn" << QKeySequence(Qt::CTRL | Qt::Key_S);
-  QTest::newRow("RaportAkcja") << "" << QKeySequence();
+  QTest::newRow("DrukujAkcja") << "" << QKeySequence(Qt::CTRL | Qt::Key_P);
+  QTest::newRow("RaportAkcja") << "" << QKeySequence(Qt::ALT | Qt::Key_I);
 }
 
 void OknoTest::Akcje() {
@@ -976,7 +1038,7 @@ void OknoTest::Akcje() {
   QSignalSpy wyzwolenia(akcja, &QAction::triggered);
   odpowiedzi_ = {QString()};
   if (przycisk.isEmpty()) {
-    QTest::mouseDClick(Kontrolka<QPlainTextEdit>("InfoBox")->viewport(), Qt::LeftButton);
+    QTest::keySequence(okno_.get(), skrot);
     QCOMPARE(wyzwolenia.count(), 1);
     return;
   }
@@ -992,7 +1054,8 @@ void OknoTest::Akcje() {
   QVERIFY(btn->isEnabled());
 }
 
-// Each version line stands on one line of InfoBox, whole.
+// Each version line stands on one line of InfoBox, whole, in the widest
+// stretch of the font that lets every line fit.
 void OknoTest::WersjeWJednejLinii() {
   QCOMPARE(int(okno_->FormCreate({})), int(TWynikStartu::Interaktywnie));
   PokazIAktywuj();
@@ -1006,6 +1069,237 @@ void OknoTest::WersjeWJednejLinii() {
     QVERIFY2(miary.horizontalAdvance(blok.text()) <= miejsce, qPrintable(blok.text()));
   }
   QCOMPARE(linie, 3);
+
+  QFont szerszy = info->font();
+  QVERIFY(szerszy.stretch() < QFont::Unstretched);  // the lines need narrowing at this size
+  szerszy.setStretch(szerszy.stretch() + 1);
+  const QFontMetrics szersze(szerszy);
+  const int kolumnaKursora = info->viewport()->width() - 2 * int(std::ceil(info->document()->documentMargin())) - 1;
+  bool zaSzeroka = false;
+  for (QTextBlock blok = info->document()->begin(); blok.isValid(); blok = blok.next())
+    zaSzeroka = zaSzeroka || szersze.horizontalAdvance(blok.text()) > kolumnaKursora;
+  QVERIFY2(zaSzeroka, qPrintable(QString::number(szerszy.stretch())));
+}
+
+// The save dialog itself asks before it replaces a file; only a yes saves.
+void OknoTest::ZapisPytaPrzedZastapieniem_data() {
+  QTest::addColumn<bool>("istnieje");
+  QTest::addColumn<int>("odpowiedz");
+  QTest::addColumn<bool>("zapisany");
+  QTest::newRow("nowy plik") << false << int(QMessageBox::No) << true;
+  QTest::newRow("zastap") << true << int(QMessageBox::Yes) << true;
+  QTest::newRow("nie zastepuj") << true << int(QMessageBox::No) << false;
+}
+
+void OknoTest::ZapisPytaPrzedZastapieniem() {
+  QFETCH(bool, istnieje);
+  QFETCH(int, odpowiedz);
+  QFETCH(bool, zapisany);
+  const QString nazwa = Sciezka("wiersz.txt");
+  const QByteArray stary = "stary wiersz\r\n";
+  if (istnieje) Zapisz(nazwa, stary);
+  QStringList pytania;
+  // The user types the name and presses Save; a question, when the dialog
+  // asks one, opens inside accept() and is answered from a timer.
+  okno_->PokazDialog = [&](QFileDialog& dialog) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    QTimer::singleShot(0, &dialog, [&] {
+      QTimer odpowiadajacy;
+      odpowiadajacy.setSingleShot(true);
+      QObject::connect(&odpowiadajacy, &QTimer::timeout, [&] {
+        auto* pytanie = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (pytanie == nullptr) return;
+        pytania.append(pytanie->text());
+        pytanie->button(QMessageBox::StandardButton(odpowiedz))->click();
+      });
+      odpowiadajacy.start(0);
+      dialog.selectFile(nazwa);
+      QMetaObject::invokeMethod(&dialog, "accept");  // what its Save button does
+      if (dialog.isVisible()) dialog.reject();       // not replaced: the user gives up
+    });
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+  };
+  Kliknij("PiszBtn");
+  Kliknij("ZapiszBtn");
+  QCOMPARE(pytania.size(), istnieje ? 1 : 0);
+  if (istnieje) QVERIFY2(pytania[0].contains(QStringLiteral("wiersz.txt")), qPrintable(pytania[0]));
+  QCOMPARE(Zawartosc(nazwa), zapisany ? PlikUtf8(StrofyZZiarna(1)) : stary);
+  QVERIFY(komunikaty_.empty());
+}
+
+// Closing the window or clearing the sheet with stanzas never saved asks
+// first: Zapisz saves (a cancelled save keeps everything), Odrzuć drops
+// them, Anuluj keeps them. Nothing unsaved, nothing asked.
+void OknoTest::NiezapisaneStrofy_data() {
+  QTest::addColumn<bool>("zamknij");           // else Wyczyść
+  QTest::addColumn<bool>("zapisaneNajpierw");  // one stanza saved before
+  QTest::addColumn<int>("dopisane");           // stanzas written after that
+  QTest::addColumn<int>("odpowiedz");
+  QTest::addColumn<QString>("plik");  // the save dialog's answer, "" cancels
+  QTest::addColumn<bool>("pytanie");
+  QTest::addColumn<bool>("porzucone");  // the window closed, the sheet cleared
+  // clang-format off
+  for (const bool zamknij : {true, false}) {
+    const QString p = zamknij ? "zamknij, " : "wyczysc, ";
+    QTest::newRow(qPrintable(p + "pusta kartka")) << zamknij << false << 0 << int(QMessageBox::Cancel) << "" << false << true;
+    QTest::newRow(qPrintable(p + "po zapisie")) << zamknij << true << 0 << int(QMessageBox::Cancel) << "" << false << true;
+    QTest::newRow(qPrintable(p + "zapisz")) << zamknij << false << 2 << int(QMessageBox::Save) << "wiersz.txt" << true << true;
+    QTest::newRow(qPrintable(p + "zapis anulowany")) << zamknij << false << 1 << int(QMessageBox::Save) << "" << true << false;
+    QTest::newRow(qPrintable(p + "odrzuc")) << zamknij << false << 1 << int(QMessageBox::Discard) << "" << true << true;
+    QTest::newRow(qPrintable(p + "anuluj")) << zamknij << false << 1 << int(QMessageBox::Cancel) << "" << true << false;
+    QTest::newRow(qPrintable(p + "strofa po zapisie")) << zamknij << true << 1 << int(QMessageBox::Cancel) << "" << true << false;
+  }
+  // clang-format on
+}
+
+void OknoTest::NiezapisaneStrofy() {
+  QFETCH(bool, zamknij);
+  QFETCH(bool, zapisaneNajpierw);
+  QFETCH(int, dopisane);
+  QFETCH(int, odpowiedz);
+  QFETCH(QString, plik);
+  QFETCH(bool, pytanie);
+  QFETCH(bool, porzucone);
+  const int strofy = (zapisaneNajpierw ? 1 : 0) + dopisane;
+  // Made before a close releases the dictionary.
+  const QByteArray pierwsza = PlikUtf8(StrofyZZiarna(1)), wszystkie = PlikUtf8(StrofyZZiarna(strofy));
+  PokazIAktywuj();
+  if (zapisaneNajpierw) {
+    Kliknij("PiszBtn");
+    odpowiedzi_.push_back(Sciezka("wczesniej.txt"));
+    Kliknij("ZapiszBtn");
+  }
+  for (int s = 0; s < dopisane; ++s) Kliknij("PiszBtn");
+  odpowiedzNaPytanie_ = QMessageBox::StandardButton(odpowiedz);
+  if (pytanie && odpowiedz == QMessageBox::Save) odpowiedzi_.push_back(plik.isEmpty() ? plik : Sciezka(plik));
+  if (zamknij) {
+    QCOMPARE(okno_->close(), porzucone);
+    QCOMPARE(okno_->isVisible(), !porzucone);
+  } else {
+    Kliknij("WyczyscBtn");
+    QCOMPARE(Kartka()->IleLinii(), porzucone ? 0 : 5 * strofy);
+  }
+  QVERIFY(odpowiedzi_.empty());
+  QCOMPARE(komunikaty_.size(), std::size_t(pytanie ? 1 : 0));
+  if (pytanie) {
+    const TKomunikat& k = komunikaty_[0];
+    QCOMPARE(k.tytul, QString("Strofik"));
+    QCOMPARE(k.ikona, QMessageBox::Question);
+    QCOMPARE(k.tekst, QString::fromUtf8(zamknij ? "Strofy na kartce nie zostały zapisane. Czy zapisać je przed "
+                                                  "zamknięciem okna?"
+                                                : "Strofy na kartce nie zostały zapisane. Czy zapisać je przed "
+                                                  "wyczyszczeniem kartki?"));
+    QCOMPARE(k.przyciski, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    QStringList napisy = k.napisy;
+    napisy.sort();
+    QCOMPARE(napisy, (QStringList{"&Odrzuć", "&Zapisz", "Anuluj"}));
+  }
+  if (!plik.isEmpty()) QCOMPARE(Zawartosc(Sciezka(plik)), wszystkie);
+  // What was saved is never touched again.
+  if (zapisaneNajpierw) QCOMPARE(Zawartosc(Sciezka("wczesniej.txt")), pierwsza);
+}
+
+// The title names the file the sheet was saved to and the dictionary in
+// use, and marks stanzas written since the last save.
+void OknoTest::TytulOkna() {
+  QVERIFY(QFile::copy(STROFIK_DANE_OKNA "/maly.slk", Sciezka("default.slk")));
+  QCOMPARE(int(okno_->FormCreate({})), int(TWynikStartu::Interaktywnie));
+  PokazIAktywuj();
+  auto tytul = [this] { return okno_->windowHandle()->title(); };
+  QCOMPARE(tytul(), QString::fromUtf8("default.slk – Strofik"));
+  Kliknij("PiszBtn");
+  QCOMPARE(tytul(), QString::fromUtf8("*default.slk – Strofik"));
+  odpowiedzi_ = {Sciezka("wiersz.txt")};
+  Kliknij("ZapiszBtn");
+  QCOMPARE(tytul(), QString::fromUtf8("wiersz.txt – default.slk – Strofik"));
+  odpowiedzi_ = {QString::fromUtf8(STROFIK_DANE_OKNA "/maly.slk")};
+  Kliknij("SlownikBtn");
+  QCOMPARE(tytul(), QString::fromUtf8("wiersz.txt – maly.slk – Strofik"));
+  Kliknij("PiszBtn");
+  QCOMPARE(tytul(), QString::fromUtf8("*wiersz.txt – maly.slk – Strofik"));
+  // A dictionary that fails to load leaves the built-in words: no name.
+  odpowiedzi_ = {Sciezka("zniknal.slk")};
+  Kliknij("SlownikBtn");
+  QCOMPARE(komunikaty_.size(), std::size_t{1});
+  QCOMPARE(tytul(), QString::fromUtf8("*wiersz.txt – Strofik"));
+  // A cleared sheet is a new one, saved nowhere.
+  Kliknij("WyczyscBtn");
+  QCOMPARE(tytul(), QString("Strofik"));
+}
+
+// Printing lays the sheet's lines out on as many pages as they need, at a
+// size for paper, and leaves the sheet as it was; a printer that fails is
+// told, a cancelled dialog prints nothing.
+void OknoTest::Druk_data() {
+  QTest::addColumn<int>("strofy");
+  QTest::addColumn<QString>("wydruk");  // "" cancels the dialog
+  QTest::addColumn<int>("strony");      // -1: no file; 2: at least two
+  QTest::addColumn<bool>("blad");
+  QTest::newRow("jedna strofa") << 1 << "druk.pdf" << 1 << false;
+  QTest::newRow("sto strof") << 100 << "druk.pdf" << 2 << false;
+  QTest::newRow("anulowany") << 1 << "" << -1 << false;
+  QTest::newRow("drukarka zawodzi") << 1 << "brak/druk.pdf" << -1 << true;
+}
+
+void OknoTest::Druk() {
+  QFETCH(int, strofy);
+  QFETCH(QString, wydruk);
+  QFETCH(int, strony);
+  QFETCH(bool, blad);
+  for (int s = 0; s < strofy; ++s) Kliknij("PiszBtn");
+  const QStringList przed = Kartka()->Linie();
+  wydruk_ = wydruk.isEmpty() ? wydruk : Sciezka(wydruk);
+  Kontrolka<QAction>("DrukujAkcja")->trigger();
+  QCOMPARE(dialogi_, QStringList{"PrintDialog1"});
+  if (strony == 1) QCOMPARE(StronyPdf(wydruk_), 1);
+  if (strony == 2) QVERIFY2(StronyPdf(wydruk_) >= 2, qPrintable(QString::number(StronyPdf(wydruk_))));
+  if (strony < 0) QVERIFY(!QFile::exists(Sciezka("druk.pdf")));
+  QCOMPARE(komunikaty_.size(), std::size_t(blad ? 1 : 0));
+  if (blad) QCOMPARE(komunikaty_[0].tekst, QString::fromUtf8("Nie udało się wydrukować wiersza."));
+  QCOMPARE(Kartka()->Linie(), przed);
+  QCOMPARE(Kartka()->font().pointSize(), 8);
+}
+
+// Every command is in the context menu: the window's (the keyboard's menu
+// key on a button) and the sheet's, after its own entries; the menu's
+// accelerator runs the report.
+void OknoTest::MenuPolecen() {
+  PokazIAktywuj();
+  const QStringList polecenia{QString::fromUtf8("&Pisz strofę"),
+                              QString::fromUtf8("&Wyczyść"),
+                              QString::fromUtf8("&Słownik"),
+                              QString::fromUtf8("&Zapisz"),
+                              QString::fromUtf8("&Drukuj…"),
+                              QString(),
+                              QString::fromUtf8("&Informacje o słowniku")};
+  auto napisy = [](const QMenu* menu) {
+    QStringList wynik;
+    for (const QAction* akcja : menu->actions()) wynik.append(akcja->text());
+    return wynik;
+  };
+  auto* pisz = Kontrolka<QPushButton>("PiszBtn");
+  QContextMenuEvent klawisz(QContextMenuEvent::Keyboard, pisz->rect().center(),
+                            pisz->mapToGlobal(pisz->rect().center()));
+  QApplication::sendEvent(pisz, &klawisz);
+  auto* menu = Kontrolka<QMenu>("MenuOkna");
+  QTRY_VERIFY(menu->isVisible());
+  QCOMPARE(napisy(menu), polecenia);
+  QTest::keyClick(menu, Qt::Key_I);
+  QTRY_VERIFY(!menu->isVisible());
+  std::vector<std::string> raport;
+  TestujGramatyke(sesja_->NazwaSlownika(), raport);
+  QCOMPARE(Kartka()->Linie(), NaQt(raport));
+
+  QWidget* kartka = Kartka()->viewport();
+  QContextMenuEvent mysz(QContextMenuEvent::Mouse, QPoint(10, 10), kartka->mapToGlobal(QPoint(10, 10)));
+  QApplication::sendEvent(kartka, &mysz);
+  QMenu* menuKartki = nullptr;
+  QTRY_VERIFY((menuKartki = okno_->findChild<QMenu*>(QStringLiteral("MenuPola"))) != nullptr &&
+              menuKartki->isVisible());
+  const QStringList wpisy = napisy(menuKartki);
+  QVERIFY2(wpisy.size() > polecenia.size() + 1, qPrintable(wpisy.join('|')));
+  QCOMPARE(wpisy.mid(wpisy.size() - polecenia.size()), polecenia);
+  menuKartki->close();
 }
 
 QTEST_MAIN(OknoTest)

@@ -8,7 +8,7 @@
 
 #include "grammar/slownik.h"
 #include "loading/Wczytywanie.h"
-#include "shell/wybor_slownika.h"
+#include "shell/sesja.h"
 #include "text/kodowanie.h"
 
 namespace {
@@ -18,17 +18,17 @@ class Raport : public ::testing::Test {
   void TearDown() override {
     ZerujSlownik();
     WpiszWbudowane();
-    NazwaSlownika.clear();
   }
 };
 
 TEST_F(Raport, AppendsAWholeReportEachTime) {
-  ZaladujSlownik(std::string(STROFIK_DANE) + "/maly.slk");
+  TSesja sesja;
+  sesja.Zaladuj(std::string(STROFIK_DANE) + "/maly.slk");
   std::vector<std::string> linie = {"ostatni wers"};
-  TestujGramatyke(linie);
+  TestujGramatyke(sesja.NazwaSlownika(), linie);
   const std::size_t jeden = linie.size() - 1;
-  EXPECT_EQ(jeden, 2 + 6 + 1 + 2 + 13 + 1 + 2 + 4);
-  TestujGramatyke(linie);
+  EXPECT_EQ(jeden, 2 + 7 + 1 + 2 + 13 + 1 + 2 + 4);
+  TestujGramatyke(sesja.NazwaSlownika(), linie);
   ASSERT_EQ(linie.size(), 1 + 2 * jeden);
   EXPECT_EQ(linie[0], "ostatni wers");
   EXPECT_EQ(linie[1], Utf8NaCp1250("Plik słownika:  ") + STROFIK_DANE + "/maly.slk");
@@ -42,21 +42,22 @@ TEST_F(Raport, FullStoresAreCountedWithoutWrapping) {
   for (int i = 0; i < 70000; ++i) tekst += "czytam 4 0 4\n";
   WczytajTekstSlownika(tekst);
   std::vector<std::string> linie;
-  TestujGramatyke(linie);
+  TestujGramatyke("", linie);
   ASSERT_GT(linie.size(), 8u);
-  EXPECT_EQ(linie[5], Utf8NaCp1250("Czasowników:   65533 (z 65535)"));
-  EXPECT_EQ(linie[6], Utf8NaCp1250("Rzeczowników:  65524 (z 65535)"));
-  EXPECT_EQ(linie.size(), 2 + 6 + 1 + 2 + 65535 + 1 + 2 + 65535);
+  EXPECT_EQ(linie[6], Utf8NaCp1250("Czasowników:   65533 (z 65535)"));
+  EXPECT_EQ(linie[7], Utf8NaCp1250("Rzeczowników:  65524 (z 65535)"));
+  EXPECT_EQ(linie.size(), 2 + 7 + 1 + 2 + 65535 + 1 + 2 + 65535);
   EXPECT_EQ(linie.back(), Utf8NaCp1250("czytam, czytasz, czyta, czytamy, czytacie, czytają"));
 }
 
 TEST_F(Raport, AfterTheStoresAreReleasedOnlyTheirTablesAreEmpty) {
   ZwolnijSlownik();
   std::vector<std::string> linie;
-  TestujGramatyke(linie);
+  TestujGramatyke("", linie);
   const std::vector<std::string> kOczekiwane = {
       Utf8NaCp1250("Plik słownika:  "),
       "",
+      Utf8NaCp1250("Liczba wpisów ze słownika (w nawiasie: razem ze słowami wbudowanymi w program):"),
       "Retorycznych:  0 (z 0)",
       Utf8NaCp1250("Przysłówków:   0 (z 1)"),
       Utf8NaCp1250("Innych słów:   0 (z 0)"),

@@ -35,9 +35,10 @@ class PrzebiegStartuTest : public TFolderTestu {
     ASSERT_EQ(::chdir(poprzedni_), 0);
     ZerujSlownik();
     WpiszWbudowane();
-    NazwaSlownika.clear();
     TFolderTestu::TearDown();
   }
+
+  TSesja sesja;
 
  private:
   char poprzedni_[4096] = {};
@@ -47,7 +48,7 @@ std::string Cp(std::string_view utf8) { return Utf8NaCp1250(utf8); }
 
 TEST_F(PrzebiegStartuTest, VersionLinesThenTheMissingDefault) {
   TZapisujacy ui;
-  EXPECT_EQ(PrzebiegStartu(ui, {}), TWynikStartu::Interaktywnie);
+  EXPECT_EQ(PrzebiegStartu(sesja, ui, {}), TWynikStartu::Interaktywnie);
   const std::vector<std::string> kOczekiwane = {
       "info Strofik wersja 1.25",
       "info Gramatyka wersja 3.06",
@@ -55,7 +56,7 @@ TEST_F(PrzebiegStartuTest, VersionLinesThenTheMissingDefault) {
       "komunikat " + Cp("Wczytywany plik słownika default.slk nie istnieje."),
   };
   EXPECT_EQ(ui.Zdarzenia, kOczekiwane);
-  EXPECT_EQ(NazwaSlownika, "");  // no load took place
+  EXPECT_EQ(sesja.NazwaSlownika(), "");  // no load took place
   EXPECT_EQ(IleRzeczownikow, WbudowaneRzeczowniki);
 }
 
@@ -63,16 +64,16 @@ TEST_F(PrzebiegStartuTest, OneArgumentIsLoadedUnderItsOwnName) {
   Kopiuj("maly.slk", "default.slk");
   Kopiuj("maly.slk", "mój.slk");
   TZapisujacy ui;
-  EXPECT_EQ(PrzebiegStartu(ui, {"mój.slk"}), TWynikStartu::Interaktywnie);
+  EXPECT_EQ(PrzebiegStartu(sesja, ui, {"mój.slk"}), TWynikStartu::Interaktywnie);
   EXPECT_EQ(ui.Zdarzenia.size(), 3u);
-  EXPECT_EQ(NazwaSlownika, "mój.slk");
+  EXPECT_EQ(sesja.NazwaSlownika(), "mój.slk");
   EXPECT_EQ(IleRzeczownikow, WbudowaneRzeczowniki + 2);
 }
 
 TEST_F(PrzebiegStartuTest, ARefusalIsOneMessageWithEveryLineEndedByCrLf) {
   Kopiuj("maly.slk", "default.slk");
   TZapisujacy ui;
-  EXPECT_EQ(PrzebiegStartu(ui, {"brak.slk", "x", "nie/ma/w.txt", "czwarty"}), TWynikStartu::WsadOdrzucony);
+  EXPECT_EQ(PrzebiegStartu(sesja, ui, {"brak.slk", "x", "nie/ma/w.txt", "czwarty"}), TWynikStartu::WsadOdrzucony);
   ASSERT_EQ(ui.Zdarzenia.size(), 4u);
   EXPECT_EQ(ui.Zdarzenia[3], "komunikat " + Cp("Program uruchomiono z nieprawidłowymi parametrami:\r\n"
                                                "brak.slk - plik słownika nie istnieje\r\n"
@@ -80,29 +81,29 @@ TEST_F(PrzebiegStartuTest, ARefusalIsOneMessageWithEveryLineEndedByCrLf) {
                                                "nie/ma/w.txt - plik wyjścia nie istnieje\r\n"
                                                "nie/ma/w.txt: nie ma takiego pliku ani folderu\r\n"));
   // The refused batch leaves what the start-up loaded.
-  EXPECT_EQ(NazwaSlownika, "default.slk");
+  EXPECT_EQ(sesja.NazwaSlownika(), "default.slk");
 }
 
 TEST_F(PrzebiegStartuTest, AFinishedBatchLoadsArgumentOneAfterTheDefault) {
   Kopiuj("maly.slk", "inny.slk");
   TZapisujacy ui;
-  EXPECT_EQ(PrzebiegStartu(ui, {"inny.slk", "2", "w.txt"}), TWynikStartu::WsadGotowy);
+  EXPECT_EQ(PrzebiegStartu(sesja, ui, {"inny.slk", "2", "w.txt"}), TWynikStartu::WsadGotowy);
   ASSERT_EQ(ui.Zdarzenia.size(), 4u);
   EXPECT_EQ(ui.Zdarzenia[3], "komunikat " + Cp("Wczytywany plik słownika default.slk nie istnieje."));
-  EXPECT_EQ(NazwaSlownika, "inny.slk");
+  EXPECT_EQ(sesja.NazwaSlownika(), "inny.slk");
   EXPECT_EQ(LinieCRLF(CzytajPlik(Plik("w.txt"))).size(), 11u);
 }
 
 TEST_F(PrzebiegStartuTest, AFailedLoadKeepsTheNameAndTheBuiltInWords) {
-  ZaladujSlownik(std::string(STROFIK_DANE) + "/maly.slk");
+  sesja.Zaladuj(std::string(STROFIK_DANE) + "/maly.slk");
   ASSERT_EQ(IleRzeczownikow, WbudowaneRzeczowniki + 2);
-  EXPECT_THROW(ZaladujSlownik("brak.slk"), std::system_error);
-  EXPECT_EQ(NazwaSlownika, "brak.slk");
+  EXPECT_THROW(sesja.Zaladuj("brak.slk"), std::system_error);
+  EXPECT_EQ(sesja.NazwaSlownika(), "brak.slk");
   EXPECT_EQ(IleRzeczownikow, WbudowaneRzeczowniki);
   EXPECT_EQ(IleCzasownikow, WbudowaneCzasowniki);
 
   TZapisujacy ui;
-  EXPECT_FALSE(ZaladujIZglos(ui, "brak.slk"));
+  EXPECT_FALSE(ZaladujIZglos(sesja, ui, "brak.slk"));
   ASSERT_EQ(ui.Zdarzenia.size(), 1u);
   EXPECT_TRUE(ui.Zdarzenia[0].starts_with("blad brak.slk: ")) << ui.Zdarzenia[0];
 }

@@ -40,9 +40,21 @@ sprawdz "--seed --syllables" strofik --report --s
 sprawdz "--help" strofik --h
 sprawdz "AABB ABAB ABBA" strofik --rhyme ""
 sprawdz "ABAB ABBA" strofik --rhyme AB
+# The schemes in the case they were begun in, as the program takes any.
+sprawdz "aabb abab abba" strofik --rhyme a
+sprawdz "abab abba" strofik --rhyme ab
 sprawdz "" strofik --seed ""
 sprawdz "" strofik --syllables ""
 sprawdz "B.SLK a.slk folder" strofik --syllables 8 --rhyme abab ""
+# "--rhyme=" as bash splits it by default ("=" a word of its own), and whole
+# when "=" is no word break.
+sprawdz "AABB ABAB ABBA" strofik --rhyme =
+sprawdz "abab abba" strofik --rhyme = ab
+sprawdz "--rhyme=ABAB --rhyme=ABBA" strofik --rhyme=AB
+sprawdz "--rhyme=AABB --rhyme=ABAB --rhyme=ABBA" strofik --rhyme=
+sprawdz "" strofik --seed = ""
+sprawdz "B.SLK a.slk folder" strofik --rhyme = abab --seed = 4 ""
+sprawdz "B.SLK a.slk folder" strofik --rhyme=abab ""
 # The first argument may be a dictionary: folders and *.slk files only.
 sprawdz "B.SLK a.slk folder" strofik ""
 sprawdz "B.SLK a.slk folder" strofik --seed 5 --utf8 ""
