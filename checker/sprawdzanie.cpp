@@ -9,6 +9,7 @@
 
 #include "checker/formy.h"
 #include "grammar/slownik.h"
+#include "shell/teksty.h"
 #include "text/kodowanie.h"
 
 namespace {
@@ -297,6 +298,21 @@ std::size_t SprawdzSlowa(std::string_view nazwa, const CStr& wpis, std::size_t l
   return ile;
 }
 
+// "pominięty wiersz (brak liczby): kot 3 1", "nagłówek bez sekcji: [X]".
+std::string OpisPominiecia(const TPominiecie& p) {
+  std::string tekst;
+  if (p.Powod == TPowodPominiecia::NieznanyNaglowek) {
+    tekst = "nagłówek bez sekcji: "_cp;
+  } else {
+    tekst = "pominięty wiersz ("_cp;
+    tekst += kPowodyPominiecia[static_cast<std::size_t>(p.Powod)];
+    tekst += "): ";
+  }
+  // Control bytes, such as a byte 0, are not printed.
+  for (const char c : p.Tekst) tekst += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+  return tekst;
+}
+
 // The line of the i-th entry read into a store of section `sekcja`.
 std::size_t LiniaWpisu(const TLinieWpisow& linie, std::size_t sekcja, std::size_t i) {
   const std::vector<std::size_t>& numery = linie.Linie[sekcja - 1];
@@ -306,9 +322,11 @@ std::size_t LiniaWpisu(const TLinieWpisow& linie, std::size_t sekcja, std::size_
 }  // namespace
 
 TWynikSprawdzenia SprawdzWpisy(std::string_view plik, const TLinieWpisow& linie,
-                               TMorfologia& morfologia, TPisowniaNaZadanie& pisownia) {
+                               std::span<const TPominiecie> pominiete, TMorfologia& morfologia,
+                               TPisowniaNaZadanie& pisownia) {
   TWynikSprawdzenia wynik;
   std::vector<TZnalezisko> znaleziska;
+  for (const TPominiecie& p : pominiete) znaleziska.push_back({p.Linia, OpisPominiecia(p)});
   TKontekst k{morfologia, pisownia, znaleziska};
 
   // The listed kinds: section number, store, built-in count and name.

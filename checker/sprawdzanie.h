@@ -8,12 +8,14 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "checker/morfologia.h"
 #include "checker/pisownia.h"
+#include "loading/Wczytywanie.h"
 
 // The file's line of each entry read from it: Linie[k - 1] for section k
 // (NazwySekcji order), one number per entry past the built-in ones, in store order.
@@ -39,6 +41,9 @@ struct TWynikSprawdzenia {
 //   rzeczownik "Strofik" (wzór 5): brak w PoliMorfie, formy zna słownik pisowni
 //   rzeczownik "gwiazda" (formy wypisane): błędne formy: gwiazdzie (celownik)
 //   przysłówek "cichuteńkoo": nieznane słowo: cichuteńkoo
+//   pominięty wiersz (brak liczby): kot 3 1
+//   nagłówek bez sekcji: [Przymiotnki]
+// The last two are the lines in `pominiete`, which the load passed over.
 // A form is right when PoliMorf has it in its place for the lemma and
 // gender (a noun) or degree (an adjective) that fill the most places; of a
 // noun, a lemma of the gender its Rodzaj means (RodzajeZamierzone) is
@@ -52,4 +57,5 @@ struct TWynikSprawdzenia {
 // when each of its words is known there, and then a clean entry is a
 // notice, not a fault.
 TWynikSprawdzenia SprawdzWpisy(std::string_view plik, const TLinieWpisow& linie,
-                               TMorfologia& morfologia, TPisowniaNaZadanie& pisownia);
+                               std::span<const TPominiecie> pominiete, TMorfologia& morfologia,
+                               TPisowniaNaZadanie& pisownia);

@@ -2,207 +2,179 @@
 #include "composer/strofa.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstddef>
 
-#include "composer/rymy.h"
+#include "composer/budowa_wersu.h"
 #include "composer/wers.h"
-#include "composer/zapas_wersow.h"
+#include "prosody/klauzula.h"
+#include "prosody/ocena_rymu.h"
 
 namespace {
 
 constexpr int kWersy = kWersyStrofy;
+// Forms of one rhyme key looked at for a partner, from a drawn place on.
+constexpr uint32_t kPartnerzyDoOceny = 64;
+// Partners a closing line is built around before the stanza gives up.
+constexpr int kPartnerzyDoBudowy = 12;
+// Tries of the builder for a line around one partner.
+constexpr int kProbyZPartnerem = 6;
+// Lines built for a place that opens a rhyme before the stanza gives up.
+constexpr int kProbyOtwarcia = 8;
 
-// Sounds that two rhymes share at their ends, so that a near rhyme is
-// closer than none.
-int WspolnyKoniec(const TRym& a, const TRym& b) {
-  int n = 0;
-  while (n < a.Dlugosc && n < b.Dlugosc && n < kDaleko / 2 &&
-         a.Gloski[a.Dlugosc - 1 - n] == b.Gloski[b.Dlugosc - 1 - n])
-    ++n;
-  return n;
-}
-
-// One stanza being built: the lines kept so far, drawing on the composer's
-// waiting lines and adding to them.
-class TBudowa {
+// One stanza being written.
+class TStrofa {
  public:
-  TBudowa(TKompozytor& k, const TForma& forma, std::array<std::string, 4>& wersy)
-      : k_(k), zapas_(k.Zapas), forma_(forma), uklad_(UkladDla(forma.Schemat)), wersy_(wersy) {
-    zapas_.UstawForme(forma);
-  }
+  TStrofa(TKompozytor& k, const TForma& forma, std::array<std::string, 4>& wersy)
+      : k_(k), forma_(forma), uklad_(UkladDla(forma.Schemat)), wersy_(wersy) {}
 
-  void Pisz() {
-    for (int i = 0; i < kWersy;) i += Wybierz(i);
-    for (int q = 0; q < kWersy; ++q)
-      if (odlozony_[q]) Odloz(rezerwa_[q]);
+  // Writes the four lines; false when one could not meet the form.
+  bool Pisz() {
+    bool wszystkie = true;
+    for (int i = 0; i < kWersy; ++i) {
+      bool jest;
+      if (uklad_ == nullptr) jest = Wolny(i);
+      else jest = Partner(i) < 0 ? Otworz(i) : Zamknij(i, Partner(i));
+      if (!jest) {
+        PiszWers(k_, 0, wersy_[i]);
+        klauzule_[i] = KlauzulaWersu(wersy_[i]);
+        wszystkie = false;
+      }
+    }
+    if (uklad_ != nullptr) Zapamietaj();
+    return wszystkie;
   }
 
  private:
+  int Proby() const { return std::max(1, k_.ProbyNaWers); }
+
   // The earlier line that line i must rhyme with, or -1 when it opens its rhyme.
   int Partner(int i) const {
-    if (uklad_ == nullptr) return -1;
     for (int j = 0; j < i; ++j)
       if (uklad_->Rym[j] == uklad_->Rym[i]) return j;
     return -1;
   }
-  bool Otwiera(int i) const { return uklad_ != nullptr && Partner(i) < 0; }
 
-  bool SlowoUzyte(const TRym& rym, int i) const {
+  TZamowienieWersu Zamowienie(uint32_t sylaby) const { return ZamowienieWersu(forma_, sylaby); }
+
+  // A line's syllables: the form's count, or one drawn from its range; 0 for any.
+  uint32_t Dlugosc() {
+    const uint32_t od = NajmniejSylab(forma_), doo = NajwiecejSylab(forma_);
+    if (doo == 0) return 0;
+    return od + k_.LosowaPonizej(doo - od + 1);
+  }
+  // The same for a line that rhymes with one of `sylaby`: a length of the same ending.
+  uint32_t DlugoscDoPary(uint32_t sylaby) {
+    const uint32_t od = NajmniejSylab(forma_), doo = NajwiecejSylab(forma_);
+    if (doo == 0 || od == doo) return sylaby;
+    const TZakonczenie koniec = ZakonczenieDla(forma_, sylaby);
+    uint32_t ile = 0;
+    for (uint32_t n = od; n <= doo; ++n) ile += ZakonczenieDla(forma_, n) == koniec;
+    uint32_t r = k_.LosowaPonizej(ile);
+    for (uint32_t n = od; n <= doo; ++n)
+      if (ZakonczenieDla(forma_, n) == koniec && r-- == 0) return n;
+    return sylaby;
+  }
+
+  bool SlowoWolne(const CStr& slowo, int i) const {
+    if (slowo.empty() || k_.Rymy.Uzyte(slowo)) return false;
     for (int j = 0; j < i; ++j)
-      if (rym.Slowo == kept_[j].Rym.Slowo) return true;
+      if (klauzule_[j].Slowo == slowo) return false;
+    return true;
+  }
+
+  // A form that may close line i and rhyme with the line of `klauzula`,
+  // `postac`: Rymy's forms of its key, looked at from `od` on; a pair that
+  // is not grammatical first. Fills `wynik` with up to `ile` of them.
+  int Partnerzy(const TKlauzula& klauzula, TPostacSlowa postac, const TZamowienieWersu& z, int i,
+                uint32_t od, TKoniecWersu* wynik, int ile) {
+    const std::span<const TRymowaForma> formy = k_.Formy.Rymy(klauzula.Klucz);
+    const uint32_t n = static_cast<uint32_t>(formy.size());
+    int dobre = 0, gramatyczne = 0;
+    TKoniecWersu zapas[kPartnerzyDoBudowy];
+    for (uint32_t krok = 0; krok < std::min(n, kPartnerzyDoOceny) && dobre < ile; ++krok) {
+      const TRymowaForma& r = formy[(od + krok) % n];
+      const TFormaWersu& f = r.Indeks->Formy()[r.Pozycja];
+      if (!MozeKonczyc(f, z)) continue;
+      const TKlauzula inna = KlauzulaWersu(f.Tekst.view());
+      if (!SlowoWolne(inna.Slowo, i)) continue;
+      const TOcenaRymu ocena = OcenRym(klauzula, inna, postac, r.Indeks->Postac(f));
+      if (!DobryRym(ocena)) continue;
+      if (!ocena.Gramatyczny) wynik[dobre++] = {r.Indeks, r.Pozycja};
+      else if (gramatyczne < ile) zapas[gramatyczne++] = {r.Indeks, r.Pozycja};
+    }
+    if (dobre == 0 && k_.Rymy.GramatycznyDozwolony())
+      for (; dobre < gramatyczne; ++dobre) wynik[dobre] = zapas[dobre];
+    return dobre;
+  }
+
+  // Line i rhymes with none: a line of a drawn length, another length if that fails.
+  bool Wolny(int i) {
+    for (int proba = 0; proba < kProbyOtwarcia; ++proba)
+      if (BudujWers(k_, Zamowienie(Dlugosc()), Proby(), wersy_[i]).Jest()) return true;
     return false;
   }
 
-  // How far `k` is from fitting line i after the lines before it; 0 is a fit.
-  int Odleglosc(const TKandydat& k, int i) const {
-    int d = OdlegloscSylab(forma_, k.Sylaby);
-    if (uklad_ == nullptr) return d;
-    if (SlowoUzyte(k.Rym, i)) d += kDaleko;
-    const int p = Partner(i);
-    if (p >= 0) {
-      if (!TeSameGloski(k.Rym, kept_[p].Rym)) d += kDaleko - WspolnyKoniec(k.Rym, kept_[p].Rym);
-      return d;
-    }
-    if (k.Rym.Dlugosc == 0) d += kDaleko;
-    for (int j = 0; j < i; ++j)
-      if (TeSameGloski(k.Rym, kept_[j].Rym)) d += kDaleko;
-    return d;
-  }
-
-  // The slot of a waiting line that rhymes with `k` and whose last word no
-  // line before i has, or -1.
-  int PartnerWZapasie(const TKandydat& k, int i) const {
-    return zapas_.Rymujacy(k.Rym, [this, i](const TRym& rym) { return !SlowoUzyte(rym, i); });
-  }
-
-  // A line that opens its rhyme is taken only when a partner already waits.
-  bool Pasuje(const TKandydat& k, int i) const {
-    return Odleglosc(k, i) == 0 && (!Otwiera(i) || PartnerWZapasie(k, i) >= 0);
-  }
-
-  void Zatrzymaj(int i, const TKandydat& k) {
-    kept_[i] = k;
-    wersy_[i] = k.Tekst;
-  }
-
-  // The later line that must rhyme with line i, or -1.
-  int NastepnyPartner(int i) const {
-    for (int q = i + 1; q < kWersy; ++q)
-      if (Partner(q) == i) return q;
-    return -1;
-  }
-
-  // After kept line i opens its rhyme, and while line `wolny` and those after
-  // it are still empty, takes the partner waiting for it out of the ring, so
-  // that no newer line overwrites it before its turn.
-  void Rezerwuj(int i, int wolny) {
-    if (!Otwiera(i)) return;
-    const int q = NastepnyPartner(i);
-    const int s = PartnerWZapasie(kept_[i], i + 1);
-    if (q < wolny || s < 0) return;
-    rezerwa_[q] = zapas_.Wers(static_cast<std::size_t>(s));
-    odlozony_[q] = true;
-    zapas_.Zwolnij(static_cast<std::size_t>(s));
-  }
-
-  void Odloz(const TKandydat& k) {
-    if (uklad_ == nullptr || k.Rym.Dlugosc == 0 || OdlegloscSylab(forma_, k.Sylaby) != 0) return;
-    zapas_.Dodaj(k);
-  }
-
-  // Takes a waiting line for line i, if one fits: the one put aside for it
-  // first.
-  bool ZZapasu(int i) {
-    if (uklad_ == nullptr) return false;
-    if (odlozony_[i]) {
-      odlozony_[i] = false;
-      if (Pasuje(rezerwa_[i], i)) {
-        Zatrzymaj(i, rezerwa_[i]);
-        return true;
-      }
-      Odloz(rezerwa_[i]);
-    }
-    const int p = Partner(i);
-    for (std::size_t s = 0; s < TZapasWersow::kPojemnosc; ++s) {
-      if (!zapas_.Zajety(s)) continue;
-      if (p >= 0 ? zapas_.Skrot(s) != kept_[p].Rym.Skrot : !zapas_.Sparowany(s)) continue;
-      const TKandydat& k = zapas_.Wers(s);
-      if (p < 0 && PartnerWZapasie(k, 0) < 0) {
-        zapas_.Rozparuj(s);  // its partner is gone
-        continue;
-      }
-      if (!Pasuje(k, i)) continue;
-      Zatrzymaj(i, k);
-      zapas_.Zwolnij(s);
-      Rezerwuj(i, i + 1);
+  // Line i opens its rhyme: a line whose rhyme differs from the stanza's
+  // other one and has a partner.
+  bool Otworz(int i) {
+    for (int proba = 0; proba < kProbyOtwarcia; ++proba) {
+      const uint32_t sylaby = Dlugosc();
+      const TZamowienieWersu z = Zamowienie(sylaby);
+      const TKoniecWersu koniec = BudujWers(k_, z, Proby(), wersy_[i]);
+      if (!koniec.Jest()) return false;
+      const TKlauzula klauzula = KlauzulaWersu(wersy_[i]);
+      if (klauzula.Klucz == 0 || !SlowoWolne(klauzula.Slowo, i)) continue;
+      bool inny = true;
+      for (int j = 0; j < i; ++j) inny = inny && !ZgodneGloski(klauzula, klauzule_[j]);
+      if (!inny) continue;
+      const TPostacSlowa postac = koniec.Indeks->Postac(koniec.Forma());
+      klauzule_[i] = klauzula;
+      TKoniecWersu partner;
+      if (Partnerzy(klauzula, postac, z, i + 1, 0, &partner, 1) == 0) continue;
+      postacie_[i] = postac;
+      sylaby_[i] = sylaby;
       return true;
     }
     return false;
   }
 
-  // Keeps a split candidate when its first half fits line i and the waiting
-  // second half fits line i + 1; otherwise keeps neither.
-  bool ZatrzymajPodzielony(int i, const std::string& polowa) {
-    kept_[i].Ustaw(polowa, forma_);  // read only by lines after i until kept
-    if (!Pasuje(kept_[i], i)) return false;
-    kept_[i + 1].Ustaw(k_.Przeniesienie, forma_);
-    if (!Pasuje(kept_[i + 1], i + 1)) return false;
-    wersy_[i] = polowa;
-    PiszWers(k_, 0, wersy_[i + 1]);  // returns the second half, with no draw
-    Rezerwuj(i, i + 2);
-    Rezerwuj(i + 1, i + 2);
-    return true;
+  // Line i closes the rhyme of line p: built around a partner of its ending.
+  bool Zamknij(int i, int p) {
+    if (klauzule_[p].Klucz == 0) return false;
+    TZamowienieWersu z = Zamowienie(DlugoscDoPary(sylaby_[p]));
+    const uint32_t ile = static_cast<uint32_t>(k_.Formy.Rymy(klauzule_[p].Klucz).size());
+    TKoniecWersu partnerzy[kPartnerzyDoBudowy];
+    const int n = Partnerzy(klauzule_[p], postacie_[p], z, i, k_.LosowaPonizej(ile), partnerzy,
+                            kPartnerzyDoBudowy);
+    for (int c = 0; c < n; ++c) {
+      z.Koniec = partnerzy[c];
+      if (!BudujWers(k_, z, kProbyZPartnerem, wersy_[i]).Jest()) continue;
+      klauzule_[i] = KlauzulaWersu(wersy_[i]);
+      postacie_[i] = partnerzy[c].Indeks->Postac(partnerzy[c].Forma());
+      sylaby_[i] = z.Sylaby;
+      return true;
+    }
+    return false;
   }
 
-  // Fills line i (and i + 1 after a kept split); returns the lines filled.
-  // Each candidate is a whole line, then perhaps split as PiszWers would
-  // split it: the halves are tried first, then the whole line.
-  int Wybierz(int i) {
-    if (ZZapasu(i)) return 1;
-    int najmniejsza = INT_MAX;
-    bool maNajblizszy = false;
-    const int proby = std::max(1, k_.ProbyNaWers);
-    for (int proba = 0; proba < proby; ++proba) {
-      PiszWers(k_, DzielStarannie, linia_);
-      if (i + 1 < kWersy) {
-        polowa_ = linia_;
-        PodzielWers(k_, 1 | DzielStarannie, polowa_);
-        if (!k_.Przeniesienie.empty()) {
-          if (ZatrzymajPodzielony(i, polowa_)) return 2;
-          k_.Przeniesienie.clear();
-        }
-      }
-      kandydat_.Ustaw(linia_, forma_);
-      const int d = Odleglosc(kandydat_, i);
-      if (d == 0 && (!Otwiera(i) || PartnerWZapasie(kandydat_, i) >= 0)) {
-        Zatrzymaj(i, kandydat_);
-        Rezerwuj(i, i + 1);
-        return 1;
-      }
-      if (d == 0 && !maNajblizszy) {
-        najblizszy_ = kandydat_;
-        maNajblizszy = true;
-      } else if (!maNajblizszy && d < najmniejsza) {
-        najmniejsza = d;
-        najblizszy_ = kandydat_;
-      }
-      Odloz(kandydat_);
+  // Keeps the stanza's rhyme words and counts its pairs.
+  void Zapamietaj() {
+    for (int i = 0; i < kWersy; ++i) {
+      k_.Rymy.Dodaj(klauzule_[i].Slowo);
+      const int p = Partner(i);
+      if (p < 0) continue;
+      ++k_.Rymy.Pary;
+      k_.Rymy.Gramatyczne +=
+          OcenRym(klauzule_[p], klauzule_[i], postacie_[p], postacie_[i]).Gramatyczny;
     }
-    Zatrzymaj(i, najblizszy_);
-    return 1;
   }
 
   TKompozytor& k_;
-  TZapasWersow& zapas_;
   const TForma& forma_;
   const TUklad* uklad_;
   std::array<std::string, 4>& wersy_;
-  std::array<TKandydat, kWersy> kept_;
-  std::array<TKandydat, kWersy> rezerwa_;  // partners put aside, by the line they wait for
-  std::array<bool, kWersy> odlozony_{};
-  TKandydat kandydat_, najblizszy_;
-  std::string linia_, polowa_;
+  std::array<TKlauzula, kWersy> klauzule_;
+  std::array<TPostacSlowa, kWersy> postacie_;
+  std::array<uint32_t, kWersy> sylaby_{};
 };
 
 }  // namespace
@@ -212,6 +184,24 @@ bool PiszStrofe(TKompozytor& k, const TForma& forma, std::array<std::string, 4>&
     for (int i = 0; i < kWersy; ++i) PiszWers(k, i + 1 < kWersy ? 1 : 0, wersy[i]);
     return true;
   }
-  TBudowa(k, forma, wersy).Pisz();
+  k.Przeniesienie.clear();
+  TStrofa(k, forma, wersy).Pisz();
   return SpelniaForme(forma, wersy);
+}
+
+std::optional<std::string> NiewykonalnaForma(TKompozytor& k, const TForma& forma) {
+  if (auto sprzecznosc = SprzecznoscFormy(forma)) return sprzecznosc;
+  if (forma.Dowolna()) return std::nullopt;
+  // A few stanzas on the composer's own indexes, whose draws and rhyme
+  // memory are then put back.
+  const TLosowanie losowanie = k.Losowanie;
+  const TPamiecRymow rymy = k.Rymy;
+  std::array<std::string, 4> wersy;
+  bool jest = false;
+  for (int i = 0; i < 8 && !jest; ++i) jest = PiszStrofe(k, forma, wersy);
+  k.Losowanie = losowanie;
+  k.Rymy = rymy;
+  if (jest) return std::nullopt;
+  return std::string("Ze słów tego słownika nie da się ułożyć strofy w tej formie (") +
+         OpisFormy(forma) + ").";
 }

@@ -15,12 +15,15 @@ namespace {
 // y as i; a nasal vowel at the end as its plain vowel (ę as e, ą as o); a
 // nasal before a stop or affricate as its plain vowel and the nasal consonant
 // of the stop's place (m before p, b; n before the others); before l, ł as
-// the plain vowel.
+// the plain vowel; sz and ż before ć and dź softened as they are often said
+// (nareszcie as nareście, rhyming with mieście).
 struct TLuzna {
   uint8_t Gloska;
   uint8_t Jako;
 };
 constexpr TLuzna kNosowe[] = {{EN, E}, {AN, O}};
+constexpr TLuzna kSzumiace[] = {{SZ, SI}, {ZH, ZI}};
+constexpr uint8_t kMiekkieZwarte[] = {CI, DZI};
 constexpr uint8_t kWargowe[] = {P, B};
 constexpr uint8_t kZwarte[] = {T, D, C, CI, CZ, DZ, DZI, DZH, K, G};
 constexpr uint8_t kPlynne[] = {L, LL};
@@ -38,6 +41,14 @@ std::size_t Luzne(const TKlauzula& k, uint8_t (&wynik)[2 * TKlauzula::Pojemnosc]
     const uint8_t g = k.Gloski[i];
     if (g == Y) {
       wynik[n++] = I;
+      continue;
+    }
+    const uint8_t nastepna = i + 1 < k.Dlugosc ? k.Gloski[i + 1] : 0;
+    const TLuzna* szumiaca = nullptr;
+    for (const TLuzna& l : kSzumiace)
+      if (g == l.Gloska && i + 1 < k.Dlugosc && Wsrod(nastepna, kMiekkieZwarte)) szumiaca = &l;
+    if (szumiaca) {
+      wynik[n++] = szumiaca->Jako;
       continue;
     }
     const TLuzna* nosowa = nullptr;

@@ -120,8 +120,9 @@ inline constexpr std::string_view kKoniecLiniiUtf8 = "\n";  // the line end of U
 // named pipe that nobody reads.
 inline constexpr std::string_view kPotokBezCzytelnika = "nikt nie czyta z tego potoku";
 
-// How file errors name standard output.
+// How file errors name standard output and standard input.
 inline constexpr std::string_view kNazwaStandardowegoWyjscia = "standardowe wyjście";
+inline constexpr std::string_view kNazwaStandardowegoWejscia = "standardowe wejście";
 
 inline constexpr std::string_view kPomoc =
     "Użycie:\n"
@@ -131,6 +132,8 @@ inline constexpr std::string_view kPomoc =
     "        wiersz do pliku ze słownika default.slk\n"
     "  strofik [OPCJE] SŁOWNIK LICZBA_STROF PLIK_WYJŚCIA\n"
     "        wiersz do pliku z podanego słownika\n"
+    "  strofik --scan [--json] PLIK...\n"
+    "        rozbiór wierszy z plików\n"
     "\n"
     "Argumenty po trzecim są pomijane. LICZBA_STROF to liczba całkowita od 1\n"
     "do 1000000. Plik wyjścia dostaje tekst w Windows-1250 z końcami wierszy CR LF,\n"
@@ -144,10 +147,20 @@ inline constexpr std::string_view kPomoc =
     "  --rhyme UKŁAD\n"
     "              strofy wiersza do pliku rymują się układem ABAB, AABB albo ABBA\n"
     "              (wielkość liter dowolna)\n"
-    "  --syllables N, --syllables N-M\n"
+    "  --syllables N, --syllables N-M, --syllables A+B\n"
     "              każdy wers wiersza do pliku ma N sylab albo od N do M\n"
-    "              (1 ≤ N ≤ M ≤ 30)\n"
+    "              (1 ≤ N ≤ M ≤ 30), albo A+B ze średniówką po A (7+6, 5+6,\n"
+    "              4+4, 6+6, 8+5; A, B ≥ 2, A+B ≤ 30)\n"
+    "  --metre METRUM\n"
+    "              każdy akcent wersu na miejscu akcentu metrum: trochee, iamb,\n"
+    "              amphibrach, dactyl (albo trochej, jamb, amfibrach, daktyl);\n"
+    "              bez --syllables wers ma 8, 9, 9 albo 8 sylab\n"
     "  --utf8      plik wyjścia w UTF-8 z końcami wierszy LF (także podpis)\n"
+    "  --scan PLIK...\n"
+    "              rozbiór wierszy z plików (\"-\" to standardowe wejście; UTF-8\n"
+    "              albo Windows-1250): sylaby, akcenty, średniówka i rym każdego\n"
+    "              wersu, układ i rodzaje rymów strof, miara, metrum i forma\n"
+    "  --json      rozbiór (--scan) jako JSON, jeden obiekt w wierszu wyjścia\n"
     "  --report    wypisuje raport o słowniku (default.slk albo podanym SŁOWNIKU)\n"
     "              i kończy\n"
     "  --check     sprawdza w PoliMorfie każdą formę, jaką program pisze ze słów\n"
@@ -212,7 +225,13 @@ inline constexpr std::string_view kRymyBezWartosci =
 inline constexpr std::string_view kZleRymy = "Układ rymów musi być jednym z ABAB, AABB, ABBA: ";
 inline constexpr std::string_view kSylabyBezWartosci = "Opcja --syllables wymaga liczby sylab.";
 inline constexpr std::string_view kZleSylaby =
-    "Liczba sylab musi być liczbą od 1 do 30 albo zakresem N-M, gdzie 1 ≤ N ≤ M ≤ 30: ";
+    "Liczba sylab musi być liczbą od 1 do 30, zakresem N-M, gdzie 1 ≤ N ≤ M ≤ 30, albo "
+    "średniówką A+B, gdzie A, B ≥ 2 i A+B ≤ 30: ";
+inline constexpr std::string_view kMetrumBezWartosci =
+    "Opcja --metre wymaga metrum: trochee, iamb, amphibrach albo dactyl.";
+inline constexpr std::string_view kZleMetrum =
+    "Metrum musi być jednym z trochee, iamb, amphibrach, dactyl (trochej, jamb, amfibrach, "
+    "daktyl): ";
 inline constexpr std::string_view kRaportZaDuzoSlownikow =
     "Opcja --report przyjmuje najwyżej jeden plik słownika; więcej: strofik --help\n";
 inline constexpr std::string_view kDopisanieBezSlow =
@@ -220,10 +239,31 @@ inline constexpr std::string_view kDopisanieBezSlow =
 inline constexpr std::string_view kSprawdzenieZaDuzoSlownikow =
     "Opcja --check przyjmuje najwyżej jeden plik słownika; więcej: strofik --help\n";
 inline constexpr std::string_view kWiecejPomocy = "\nWięcej: strofik --help\n";
+inline constexpr std::string_view kRozbiorBezPliku =
+    "Opcja --scan wymaga pliku z wierszem (\"-\" to standardowe wejście).";
+inline constexpr std::string_view kJsonBezRozbioru = "Opcja --json działa tylko z opcją --scan.";
+
+// The scan of poems: a file longer than it reads (UTF-8, like the system's
+// reasons, around the most it reads in MiB), what stands when a file holds
+// no verse line, the header of each file when there are several, and a
+// UTF-8 poem with characters that Windows-1250 lacks (Windows-1250, around
+// the name and their number).
+inline constexpr std::string_view kWierszZaDlugiPrzed = "plik jest za długi do rozbioru (ponad ";
+inline constexpr std::string_view kWierszZaDlugiPo = " MiB)";
+inline constexpr std::string_view kBrakWersow = "Brak wersów."_cp;
+inline constexpr std::string_view kNaglowekPliku = "Plik: ";
+inline constexpr std::string_view kBezBajtuWierszaPrzed = "Wiersz "_cp;
 
 // After a batch in a form, when some stanzas reached the cap of attempts:
 // the pieces go around the number of such stanzas and the batch's count.
 inline constexpr std::string_view kNiespelnionePrzed = "Strofy, które nie spełniły formy: ";
 inline constexpr std::string_view kNiespelnioneSrodek = " z ";
 inline constexpr std::string_view kNiespelnionePo =
-    " (ich wers po wyczerpaniu prób jest najbliższym formie z wylosowanych).\n";
+    " (wers, którego nie dało się zbudować w formie, jest zwykłym wersem).\n";
+// A batch stopped because the dictionary cannot meet its form: the first
+// text, the number missed among the first stanzas, the second text.
+inline constexpr std::string_view kFormaPoczatkowaPrzed =
+    "Ze słów tego słownika nie da się pisać strof w tej formie (";
+// (the form, ": ", the number missed, then these two around the number tried)
+inline constexpr std::string_view kFormaPoczatkowaSrodek = " z pierwszych ";
+inline constexpr std::string_view kFormaPoczatkowaPo = " strof jej nie spełniło).";

@@ -238,6 +238,8 @@ uint32_t PiszStrofy(TWyjscieWsadu& wyjscie, TKompozytor& kompozytor, uint32_t st
   TPostep postep(strofy);
   for (uint32_t i = 0; i < strofy; ++i) {
     niespelnione += !PiszStrofe(kompozytor, forma, wersy);
+    if (i + 1 == kStrofyProbne && 2 * niespelnione > kStrofyProbne)
+      throw TNiewykonalnaForma{niespelnione};
     for (const std::string& wers : wersy) wyjscie.PiszLinie(wers);
     wyjscie.PiszLinie("");
     postep.Zrobione(i + 1);
@@ -278,6 +280,11 @@ TWynikStartu UruchomWsad(TSesja& sesja, TInterfejs& ui, const std::vector<std::s
     wyjscie.Porzuc();
     return TWynikStartu::BladPliku;
   }
+  if (const auto powod = NiewykonalnaForma(sesja.Kompozytor(), forma)) {
+    wyjscie.Porzuc();
+    ui.PokazKomunikat(Utf8NaCp1250(*powod));
+    return TWynikStartu::FormaNiewykonalna;
+  }
   try {
     wyjscie.Polacz();
     wyjscie.Zacznij();
@@ -293,6 +300,13 @@ TWynikStartu UruchomWsad(TSesja& sesja, TInterfejs& ui, const std::vector<std::s
     wyjscie.Porzuc();
     ui.PokazBlad(blad);
     return TWynikStartu::BladPliku;
+  } catch (const TNiewykonalnaForma& n) {
+    wyjscie.Porzuc();
+    ui.PokazKomunikat(
+        Utf8NaCp1250(std::string(kFormaPoczatkowaPrzed) + OpisFormy(forma) + ": " +
+                     std::to_string(n.Niespelnione) + std::string(kFormaPoczatkowaSrodek) +
+                     std::to_string(kStrofyProbne) + std::string(kFormaPoczatkowaPo)));
+    return TWynikStartu::FormaNiewykonalna;
   }
   return TWynikStartu::WsadGotowy;
 }

@@ -102,11 +102,19 @@ class TWyjscieWsadu {
   std::string bufor_;
 };
 
+// The stanzas after which a batch that missed its form in more than half of
+// them stops: its dictionary cannot meet the form.
+inline constexpr uint32_t kStrofyProbne = 100;
+struct TNiewykonalnaForma {
+  uint32_t Niespelnione;  // of the first kStrofyProbne stanzas
+};
+
 // Writes `strofy` stanzas of `kompozytor` (three lines of PiszWers with
 // flags 1, one with flags 0, an empty line; or in `forma`, PiszStrofe's four
 // lines) and the signature line: 5 x strofy + 1 lines, with the progress line
 // (TPostep) on standard error when it is a terminal. Returns the number of
-// stanzas that did not meet the form (always 0 for the free form).
+// stanzas that did not meet the form (always 0 for the free form); throws
+// TNiewykonalnaForma when more than half of the first kStrofyProbne missed it.
 uint32_t PiszStrofy(TWyjscieWsadu& wyjscie, TKompozytor& kompozytor, uint32_t strofy,
                     const TForma& forma = {});
 
@@ -119,7 +127,10 @@ uint32_t PiszStrofy(TWyjscieWsadu& wyjscie, TKompozytor& kompozytor, uint32_t st
 // refusal never waits for a pipe. Otherwise loads the dictionary of the
 // three-argument form into `sesja`, empties the output and writes its
 // composer's stanzas in `forma` and the poem in `kodowanie`; stanzas that missed the
-// form are then counted on standard error. REQUIRES: argumenty.size() >= 2.
+// form are then counted on standard error. A form that the dictionary cannot
+// meet (NiewykonalnaForma, or more than half of the first stanzas missing
+// it) is told instead and leaves no output (FormaNiewykonalna).
+// REQUIRES: argumenty.size() >= 2.
 TWynikStartu UruchomWsad(TSesja& sesja, TInterfejs& ui, const std::vector<std::string>& argumenty,
                          const TForma& forma = {},
                          TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);

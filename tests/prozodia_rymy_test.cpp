@@ -162,6 +162,8 @@ TEST(ProzodiaRymy, PairsAreRatedAsAScannerNamesThem) {
       {"kąt", "kont", "NBm"},
       {"zęby", "Wembley", ""},
       {"dęby", "chlemby", "Nf"},
+      {"mieście", "nareszcie", "Nf"},
+      {"kaszy", "Kasi", ""},
       // no rhyme at all
       {"kot", "kat", ""},
       {"mgłę", "śmieje się", ""},

@@ -95,9 +95,11 @@ struct TWybor {
   const char* podpowiedz;  // UTF-8
   int y;
 };
-static constexpr std::array<TWybor, 2> kWybory = {{
+static constexpr std::array<TWybor, 3> kWybory = {{
     {"RymyBox", "RymyLabel", "&Rymy", "Układ rymów strofy", 136},
-    {"SylabyBox", "SylabyLabel", "S&ylaby", "Liczba sylab w każdym wersie strofy", 175},
+    {"SylabyBox", "SylabyLabel", "S&ylaby", "Liczba sylab w każdym wersie strofy albo średniówka",
+     175},
+    {"MetrumBox", "MetrumLabel", "&Metrum", "Metrum wersów strofy", 214},
 }};
 constexpr int kWysokoscEtykiety = 14;
 constexpr QSize kRozmiarListy(81, 22);
@@ -105,9 +107,9 @@ constexpr int kPunktyCzcionkiListy = 7;  // "bez rymów" fits the list's width
 
 // The rhyme list's first entry; the composer's schemes follow it.
 constexpr char kBezRymow[] = "bez rymów";  // UTF-8
-// The syllable list: "dowolnie" (any), then every count in this range.
-constexpr int kNajmniejSylab = 4;
-constexpr int kNajwiecejSylab = 16;
+// The first entries of the syllable and metre lists; the composer's values follow.
+constexpr char kDowolnaLiczbaSylab[] = "dowolnie";
+constexpr char kBezMetrum[] = "bez metrum";
 constexpr QSize kRozmiarOkna(548, 379);
 constexpr int kSzerokoscPanelu = 92;
 constexpr int kWysokoscInfo = 78;
@@ -327,14 +329,23 @@ void TOknoGlowne::UtworzWybory() {
   for (const TOpisSchematu& s : Schematy())
     RymyBox->addItem(QString::fromLatin1(s.Nazwa.data(), qsizetype(s.Nazwa.size())),
                      int(s.Schemat));
-  SylabyBox->addItem(QStringLiteral("dowolnie"), 0);
-  for (int n = kNajmniejSylab; n <= kNajwiecejSylab; ++n) SylabyBox->addItem(QString::number(n), n);
+  MetrumBox = listy[2];
+  SylabyBox->addItem(QString::fromUtf8(kDowolnaLiczbaSylab), QString());
+  for (const std::string& w : WartosciSylab())
+    SylabyBox->addItem(QString::fromLatin1(w.data(), qsizetype(w.size())),
+                       QString::fromLatin1(w.data(), qsizetype(w.size())));
+  MetrumBox->addItem(QString::fromUtf8(kBezMetrum), int(TMetrum::Brak));
+  for (const TOpisMetrum& m : Metra())
+    MetrumBox->addItem(QString::fromLatin1(m.Nazwa.data(), qsizetype(m.Nazwa.size())),
+                       int(m.Metrum));
 }
 
 TForma TOknoGlowne::FormaStrofy() const {
   TForma forma;
   forma.Schemat = static_cast<TSchemat>(RymyBox->currentData().toInt());
-  forma.SylabyOd = forma.SylabyDo = static_cast<uint8_t>(SylabyBox->currentData().toInt());
+  const std::string sylaby = SylabyBox->currentData().toString().toStdString();
+  if (!sylaby.empty()) CzytajSylaby(sylaby, forma);
+  forma.Metrum = static_cast<TMetrum>(MetrumBox->currentData().toInt());
   return forma;
 }
 
@@ -410,7 +421,8 @@ void TOknoGlowne::UstawKolejnoscTab() {
   setTabOrder(InfoBox, SlownikBtn);
   setTabOrder(SlownikBtn, RymyBox);
   setTabOrder(RymyBox, SylabyBox);
-  setTabOrder(SylabyBox, Kartka);
+  setTabOrder(SylabyBox, MetrumBox);
+  setTabOrder(MetrumBox, Kartka);
   PiszBtn->setFocus();
 }
 

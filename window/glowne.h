@@ -114,7 +114,7 @@ class TOknoGlowne : public QWidget, public TInterfejs {
   // The context menu of the sheet or of InfoBox, at `miejsce` in its viewport.
   void PokazMenuPola(QPlainTextEdit& pole, const QPoint& miejsce);
 
-  // The form that RymyBox and SylabyBox choose; free at their start values.
+  // The form that RymyBox, SylabyBox and MetrumBox choose; free at their start values.
   TForma FormaStrofy() const;
 
   // SaveDialog1 and OpenDialog1, each made the first time it is shown.
@@ -134,7 +134,8 @@ class TOknoGlowne : public QWidget, public TInterfejs {
   QPushButton* SlownikBtn;
   QPushButton* ZapiszBtn;
   QComboBox* RymyBox;    // bez rymów, ABAB, AABB, ABBA
-  QComboBox* SylabyBox;  // dowolnie, 4 to 16
+  QComboBox* SylabyBox;  // dowolnie, WartosciSylab()
+  QComboBox* MetrumBox;  // bez metrum, Metra()
   QPlainTextEdit* InfoBox;
   TKartka* Kartka;
   QString KatalogStartowyZapisu;  // SaveDialog1's folder, chosen at start
