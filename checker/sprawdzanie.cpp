@@ -116,6 +116,18 @@ std::string Naglowek(const TOpisOdmiennego& opis, const TWpis& wpis, std::string
   return tekst;
 }
 
+// The header of an inflected entry: "rzeczownik "okno" (wzór 101)", or for
+// an entry that lists its forms "rzeczownik "gwiazda" (formy wypisane)".
+template <typename TWpis>
+std::string NaglowekOdmiennego(const TOpisOdmiennego& opis, const TWpis& wpis, uint8_t wlasna) {
+  if (wpis.Wypisane == 0) return Naglowek(opis, wpis, opis.Cecha, wlasna);
+  std::string tekst(opis.Nazwa);
+  tekst += " \"";
+  tekst += wpis.Slowo.view();
+  tekst += "\" (formy wypisane)";
+  return tekst;
+}
+
 // Appends "oknia (dopełniacz), ..." for the places not in `dobre`, a text
 // once with all its places.
 void DopiszZleFormy(TOdmienny rodzaj, const TFormyWpisu& formy,
@@ -180,7 +192,7 @@ bool SprawdzPisownia(TOdmienny rodzaj, const TWpis& wpis, uint8_t wlasna, TBudow
   std::bitset<kNajwiecejMiejsc> znane;
   for (std::size_t i = 0; i < formy.Ile; ++i)
     znane[i] = ZnaneWPisowni(pisownia, formy.Formy[i].Tekst.view());
-  std::string tekst = Naglowek(opis, wpis, opis.Cecha, wlasna);
+  std::string tekst = NaglowekOdmiennego(opis, wpis, wlasna);
   if (znane.count() == formy.Ile) {
     tekst += ": brak w PoliMorfie, formy zna słownik pisowni"_cp;
     k.Znaleziska.push_back({linia, std::move(tekst)});
@@ -189,6 +201,10 @@ bool SprawdzPisownia(TOdmienny rodzaj, const TWpis& wpis, uint8_t wlasna, TBudow
   }
   tekst += ": nieznane formy: ";
   DopiszZleFormy(rodzaj, formy, znane, tekst);
+  if (wpis.Wypisane != 0) {  // no value changes what the entry lists
+    k.Znaleziska.push_back({linia, std::move(tekst)});
+    return false;
+  }
   tekst += "; pasują "_cp;
   tekst += opis.Cechy;
   tekst += ": ";
@@ -221,7 +237,7 @@ bool SprawdzOdmienny(TOdmienny rodzaj, const TWpis& wpis, uint8_t wlasna, TBudow
   if (ocena.Wszystkie() && !innegoLematu) return true;
 
   const TOpisOdmiennego& opis = Opis(rodzaj);
-  std::string tekst = Naglowek(opis, wpis, opis.Cecha, wlasna);
+  std::string tekst = NaglowekOdmiennego(opis, wpis, wlasna);
   if (innegoLematu) {
     tekst += ": formy zgodne z lematem ";
     tekst += Utf8NaCp1250(ocena.Pelne);
@@ -233,6 +249,10 @@ bool SprawdzOdmienny(TOdmienny rodzaj, const TWpis& wpis, uint8_t wlasna, TBudow
   }
   tekst += innegoLematu ? " błędne formy: "_cp : ": błędne formy: "_cp;
   DopiszZleFormy(rodzaj, formy, innegoLematu ? ocena.InnePotwierdzone : ocena.Potwierdzone, tekst);
+  if (wpis.Wypisane != 0) {  // no value changes what the entry lists
+    k.Znaleziska.push_back({linia, std::move(tekst)});
+    return false;
+  }
   tekst += "; pasują "_cp;
   tekst += opis.Cechy;
   tekst += ": ";

@@ -39,6 +39,7 @@ struct TWynikSprawdzenia {
 //   rzeczownik "ścieżki" (wzór 150): formy zgodne z lematem ścieżek (m3); jako lemat
 //     ścieżka (f) błędne formy: ścieżków (dopełniacz); pasują wzory: brak
 //   rzeczownik "Strofik" (wzór 5): brak w PoliMorfie, formy zna słownik pisowni
+//   rzeczownik "gwiazda" (formy wypisane): błędne formy: gwiazdzie (celownik)
 //   przysłówek "cichuteńkoo": nieznane słowo: cichuteńkoo
 //   pominięty wiersz (brak liczby): kot 3 1
 //   nagłówek bez sekcji: [Przymiotnki]
@@ -50,9 +51,11 @@ struct TWynikSprawdzenia {
 // values listed are those of the entry's kind (for a noun, of its number)
 // under which every form is right, those whose gender fits the entry first,
 // then nearest to the entry's own; a value that inflects nothing only when
-// no other fits; "brak" when none. An entry that PoliMorf has no word of
-// is judged by the spelling dictionary, a form right when each of its words
-// is known there, and then a clean entry is a notice, not a fault.
+// no other fits; "brak" when none. An entry that lists its forms (a line
+// of [Odmiany]) gets no values: none changes its forms. An entry that
+// PoliMorf has no word of is judged by the spelling dictionary, a form right
+// when each of its words is known there, and then a clean entry is a
+// notice, not a fault.
 TWynikSprawdzenia SprawdzWpisy(std::string_view plik, const TLinieWpisow& linie,
                                std::span<const TPominiecie> pominiete, TMorfologia& morfologia,
                                TPisowniaNaZadanie& pisownia);
