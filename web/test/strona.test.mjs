@@ -22,7 +22,10 @@ const programCli = resolve(process.env.STROFIK_PROGRAM ?? join(korzen, 'build/te
 const maly = join(tu, 'dane/maly.slk');
 
 // The page's goals: its size is checked, its times are measured and quoted.
-const kNajwiecejBajtow = 400 * 1024;
+// The size holds the program in WebAssembly (as base64, so the page opens
+// from disk too) with default.slk built in: 512 KiB, about 160 KiB sent
+// compressed.
+const kNajwiecejBajtow = 512 * 1024;
 const kPierwszaStrofaMs = 300;
 const kStrofaMs = 5;
 const kRaportMs = 200;
