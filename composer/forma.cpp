@@ -3,10 +3,12 @@
 
 #include <iterator>
 
+#include "composer/forma_wiersza.h"
 #include "composer/wiersz.h"
 #include "prosody/klauzula.h"
 #include "prosody/ocena_rymu.h"
 #include "prosody/sylaby.h"
+#include "text/kodowanie.h"
 #include "text/liczby.h"
 #include "text/narzedzia.h"
 
@@ -117,7 +119,11 @@ std::optional<std::string> SprzecznoscFormy(const TMiaraWersu& miara) {
 }
 
 std::optional<std::string> SprzecznoscFormy(const TForma& forma) {
-  return SprzecznoscFormy(MiaraWersu(forma, 0));
+  if (forma.Wiersz == TFormaWiersza::Brak) return SprzecznoscFormy(MiaraWersu(forma, 0));
+  const TZamowienieWiersza z = ZamowienieFormy(forma);
+  for (int i = 0; i < z.Wersy; ++i)
+    if (auto sprzecznosc = SprzecznoscFormy(z.Linie[i])) return sprzecznosc;
+  return std::nullopt;
 }
 
 std::string OpisFormy(const TForma& forma) {
@@ -125,6 +131,8 @@ std::string OpisFormy(const TForma& forma) {
   const auto Dodaj = [&opis](const std::string& czesc) {
     opis += (opis.empty() ? "" : ", ") + czesc;
   };
+  if (forma.Wiersz != TFormaWiersza::Brak)
+    Dodaj(Cp1250NaUtf8(OpisFormyWiersza(forma.Wiersz).Nazwa));
   if (const TUklad* u = UkladDla(forma.Schemat)) Dodaj(std::string("rymy ") + u->Nazwa);
   if (forma.Srednowka.Jest())
     Dodaj(Liczebnik(forma.Srednowka.Przed) + "+" + Liczebnik(forma.Srednowka.Po) + " sylab");

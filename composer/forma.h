@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The form of a stanza: its rhyme scheme, its syllables (a count, a range or
-// a caesura A+B), its metre and the ending its lines take; the names the
-// command line gives them, what each line is asked to be, and the check that
-// four lines meet it. Windows-1250 text; pure functions, no state.
+// a caesura A+B), its metre and the ending its lines take; or a whole poem
+// in a named form (prosody/formy_wierszy.h), whose lines take the syllables
+// and the metre set beside it. The names the command line gives them, what
+// each line is asked to be, and the check that four lines meet it.
+// Windows-1250 text; pure functions, no state.
 #pragma once
 
 #include <array>
@@ -13,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "prosody/formy_wierszy.h"
 #include "prosody/metrum.h"
 #include "prosody/skansja.h"
 #include "prosody/srednowka.h"
@@ -34,11 +37,16 @@ struct TForma {
   // The ending rhymed and metred lines take; Brak is the rule: feminine
   // where the length and the metre allow it (ZakonczenieDla below).
   TZakonczenie Zakonczenie = TZakonczenie::Brak;
+  // A whole poem in this form (composer/forma_wiersza.h) instead of a
+  // stanza; Schemat then stays Brak, and syllables or a metre set here
+  // replace those of every line of the form.
+  TFormaWiersza Wiersz = TFormaWiersza::Brak;
 
-  // True for no scheme, any number of syllables and no metre: the plain stanza.
+  // True for no scheme, any number of syllables, no metre and no poem form:
+  // the plain stanza.
   bool Dowolna() const {
     return Schemat == TSchemat::Brak && SylabyDo == 0 && Metrum == TMetrum::Brak &&
-           !Srednowka.Jest();
+           !Srednowka.Jest() && Wiersz == TFormaWiersza::Brak;
   }
   bool operator==(const TForma&) const = default;
 };
@@ -98,13 +106,15 @@ TWymogiWersu WymogiWersu(const TForma& forma, uint32_t sylaby);
 // line ends with the rhyme word of another.
 bool SpelniaForme(const TForma& forma, const std::array<std::string, kWersyStrofy>& wersy);
 
-// Why no line can meet `miara` (or the lines of `forma`) whatever the
-// dictionary (a metre that puts no stress where the caesura or the ending
-// needs one), as a Polish sentence in UTF-8; none when lines can.
+// Why no line can meet `miara` (or the lines of `forma`, each line of its
+// poem form) whatever the dictionary (a metre that puts no stress where the
+// caesura or the ending needs one), as a Polish sentence in UTF-8; none when
+// lines can.
 std::optional<std::string> SprzecznoscFormy(const TMiaraWersu& miara);
 std::optional<std::string> SprzecznoscFormy(const TForma& forma);
 
-// The form in words for messages (UTF-8): "rymy ABAB, 7+6 sylab, metrum jamb".
+// The form in words for messages (UTF-8): "rymy ABAB, 7+6 sylab, metrum
+// jamb"; a poem form's name first: "sonet, 5+6 sylab".
 std::string OpisFormy(const TForma& forma);
 
 // Every rhyme scheme but Brak with its name, in the order a list offers them:

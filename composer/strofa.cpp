@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "composer/strofa.h"
 
+#include "composer/forma_wiersza.h"
 #include "composer/wers.h"
 
 namespace {
@@ -41,5 +42,7 @@ std::optional<std::string> NiewykonalnyWiersz(TKompozytor& k, const TZamowienieW
 std::optional<std::string> NiewykonalnaForma(TKompozytor& k, const TForma& forma) {
   if (auto sprzecznosc = SprzecznoscFormy(forma)) return sprzecznosc;
   if (forma.Dowolna()) return std::nullopt;
+  if (forma.Wiersz != TFormaWiersza::Brak)
+    return NiewykonalnyWiersz(k, ZamowienieFormy(forma), "wiersza", OpisFormy(forma));
   return NiewykonalnyWiersz(k, ZamowienieStrofy(forma), "strofy", OpisFormy(forma));
 }

@@ -21,7 +21,8 @@
 // empty on return from a form that is not free.
 bool PiszStrofe(TKompozytor& k, const TForma& forma, std::array<std::string, 4>& wersy);
 
-// Why poems of `zamowienie` (or stanzas of `forma`) cannot be written from
+// Why poems of `zamowienie` (or pieces of `forma`: stanzas, or poems of its
+// poem form, "wiersza") cannot be written from
 // the lexicon, as a Polish sentence in UTF-8 that names `co` (the genitive:
 // "strofy") and `opis` (OpisFormy): BladZamowienia, or trial poems that
 // missed the order, since the dictionary's words do not reach it (always or

@@ -18,8 +18,12 @@ constexpr int kPartnerzyDoBudowy = 12;
 constexpr int kProbyZPartnerem = 6;
 // Lines built for a place that opens a rhyme (or has none) before the poem gives up.
 constexpr int kProbyOtwarcia = 8;
-// Times the whole poem is begun again when a line could not be made.
+constexpr int kProbyOtwarciaSzerokie = 32;
+// Times the whole poem is begun again when a line could not be made: first
+// quickly, then, in a poem longer than a stanza, searching wider
+// (TPisanie::szeroko_).
 constexpr int kProbyWiersza = 12;
+constexpr int kProbySzerokie = 48;
 
 // A grammatical pair by the words' forms, or by their spelling alone (two
 // forms that read alike, as a reader takes them): either counts.
@@ -54,7 +58,9 @@ class TPisanie {
   // Writes every line; false when some line could not meet its order after
   // every try of the whole poem (that line is then a plain one).
   bool Pisz() {
-    for (int proba = 0; proba < kProbyWiersza; ++proba) {
+    const int proby = kProbyWiersza + (z_.Wersy > kWersyStrofy ? kProbySzerokie : 0);
+    for (int proba = 0; proba < proby; ++proba) {
+      szeroko_ = proba >= kProbyWiersza;
       int i = 0;
       while (i < z_.Wersy && Wers(i)) ++i;
       if (i == z_.Wersy) {
@@ -149,11 +155,16 @@ class TPisanie {
     return true;
   }
 
+  // The forms of a rhyme key that a search looks at, of `n`.
+  uint32_t DoOceny(uint32_t n) const { return szeroko_ ? n : std::min(n, kPartnerzyDoOceny); }
+
   // True when every later line of line i's letter can have a partner: one
-  // form for each, all of them good rhymes with each other and with line i.
+  // form for each, all of them good rhymes with each other and with line i
+  // (searching wider, no grammatical pair while the share allows none).
   bool GrupaMozliwa(int i) {
     const std::span<const TRymowaForma> formy = k_.Formy.Rymy(klauzule_[i].Klucz);
-    const uint32_t n = std::min<uint32_t>(static_cast<uint32_t>(formy.size()), kPartnerzyDoOceny);
+    const uint32_t n = DoOceny(static_cast<uint32_t>(formy.size()));
+    const bool bezGramatycznych = szeroko_ && !k_.Rymy.GramatycznyDozwolony();
     const TKlauzula* wybrane[kNajwiecejWRymie];
     int ile = 0;
     uint32_t krok = 0;
@@ -165,6 +176,9 @@ class TPisanie {
       for (; krok < n && !jest; ++krok) {
         const TRymowaForma& r = formy[krok];
         if (!MozeKonczyc(r.Forma(), z) || !DobryPartner(r.Klauzula(), i, i + 1, wybrane, ile))
+          continue;
+        if (bezGramatycznych &&
+            Gramatyczna(klauzule_[i], r.Klauzula(), postacie_[i], r.Indeks->Postac(r.Forma())))
           continue;
         wybrane[ile++] = &r.Klauzula();
         jest = true;
@@ -192,7 +206,7 @@ class TPisanie {
   // Line i opens its letter: a line whose rhyme is free, differs from the
   // other letters' so far, and has partners for the rest of its group.
   bool Otworz(int i) {
-    for (int proba = 0; proba < kProbyOtwarcia; ++proba) {
+    for (int proba = 0; proba < (szeroko_ ? kProbyOtwarciaSzerokie : kProbyOtwarcia); ++proba) {
       sylaby_[i] = Dlugosc(i);
       const TKoniecWersu koniec = BudujWers(k_, Zamowienie(i, sylaby_[i]), Proby(), wersy_[i]);
       if (!koniec.Jest()) return false;
@@ -222,7 +236,7 @@ class TPisanie {
     const uint32_t od = k_.LosowaPonizej(n);
     TKoniecWersu zapas[kPartnerzyDoBudowy];
     int budowane = 0, gramatyczne = 0;
-    for (uint32_t krok = 0; krok < std::min(n, kPartnerzyDoOceny); ++krok) {
+    for (uint32_t krok = 0; krok < DoOceny(n); ++krok) {
       const TRymowaForma& r = formy[(od + krok) % n];
       if (!MozeKonczyc(r.Forma(), z)) continue;
       if (!DobryPartner(r.Klauzula(), p, i, nullptr, 0)) continue;
@@ -269,6 +283,9 @@ class TPisanie {
   std::array<TPostacSlowa, kNajwiecejWersowWiersza> postacie_{};
   std::array<uint32_t, kNajwiecejWersowWiersza> sylaby_{};
   std::array<bool, kNajwiecejWersowWiersza> zrobiony_{};
+  // The later tries of the poem: every form of a rhyme key looked at, and
+  // no group opened on grammatical partners that the share would refuse.
+  bool szeroko_ = false;
 };
 
 }  // namespace

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The forms a scanned poem is recognised as, one row each in formy.cpp:
-// sonnet (stanzas of 4, 4, 3, 3 lines, the quatrains ABBA or ABAB, every line
-// rhymed), octave (stanzas of 8 lines ABABABCC in 11 syllables), sapphic
-// stanza (stanzas of 11, 11, 11, 5 syllables rhymed AABB), terza rima
-// (tercets ABA BCB... and a closing line), limerick (5 lines AABBA of 8-9,
-// 8-9, 5-6, 5-6, 8-9 syllables, most amphibrachic), haiku (one stanza of 5, 7,
-// 5 syllables) and the 13-syllable couplet (couplets in 13 syllables with a
-// caesura after the 7th). Pure functions, no state.
+// The form a scanned poem is: the first row of the forms' table
+// (prosody/formy_wierszy.h) that it fits. A poem fits a row when its stanzas
+// are the row's (or, as the row lets them repeat, any number of its stanzas,
+// couplets or tercets); each line of a rhyme letter rhymes with the letter's
+// first line (for couplets: most of them) and lines of different letters in
+// a stanza do not rhyme; the lines keep the row's syllables and caesura as
+// the row asks a reader to hold them; and most lines meet the row's metre.
+// Pure functions, no state.
 #pragma once
 
 #include <string_view>

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "prosody/formy_wierszy.h"
 #include "prosody/klauzula.h"
 #include "prosody/metrum.h"
 #include "prosody/ocena_rymu.h"
@@ -39,18 +40,6 @@ struct TWersRozbioru {
 struct TStrofaRozbioru {
   uint32_t Pierwszy = 0;  // index of its first line in TRozbior::Wersy
   uint32_t Wersow = 0;
-};
-
-// The forms a poem may be, in the order they are tried (formy.h).
-enum class TFormaWiersza : uint8_t {
-  Brak,
-  Sonet,
-  Oktawa,
-  Saficka,
-  Tercyna,
-  Limeryk,
-  Haiku,
-  Trzynastozgloskowiec,
 };
 
 // What one poem measures as a whole.

@@ -2,6 +2,7 @@
 #include "shell/opcje.h"
 
 #include "shell/teksty.h"
+#include "text/kodowanie.h"
 #include "text/liczby.h"
 
 namespace {
@@ -51,12 +52,21 @@ std::optional<std::string> UstawMetrum(TOpcje& opcje, std::string_view wartosc) 
   return std::nullopt;
 }
 
+// A form's name in the system's encoding (UTF-8), with Polish letters or without.
+std::optional<std::string> UstawFormeWiersza(TOpcje& opcje, std::string_view wartosc) {
+  if (wartosc.empty()) return std::string(kFormaBezWartosci);
+  if (!CzytajFormeWiersza(Utf8NaCp1250(wartosc), opcje.Forma.Wiersz))
+    return std::string(kZlaForma) + std::string(wartosc);
+  return std::nullopt;
+}
+
 constexpr TOpcja kOpcje[] = {
     // clang-format off
     {"--seed", UstawZiarno, kZiarnoBezWartosci},
     {"--rhyme", UstawRymy, kRymyBezWartosci},
     {"--syllables", UstawSylaby, kSylabyBezWartosci},
     {"--metre", UstawMetrum, kMetrumBezWartosci},
+    {"--form", UstawFormeWiersza, kFormaBezWartosci},
     {"--report", Wlacz<&TOpcje::Raport>, {}},
     {"--check", Wlacz<&TOpcje::Sprawdzenie>, {}},
     {"--add", Wlacz<&TOpcje::Dopisanie>, {}},
@@ -111,5 +121,7 @@ std::optional<std::string> CzytajOpcje(std::span<const std::string_view> argumen
     if (auto blad = opcja->Ustaw(opcje, wartosc.value_or(std::string_view()))) return blad;
   }
   for (; i < argumenty.size(); ++i) opcje.Argumenty.emplace_back(argumenty[i]);
+  if (opcje.Forma.Wiersz != TFormaWiersza::Brak && opcje.Forma.Schemat != TSchemat::Brak)
+    return std::string(kRymyZForma);
   return SprzecznoscFormy(opcje.Forma);
 }

@@ -155,6 +155,12 @@ inline constexpr std::string_view kPomoc =
     "              każdy akcent wersu na miejscu akcentu metrum: trochee, iamb,\n"
     "              amphibrach, dactyl (albo trochej, jamb, amfibrach, daktyl);\n"
     "              bez --syllables wers ma 8, 9, 9 albo 8 sylab\n"
+    "  --form FORMA\n"
+    "              całe wiersze w formie: sonet, oktawa, saficka, tercyna,\n"
+    "              limeryk, haiku, trzynastozgłoskowiec (polskie litery dowolne);\n"
+    "              LICZBA_STROF liczy wtedy wiersze, a w pliku dzieli je wiersz\n"
+    "              \"* * *\"; --syllables i --metre zmieniają wers formy, --rhyme\n"
+    "              nie łączy się z --form\n"
     "  --utf8      plik wyjścia w UTF-8 z końcami wierszy LF (także podpis)\n"
     "  --scan PLIK...\n"
     "              rozbiór wierszy z plików (\"-\" to standardowe wejście; UTF-8\n"
@@ -232,6 +238,14 @@ inline constexpr std::string_view kMetrumBezWartosci =
 inline constexpr std::string_view kZleMetrum =
     "Metrum musi być jednym z trochee, iamb, amphibrach, dactyl (trochej, jamb, amfibrach, "
     "daktyl): ";
+inline constexpr std::string_view kFormaBezWartosci =
+    "Opcja --form wymaga formy: sonet, oktawa, saficka, tercyna, limeryk, haiku albo "
+    "trzynastozgłoskowiec.";
+inline constexpr std::string_view kZlaForma =
+    "Forma musi być jedną z sonet, oktawa, saficka, tercyna, limeryk, haiku, "
+    "trzynastozgłoskowiec (także bez polskich liter): ";
+inline constexpr std::string_view kRymyZForma =
+    "Opcji --rhyme nie można łączyć z --form: forma ma własny układ rymów.";
 inline constexpr std::string_view kRaportZaDuzoSlownikow =
     "Opcja --report przyjmuje najwyżej jeden plik słownika; więcej: strofik --help\n";
 inline constexpr std::string_view kDopisanieBezSlow =
@@ -254,10 +268,19 @@ inline constexpr std::string_view kBrakWersow = "Brak wersów."_cp;
 inline constexpr std::string_view kNaglowekPliku = "Plik: ";
 inline constexpr std::string_view kBezBajtuWierszaPrzed = "Wiersz "_cp;
 
-// A batch stopped at a stanza that missed its form, since the dictionary
-// cannot meet the form every time: the first text, the form, the second
-// text, the stanza's number, the third text.
+// A batch stopped at a stanza (or a poem of a poem form) that missed its
+// form, since the dictionary cannot meet the form every time: the first
+// text, the form, the second text, the stanza's (poem's) number, the third
+// text.
 inline constexpr std::string_view kFormaPrzerwanaPrzed =
     "Ze słów tego słownika nie da się pisać strof w tej formie (";
 inline constexpr std::string_view kFormaPrzerwanaSrodek = "): strofa ";
 inline constexpr std::string_view kFormaPrzerwanaPo = " jej nie spełniła, więc nic nie zapisano.";
+inline constexpr std::string_view kWierszPrzerwanyPrzed =
+    "Ze słów tego słownika nie da się pisać wierszy w tej formie (";
+inline constexpr std::string_view kWierszPrzerwanySrodek = "): wiersz ";
+inline constexpr std::string_view kWierszPrzerwanyPo = " jej nie spełnił, więc nic nie zapisano.";
+
+// The line between two poems of a poem form in a batch, with an empty line
+// on either side.
+inline constexpr std::string_view kOddzielWierszy = "* * *";

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "composer/forma_wiersza.h"
 #include "composer/strofa.h"
 #include "shell/katalogi_danych.h"
 #include "shell/konsola.h"
@@ -66,6 +67,24 @@ std::string Odmowa(const std::string* brakujacySlownik, bool zlaLiczba,
     tekst += kKoniecLinii;
   }
   return tekst;
+}
+
+// PiszStrofy of a poem form.
+void PiszWiersze(TWyjscieWsadu& wyjscie, TKompozytor& kompozytor, uint32_t wiersze,
+                 const TForma& forma) {
+  std::vector<std::string> linie;
+  TPostep postep(wiersze);
+  for (uint32_t i = 0; i < wiersze; ++i) {
+    if (!PiszCzesc(kompozytor, forma, linie)) throw TNiewykonalnaForma{i + 1};
+    if (i > 0) {
+      wyjscie.PiszLinie(kOddzielWierszy);
+      wyjscie.PiszLinie("");
+    }
+    for (const std::string& linia : linie) wyjscie.PiszLinie(linia);
+    wyjscie.PiszLinie("");
+    postep.Zrobione(i + 1);
+  }
+  wyjscie.PiszPodpis();
 }
 
 }  // namespace
@@ -233,6 +252,10 @@ void TWyjscieWsadu::Zamknij() {
 
 void PiszStrofy(TWyjscieWsadu& wyjscie, TKompozytor& kompozytor, uint32_t strofy,
                 const TForma& forma) {
+  if (forma.Wiersz != TFormaWiersza::Brak) {
+    PiszWiersze(wyjscie, kompozytor, strofy, forma);
+    return;
+  }
   std::array<std::string, 4> wersy;
   TPostep postep(strofy);
   for (uint32_t i = 0; i < strofy; ++i) {
@@ -292,9 +315,11 @@ TWynikStartu UruchomWsad(TSesja& sesja, TInterfejs& ui, const std::vector<std::s
     return TWynikStartu::BladPliku;
   } catch (const TNiewykonalnaForma& n) {
     wyjscie.Porzuc();
-    ui.PokazKomunikat(Utf8NaCp1250(std::string(kFormaPrzerwanaPrzed) + OpisFormy(forma) +
-                                   std::string(kFormaPrzerwanaSrodek) + std::to_string(n.Strofa) +
-                                   std::string(kFormaPrzerwanaPo)));
+    const bool wiersz = forma.Wiersz != TFormaWiersza::Brak;
+    ui.PokazKomunikat(Utf8NaCp1250(
+        std::string(wiersz ? kWierszPrzerwanyPrzed : kFormaPrzerwanaPrzed) + OpisFormy(forma) +
+        std::string(wiersz ? kWierszPrzerwanySrodek : kFormaPrzerwanaSrodek) +
+        std::to_string(n.Strofa) + std::string(wiersz ? kWierszPrzerwanyPo : kFormaPrzerwanaPo)));
     return TWynikStartu::FormaNiewykonalna;
   }
   return TWynikStartu::WsadGotowy;

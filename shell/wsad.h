@@ -105,14 +105,16 @@ class TWyjscieWsadu {
 // A batch stops at the first stanza that misses its form: its dictionary
 // cannot meet the form every time.
 struct TNiewykonalnaForma {
-  uint32_t Strofa;  // the stanza's number, from 1
+  uint32_t Strofa;  // the stanza's (poem's) number, from 1
 };
 
 // Writes `strofy` stanzas of `kompozytor` (three lines of PiszWers with
 // flags 1, one with flags 0, an empty line; or in `forma`, PiszStrofe's four
 // lines) and the signature line: 5 x strofy + 1 lines, with the progress line
-// (TPostep) on standard error when it is a terminal. Throws
-// TNiewykonalnaForma at the first stanza that misses the form.
+// (TPostep) on standard error when it is a terminal. With a poem form,
+// `strofy` counts poems: each poem's lines (PiszCzesc) and an empty line,
+// and a line "* * *" and an empty one between two poems. Throws
+// TNiewykonalnaForma at the first stanza (poem) that misses the form.
 void PiszStrofy(TWyjscieWsadu& wyjscie, TKompozytor& kompozytor, uint32_t strofy,
                 const TForma& forma = {});
 

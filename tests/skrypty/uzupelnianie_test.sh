@@ -46,6 +46,8 @@ sprawdz "abab abba" strofik --rhyme ab
 sprawdz "" strofik --seed ""
 sprawdz "4+4 5+6 6+6 7+6 8+5" strofik --syllables ""
 sprawdz "amfibrach amphibrach" strofik --metre am
+sprawdz "trzynastozgloskowiec trzynastozgłoskowiec" strofik --form trz
+sprawdz "--form=saficka --form=sonet" strofik --form=s
 sprawdz "B.SLK a.slk folder" strofik --metre jamb --syllables 7+6 ""
 sprawdz "B.SLK a.slk folder" strofik --syllables 8 --rhyme abab ""
 # "--rhyme=" as bash splits it by default ("=" a word of its own), and whole
