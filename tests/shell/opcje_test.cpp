@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/opcje.h"
 
+#include "shell/teksty.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -105,6 +107,54 @@ TEST(CzytajOpcje, RhymeAndSyllablesSetTheForm) {
     EXPECT_EQ(opcje.Forma.Schemat, p.Schemat);
     EXPECT_EQ(opcje.Forma.SylabyOd, p.Od);
     EXPECT_EQ(opcje.Forma.SylabyDo, p.Do);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// --form names a poem form, with Polish letters or without and in any case;
+// --syllables and --metre beside it change its lines, --rhyme is refused.
+TEST(CzytajOpcje, FormNamesAPoemFormAndRefusesRhymes) {
+  const struct {
+    std::vector<std::string_view> Argumenty;
+    TFormaWiersza Wiersz;
+    uint8_t Sylaby;
+  } kPrzypadki[] = {
+      {{"--form", "sonet"}, TFormaWiersza::Sonet, 0},
+      {{"--form=HAIKU"}, TFormaWiersza::Haiku, 0},
+      {{"--form", "trzynastozgłoskowiec"}, TFormaWiersza::Trzynastozgloskowiec, 0},
+      {{"--form", "Trzynastozgloskowiec"}, TFormaWiersza::Trzynastozgloskowiec, 0},
+      {{"--form", "sonet", "--syllables", "5+6"}, TFormaWiersza::Sonet, 11},
+      {{"--syllables", "8", "--form", "limeryk", "--metre", "trochee"}, TFormaWiersza::Limeryk, 8},
+  };
+  for (const auto& p : kPrzypadki) {
+    SCOPED_TRACE(std::string(p.Argumenty[1]));
+    TOpcje opcje;
+    const auto blad = CzytajOpcje(p.Argumenty, opcje);
+    ASSERT_FALSE(blad) << *blad;
+    EXPECT_EQ(opcje.Forma.Wiersz, p.Wiersz);
+    EXPECT_EQ(opcje.Forma.SylabyDo, p.Sylaby);
+  }
+  const struct {
+    std::vector<std::string_view> Argumenty;
+    std::string Blad;
+  } kOdmowy[] = {
+      {{"--form"}, std::string(kFormaBezWartosci)},
+      {{"--form="}, std::string(kFormaBezWartosci)},
+      {{"--form", "sonnet"}, std::string(kZlaForma) + "sonnet"},
+      {{"--form", "strofa saficka"}, std::string(kZlaForma) + "strofa saficka"},
+      {{"--form", "sonet", "--rhyme", "ABBA"}, std::string(kRymyZForma)},
+      {{"--rhyme", "ABAB", "--form", "haiku"}, std::string(kRymyZForma)},
+      {{"--form", "sonet", "--metre", "trochee"},
+       "Metrum trochej nie pasuje do średniówki 7+6: akcent na sylabie 6 wypada poza miejscami "
+       "akcentów."},
+  };
+  for (const auto& o : kOdmowy) {
+    SCOPED_TRACE(std::string(o.Argumenty.back()));
+    TOpcje opcje;
+    EXPECT_EQ(CzytajOpcje(o.Argumenty, opcje).value_or(""), o.Blad);
   }
 }
 

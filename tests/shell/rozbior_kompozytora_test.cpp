@@ -2,8 +2,8 @@
 // What the composer writes in a form scans as that form: for each mode of
 // the command line (one row of kTryby), a batch from every shipped
 // dictionary, read back by the scanner (scansion/), the rules the composer
-// writes by. A mode whose row is not marked WedlugProzodii is measured and
-// skipped.
+// writes by; a poem form's poems each scan as that form. A mode whose row is
+// not marked WedlugProzodii is measured and skipped.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -22,9 +22,10 @@ namespace {
 // One mode: its options, and what each stanza of the batch must scan as.
 struct TTryb {
   std::vector<std::string> Opcje;
-  const char* Schemat;          // each stanza's scheme in its own letters; "" for any
-  uint32_t SylabyOd, SylabyDo;  // each line's syllables; 0, 0 for any
-  bool WedlugProzodii;          // the composer writes this mode by prosody/ already
+  const char* Schemat;                        // each stanza's scheme in its own letters; "" for any
+  uint32_t SylabyOd, SylabyDo;                // each line's syllables; 0, 0 for any
+  bool WedlugProzodii;                        // the composer writes this mode by prosody/ already
+  TFormaWiersza Forma = TFormaWiersza::Brak;  // with --form: what each poem scans as
 };
 
 const TTryb kTryby[] = {
@@ -38,6 +39,13 @@ const TTryb kTryby[] = {
     {{"--rhyme", "ABAB", "--metre", "trochee"}, "ABAB", 8, 8, true},
     {{"--rhyme", "ABAB", "--syllables", "7+6"}, "ABAB", 13, 13, true},
     {{"--rhyme", "AABB", "--syllables", "5+6"}, "AABB", 11, 11, true},
+    {{"--form", "sonet"}, "", 0, 0, true, TFormaWiersza::Sonet},
+    {{"--form", "trzynastozgloskowiec"}, "", 0, 0, true, TFormaWiersza::Trzynastozgloskowiec},
+    {{"--form", "saficka"}, "", 0, 0, true, TFormaWiersza::Saficka},
+    {{"--form", "oktawa"}, "", 0, 0, true, TFormaWiersza::Oktawa},
+    {{"--form", "tercyna"}, "", 0, 0, true, TFormaWiersza::Tercyna},
+    {{"--form", "haiku"}, "", 0, 0, true, TFormaWiersza::Haiku},
+    {{"--form", "limeryk"}, "", 0, 0, true, TFormaWiersza::Limeryk},
 };
 
 // The mode as gtest names it in its messages.
@@ -45,7 +53,7 @@ void PrintTo(const TTryb& tryb, std::ostream* os) {
   for (const std::string& o : tryb.Opcje) *os << o << ' ';
 }
 
-constexpr uint32_t kStrofy = 200;  // a batch from each dictionary: 1,000 stanzas per mode
+constexpr uint32_t kStrofy = 200;  // a batch from each dictionary: 1,000 stanzas (poems) per mode
 
 std::vector<fs::path> Slowniki() {
   const fs::path zrodla = fs::path(STROFIK_DANE) / "../../..";
@@ -70,6 +78,19 @@ TEST_P(Kompozytor, EveryStanzaOfAFormScansAsThatForm) {
     std::string tekst = CzytajPlik(Plik("w.txt"));
     tekst.resize(tekst.rfind("\r\n\r\n"));  // the signature is no verse
     const TRozbior r = RozbierzTekst(tekst);
+    if (tryb.Forma != TFormaWiersza::Brak) {
+      ASSERT_EQ(r.Wiersze.size(), kStrofy) << slownik;
+      for (const TWierszRozbioru& w : r.Wiersze) {
+        const bool zgodny = w.Forma == tryb.Forma;
+        ++strof;
+        zgodnych += zgodny;
+        if (zgodny || chybione.size() >= 2000) continue;
+        chybione += "\n" + slownik.filename().string() + ": " + RymyWiersza(r, w);
+        for (uint32_t i = w.PierwszyWers; i < w.PierwszyWers + w.Wersow; ++i)
+          chybione += "\n  " + std::to_string(r.Wersy[i].Skansja.Sylaby) + "  " + Cp1250NaUtf8(r.Linia(r.Wersy[i]));
+      }
+      continue;
+    }
     ASSERT_EQ(r.Strofy.size(), kStrofy) << slownik;
     for (const TStrofaRozbioru& s : r.Strofy) {
       bool zgodna = s.Wersow == 4;
