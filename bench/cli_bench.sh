@@ -11,6 +11,8 @@
 #     syllables, --syllables 13, ABAB with a trochee, ABAB 7+6, AABB 5+6):
 #     the floor is the plain batch of the same count (goals: 6x, 15x, 8x);
 #     ABAB of 30 syllables, 10,000 stanzas: 2 s, or the refusal;
+#   2,000 poems of default.slk in each poem form (--form): the floor is the
+#     plain batch of 20,000 stanzas (bench/formy_wierszy.sh has the goals);
 #   --report of a dictionary with full noun and verb stores: the floor is
 #     loading it alone (goal: 120 ms, 32 MB);
 #   the window offscreen, start to first frame: the floor is a bare Qt Widgets
@@ -115,6 +117,10 @@ row "batch 1,000 stanzas" "no window" "$strofik" --seed 1 default.slk 1000 out.t
   "--rhyme ABAB --metre trochee" "--rhyme ABAB --syllables 7+6" "--rhyme AABB --syllables 5+6"; do
   # shellcheck disable=SC2086  # the form's options are words on purpose
   row "20,000 $forma" "plain 20,000" "$strofik" --seed 1 $forma default.slk 20000 out.txt -- \
+    "$strofik" --seed 1 default.slk 20000 out.txt
+done
+for forma in sonet trzynastozgloskowiec saficka oktawa tercyna haiku limeryk; do
+  row "2,000 --form $forma" "plain 20,000" "$strofik" --seed 1 --form "$forma" default.slk 2000 out.txt -- \
     "$strofik" --seed 1 default.slk 20000 out.txt
 done
 s=$(date +%s%N)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Stanzas per second in each form (the plain stanza first, the floor the
 // others are set beside: counter "vs_free" is a stanza's time over a plain
-// one's), a sonnet's poems per second, the share of them that meets the form
+// one's), the poems per second of each poem form, the share of them that meets the form
 // (counter "meets_form") and the number that does not ("misses"), with the shipped default.slk and
 // with a smaller dictionary cut from it (about 100 nouns, 50 verbs and 50 adjectives).
 #include <benchmark/benchmark.h>
@@ -14,7 +14,9 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "composer/forma_wiersza.h"
 #include "composer/strofa.h"
 #include "grammar/slownik.h"
 #include "loading/Wczytywanie.h"
@@ -117,26 +119,28 @@ void BM_Forma(benchmark::State& state, TSchemat schemat, const char* sylaby, TMe
   Strofy(state, forma);
 }
 
-// A sonnet's order (ABBA ABBA CDC DCD, 7+6) as a whole poem; items are poems.
-void BM_Sonet(benchmark::State& state) {
+// Whole poems of a form (--form) with the shipped default.slk; items are
+// poems, and "vs_free" is a poem's time over a plain stanza's.
+void BM_Wiersz(benchmark::State& state, TFormaWiersza wiersz) {
   WczytajSlownik(kDomyslny);
-  TZamowienieWiersza z;
-  TForma forma{TSchemat::ABAB};
-  CzytajSylaby("7+6", forma);
-  for (const char c : std::string_view("ABBAABBACDCDCD")) {
-    z.Linie[z.Wersy] = MiaraWersu(forma, 0);
-    z.Linie[z.Wersy++].Rym = static_cast<uint8_t>(c - 'A' + 1);
-  }
+  const double podloga = NsWolnejStrofy();
+  TForma forma;
+  forma.Wiersz = wiersz;
   TKompozytor k(TLosowanie(1));
-  std::array<std::string, kNajwiecejWersowWiersza> wersy;
+  std::vector<std::string> linie;
   int64_t wiersze = 0, zgodne = 0;
+  const auto od = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    zgodne += PiszWiersz(k, z, wersy);
+    zgodne += PiszCzesc(k, forma, linie);
     ++wiersze;
-    benchmark::DoNotOptimize(wersy.data());
+    benchmark::DoNotOptimize(linie.data());
   }
+  const double ns =
+      std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - od).count();
   state.SetItemsProcessed(wiersze);
+  state.counters["vs_free"] = ns / static_cast<double>(wiersze) / podloga;
   state.counters["meets_form"] = static_cast<double>(zgodne) / static_cast<double>(wiersze);
+  state.counters["misses"] = static_cast<double>(wiersze - zgodne);
 }
 
 void BM_Maly(benchmark::State& state, TSchemat schemat) {
@@ -158,7 +162,13 @@ BENCHMARK_CAPTURE(BM_Forma, abab_trochee, TSchemat::ABAB, "", TMetrum::Trochej);
 BENCHMARK_CAPTURE(BM_Forma, abab_7_6, TSchemat::ABAB, "7+6", TMetrum::Brak);
 BENCHMARK_CAPTURE(BM_Forma, aabb_5_6, TSchemat::AABB, "5+6", TMetrum::Brak);
 BENCHMARK_CAPTURE(BM_Forma, abab_syllables_30, TSchemat::ABAB, "30", TMetrum::Brak);
-BENCHMARK(BM_Sonet);
+BENCHMARK_CAPTURE(BM_Wiersz, sonnet, TFormaWiersza::Sonet);
+BENCHMARK_CAPTURE(BM_Wiersz, thirteen_syllable_couplets, TFormaWiersza::Trzynastozgloskowiec);
+BENCHMARK_CAPTURE(BM_Wiersz, sapphic, TFormaWiersza::Saficka);
+BENCHMARK_CAPTURE(BM_Wiersz, octave, TFormaWiersza::Oktawa);
+BENCHMARK_CAPTURE(BM_Wiersz, terza_rima, TFormaWiersza::Tercyna);
+BENCHMARK_CAPTURE(BM_Wiersz, haiku, TFormaWiersza::Haiku);
+BENCHMARK_CAPTURE(BM_Wiersz, limerick, TFormaWiersza::Limeryk);
 BENCHMARK_CAPTURE(BM_Maly, abab_small_dictionary, TSchemat::ABAB);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "prosody/srednowka.h"
 #include "scansion/miara.h"
 
 namespace {
@@ -101,7 +102,8 @@ bool Mierzy(const TRozbior& r, const TWierszRozbioru& w, const TOpisFormyWiersza
     wMierze += n >= linia.SylabyOd && n <= linia.SylabyDo;
     if (linia.Srednowka.Jest()) {
       ++srednowek;
-      zeSrednowka += wers.Srednowka && w.Miara.Srednowka == linia.Srednowka;
+      zeSrednowka +=
+          n == linia.Srednowka.Sylaby() && GranicaPo(wers.Skansja, linia.Srednowka.Przed);
     }
     if (f.Metrum != TMetrum::Brak) wMetrum += ZgodnyZMetrum(wers.Skansja, f.Metrum);
   }

@@ -4,8 +4,9 @@
 // are the row's (or, as the row lets them repeat, any number of its stanzas,
 // couplets or tercets); each line of a rhyme letter rhymes with the letter's
 // first line (for couplets: most of them) and lines of different letters in
-// a stanza do not rhyme; the lines keep the row's syllables and caesura as
-// the row asks a reader to hold them; and most lines meet the row's metre.
+// a stanza do not rhyme; the lines keep the row's syllables and caesura (a
+// word group ending after its syllable, GranicaPo) as the row asks a reader
+// to hold them; and most lines meet the row's metre.
 // Pure functions, no state.
 #pragma once
 
