@@ -52,7 +52,7 @@ inline constexpr int kNajwiecejLiniiFormy = 5;
 struct TOpisFormyWiersza {
   TFormaWiersza Forma;
   std::string_view Nazwa;    // what a scan names it: "strofa saficka"
-  std::string_view Wartosc;  // the --form value and the link's, in ASCII letters
+  std::string_view Wartosc;  // the --form value, the lists' and the link's: "saficka"
   std::string_view Rymy;     // the poem's letters: ' ' ends a stanza, '-' has no rhyme
   TLiniaFormy Linie[kNajwiecejLiniiFormy];  // the lines' syllables, over again from the first
   uint8_t IleLinii;                         // of Linie used
@@ -67,7 +67,7 @@ std::span<const TOpisFormyWiersza> FormyWierszy();
 // The row of `forma`. REQUIRES: forma is not Brak.
 const TOpisFormyWiersza& OpisFormyWiersza(TFormaWiersza forma);
 
-// Reads a --form value: a row's Wartosc, in any case, with Polish letters or
-// without ("trzynastozgłoskowiec" and "trzynastozgloskowiec"; Windows-1250).
-// False, and `forma` unchanged, for any other text.
+// Reads a --form value: a row's Wartosc, in any case, with its Polish
+// letters or without them ("trzynastozgłoskowiec", "trzynastozgloskowiec";
+// Windows-1250). False, and `forma` unchanged, for any other text.
 bool CzytajFormeWiersza(std::string_view tekst, TFormaWiersza& forma);

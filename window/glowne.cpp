@@ -32,6 +32,7 @@
 #include <new>
 #include <utility>
 
+#include "composer/forma_wiersza.h"
 #include "composer/strofa.h"
 #include "grammar/slownik.h"
 #include "shell/raport.h"
@@ -85,7 +86,7 @@ static constexpr std::array<TPolecenie, 2> kPoleceniaBezPrzycisku = {{
      "Alt+I"},
 }};
 
-// The two choices of the stanza's form under the buttons: the list's object
+// The choices of the stanza's form under the buttons: the list's object
 // name, its label's object name and caption with its accelerator, the hint
 // of both, and the label's top; the list stands right under its label.
 struct TWybor {
@@ -95,11 +96,13 @@ struct TWybor {
   const char* podpowiedz;  // UTF-8
   int y;
 };
-static constexpr std::array<TWybor, 3> kWybory = {{
+static constexpr std::array<TWybor, 4> kWybory = {{
     {"RymyBox", "RymyLabel", "&Rymy", "Układ rymów strofy", 136},
     {"SylabyBox", "SylabyLabel", "S&ylaby", "Liczba sylab w każdym wersie strofy albo średniówka",
      175},
     {"MetrumBox", "MetrumLabel", "&Metrum", "Metrum wersów strofy", 214},
+    {"FormaBox", "FormaLabel", "&Forma", "Cały wiersz w formie; Pisz strofę pisze następny wiersz",
+     253},
 }};
 constexpr int kWysokoscEtykiety = 14;
 constexpr QSize kRozmiarListy(81, 22);
@@ -110,6 +113,9 @@ constexpr char kBezRymow[] = "bez rymów";  // UTF-8
 // The first entries of the syllable and metre lists; the composer's values follow.
 constexpr char kDowolnaLiczbaSylab[] = "dowolnie";
 constexpr char kBezMetrum[] = "bez metrum";
+// The form list's first entry, the stanzas of the other lists; the poem
+// forms follow.
+constexpr char kStrofy[] = "strofy";
 constexpr QSize kRozmiarOkna(548, 379);
 constexpr int kSzerokoscPanelu = 92;
 constexpr int kWysokoscInfo = 78;
@@ -180,12 +186,18 @@ QString UpuszczonySlownik(const QMimeData* dane) {
   return nazwa.endsWith(QStringLiteral(".slk"), Qt::CaseInsensitive) ? nazwa : QString();
 }
 
-// One stanza of `kompozytor` in `forma` as the sheet shows it: an empty
-// line, then four verse lines.
-std::vector<std::string> Strofa(TKompozytor& kompozytor, const TForma& forma) {
-  std::array<std::string, 4> wersy;
-  PiszStrofe(kompozytor, forma, wersy);
+// One piece of `kompozytor` in `forma` as the sheet shows it: an empty line,
+// then four verse lines, or a whole poem of a poem form with an empty line
+// between its stanzas; a poem after what the sheet holds (`poKartce`) has
+// "* * *" and an empty line before it, as a batch parts its poems.
+std::vector<std::string> Czesc(TKompozytor& kompozytor, const TForma& forma, bool poKartce) {
+  std::vector<std::string> wersy;
+  PiszCzesc(kompozytor, forma, wersy);
   std::vector<std::string> linie(1);
+  if (poKartce && forma.Wiersz != TFormaWiersza::Brak) {
+    linie.emplace_back(kOddzielWierszy);
+    linie.emplace_back();
+  }
   linie.insert(linie.end(), wersy.begin(), wersy.end());
   return linie;
 }
@@ -338,11 +350,20 @@ void TOknoGlowne::UtworzWybory() {
   for (const TOpisMetrum& m : Metra())
     MetrumBox->addItem(QString::fromLatin1(m.Nazwa.data(), qsizetype(m.Nazwa.size())),
                        int(m.Metrum));
+  FormaBox = listy[3];
+  FormaBox->addItem(QString::fromUtf8(kStrofy), int(TFormaWiersza::Brak));
+  for (const TOpisFormyWiersza& f : FormyWierszy())
+    FormaBox->addItem(QString::fromStdString(Cp1250NaUtf8(f.Wartosc)), int(f.Forma));
+  // A poem form has its own rhymes.
+  connect(FormaBox, &QComboBox::currentIndexChanged, this,
+          [this](int i) { RymyBox->setEnabled(i == 0); });
 }
 
 TForma TOknoGlowne::FormaStrofy() const {
   TForma forma;
-  forma.Schemat = static_cast<TSchemat>(RymyBox->currentData().toInt());
+  forma.Wiersz = static_cast<TFormaWiersza>(FormaBox->currentData().toInt());
+  if (forma.Wiersz == TFormaWiersza::Brak)
+    forma.Schemat = static_cast<TSchemat>(RymyBox->currentData().toInt());
   const std::string sylaby = SylabyBox->currentData().toString().toStdString();
   if (!sylaby.empty()) CzytajSylaby(sylaby, forma);
   forma.Metrum = static_cast<TMetrum>(MetrumBox->currentData().toInt());
@@ -422,7 +443,8 @@ void TOknoGlowne::UstawKolejnoscTab() {
   setTabOrder(SlownikBtn, RymyBox);
   setTabOrder(RymyBox, SylabyBox);
   setTabOrder(SylabyBox, MetrumBox);
-  setTabOrder(MetrumBox, Kartka);
+  setTabOrder(MetrumBox, FormaBox);
+  setTabOrder(FormaBox, Kartka);
   PiszBtn->setFocus();
 }
 
@@ -603,7 +625,13 @@ bool TOknoGlowne::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
 
 void TOknoGlowne::PiszStrofe() {
   Polecenie(*this, [this] {
-    Kartka->DopiszLinie(ZCp1250(Strofa(Sesja.Kompozytor(), FormaStrofy())));
+    const TForma forma = FormaStrofy();
+    // Choices that contradict each other (trochee with 7+6) write nothing.
+    if (const auto sprzecznosc = SprzecznoscFormy(forma)) {
+      PokazKomunikat(Utf8NaCp1250(*sprzecznosc));
+      return;
+    }
+    Kartka->DopiszLinie(ZCp1250(Czesc(Sesja.Kompozytor(), forma, Kartka->IleLinii() > 0)));
     Niezapisane = true;
     setWindowModified(true);
   });

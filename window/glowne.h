@@ -114,7 +114,8 @@ class TOknoGlowne : public QWidget, public TInterfejs {
   // The context menu of the sheet or of InfoBox, at `miejsce` in its viewport.
   void PokazMenuPola(QPlainTextEdit& pole, const QPoint& miejsce);
 
-  // The form that RymyBox, SylabyBox and MetrumBox choose; free at their start values.
+  // The form that RymyBox, SylabyBox, MetrumBox and FormaBox choose (a poem
+  // form leaves the rhymes out); free at their start values.
   TForma FormaStrofy() const;
 
   // SaveDialog1 and OpenDialog1, each made the first time it is shown.
@@ -136,6 +137,7 @@ class TOknoGlowne : public QWidget, public TInterfejs {
   QComboBox* RymyBox;    // bez rymów, ABAB, AABB, ABBA
   QComboBox* SylabyBox;  // dowolnie, WartosciSylab()
   QComboBox* MetrumBox;  // bez metrum, Metra()
+  QComboBox* FormaBox;   // strofy, FormyWierszy(); a poem form disables RymyBox
   QPlainTextEdit* InfoBox;
   TKartka* Kartka;
   QString KatalogStartowyZapisu;  // SaveDialog1's folder, chosen at start

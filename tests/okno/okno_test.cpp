@@ -42,6 +42,7 @@
 #include <string>
 #include <vector>
 
+#include "composer/forma_wiersza.h"
 #include "composer/strofa.h"
 #include "composer/wers.h"
 #include "grammar/slownik.h"
@@ -168,6 +169,9 @@ class OknoTest : public QObject {
   void SkrotyWyborow();
   void StrofaWWybranejFormie_data();
   void StrofaWWybranejFormie();
+  void WierszWFormie();
+  void SprzecznaFormaJestPowiedziana_data();
+  void SprzecznaFormaJestPowiedziana();
   void PrzyciskiMajaObrazki();
   void KartkaTylkoDoOdczytu();
   void RaportPodwojnymKliknieciem();
@@ -490,20 +494,20 @@ void OknoTest::SkrotyPrzyciskow() {
 }
 
 // InfoBox and Kartka are no tab stops: Tab goes round the four buttons,
-// then the three choices of the stanza's form.
+// then the four choices of the stanza's form.
 void OknoTest::KolejnoscTabulatora() {
   PokazIAktywuj();
   QCOMPARE(QApplication::focusWidget(), Kontrolka<QPushButton>("PiszBtn"));
   QStringList kolejnosc;
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < 8; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     kolejnosc.append(QApplication::focusWidget()->objectName());
   }
-  QCOMPARE(kolejnosc,
-           (QStringList{"WyczyscBtn", "ZapiszBtn", "SlownikBtn", "RymyBox", "SylabyBox", "MetrumBox", "PiszBtn"}));
+  QCOMPARE(kolejnosc, (QStringList{"WyczyscBtn", "ZapiszBtn", "SlownikBtn", "RymyBox", "SylabyBox", "MetrumBox",
+                                   "FormaBox", "PiszBtn"}));
 }
 
-// The three choices of the stanza's form: on the panel between the buttons
+// The four choices of the stanza's form: on the panel between the buttons
 // and InfoBox, each under its label, with hints, entries and start values.
 void OknoTest::WyboryFormy_data() {
   QTest::addColumn<QString>("etykieta");
@@ -520,6 +524,10 @@ void OknoTest::WyboryFormy_data() {
                              << QString::fromUtf8("Liczba sylab w każdym wersie strofy albo średniówka") << sylaby;
   QTest::newRow("MetrumBox") << "MetrumLabel" << "&Metrum" << QString::fromUtf8("Metrum wersów strofy")
                              << QStringList{"bez metrum", "trochej", "jamb", "amfibrach", "daktyl"};
+  QTest::newRow("FormaBox") << "FormaLabel" << "&Forma"
+                            << QString::fromUtf8("Cały wiersz w formie; Pisz strofę pisze następny wiersz")
+                            << QStringList{"strofy",  "sonet", "oktawa", "saficka", "tercyna", "limeryk", "haiku",
+                                           QString::fromUtf8("trzynastozgłoskowiec")};
   // clang-format on
 }
 
@@ -555,6 +563,7 @@ void OknoTest::SkrotyWyborow_data() {
   QTest::newRow("Alt+R") << int(Qt::Key_R) << "RymyBox";
   QTest::newRow("Alt+Y") << int(Qt::Key_Y) << "SylabyBox";
   QTest::newRow("Alt+M") << int(Qt::Key_M) << "MetrumBox";
+  QTest::newRow("Alt+F") << int(Qt::Key_F) << "FormaBox";
 }
 
 void OknoTest::SkrotyWyborow() {
@@ -598,6 +607,65 @@ void OknoTest::StrofaWWybranejFormie() {
   std::array<std::string, 4> wersy;
   QVERIFY(PiszStrofe(k, forma, wersy));
   QCOMPARE(Kartka()->Linie(), NaQt({"", wersy[0], wersy[1], wersy[2], wersy[3]}));
+}
+
+// With a poem form chosen PiszBtn writes the next whole poem, as the
+// composer writes it from the same seed: "* * *" parts it from what the
+// sheet holds. The syllables list changes the form's lines, and the rhymes
+// list, which a form leaves out, is disabled.
+void OknoTest::WierszWFormie() {
+  sesja_->Zaladuj(STROFIK_DANE_OKNA "/../../../default.slk");
+  auto* rymy = Kontrolka<QComboBox>("RymyBox");
+  auto* sylaby = Kontrolka<QComboBox>("SylabyBox");
+  auto* formy = Kontrolka<QComboBox>("FormaBox");
+  rymy->setCurrentIndex(1);
+  formy->setCurrentIndex(formy->findText("sonet"));
+  QVERIFY(!rymy->isEnabled());
+  sylaby->setCurrentIndex(sylaby->findText("5+6"));
+  TForma forma;
+  forma.Wiersz = TFormaWiersza::Sonet;
+  QVERIFY(CzytajSylaby("5+6", forma));
+  Zasiej();
+  Kliknij("PiszBtn");
+  Kliknij("PiszBtn");
+  TKompozytor k(TLosowanie{kZiarno});
+  std::vector<std::string> pierwszy, drugi;
+  QVERIFY(PiszCzesc(k, forma, pierwszy));
+  QVERIFY(PiszCzesc(k, forma, drugi));
+  std::vector<std::string> linie{""};
+  linie.insert(linie.end(), pierwszy.begin(), pierwszy.end());
+  linie.insert(linie.end(), {"", "* * *", ""});
+  linie.insert(linie.end(), drugi.begin(), drugi.end());
+  QCOMPARE(Kartka()->Linie(), NaQt(linie));
+  QCOMPARE(pierwszy.size(), 14u + 3u);
+  formy->setCurrentIndex(0);
+  QVERIFY(rymy->isEnabled());
+}
+
+// Choices that contradict each other (trochee with 7+6, or with a sonnet's
+// caesura) are told as the command line tells them, and nothing is written.
+void OknoTest::SprzecznaFormaJestPowiedziana_data() {
+  QTest::addColumn<QString>("sylaby");
+  QTest::addColumn<QString>("forma");
+  QTest::newRow("7+6") << "7+6"
+                       << "strofy";
+  QTest::newRow("sonet") << ""
+                         << "sonet";
+}
+
+void OknoTest::SprzecznaFormaJestPowiedziana() {
+  QFETCH(QString, sylaby);
+  QFETCH(QString, forma);
+  auto* listaSylab = Kontrolka<QComboBox>("SylabyBox");
+  listaSylab->setCurrentIndex(sylaby.isEmpty() ? 0 : listaSylab->findText(sylaby));
+  Kontrolka<QComboBox>("MetrumBox")->setCurrentIndex(1);
+  Kontrolka<QComboBox>("FormaBox")->setCurrentIndex(Kontrolka<QComboBox>("FormaBox")->findText(forma));
+  Kliknij("PiszBtn");
+  QCOMPARE(Kartka()->IleLinii(), 0);
+  QCOMPARE(komunikaty_.size(), 1u);
+  QCOMPARE(komunikaty_[0].tekst,
+           QString::fromUtf8("Metrum trochej nie pasuje do średniówki 7+6: akcent na sylabie 6 wypada poza "
+                             "miejscami akcentów."));
 }
 
 // The pictures come from the program's resources, which a static build
