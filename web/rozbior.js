@@ -19,10 +19,19 @@ const StrofikRozbior = (function () {
     return e;
   }
 
+  // A part of a poem's table: a block in the role it has for assistive
+  // technology (the table's rows are blocks, so that a stanza off the screen
+  // need not be laid out).
+  function czesc(rola, klasa, ...zawartosc) {
+    const e = element('div', klasa, ...zawartosc);
+    e.setAttribute('role', rola);
+    return e;
+  }
+
   // The marked line; each stressed syllable, at the places the scan gives in
   // characters of "znaczony", in a <b> of its own.
   function znaczonyWers(wers) {
-    const komorka = element('td', 'wers');
+    const komorka = czesc('cell', 'wers');
     let od = 0;
     for (const [poczatek, koniec] of wers.miejsca_akcentow) {
       komorka.append(wers.znaczony.slice(od, poczatek),
@@ -35,18 +44,18 @@ const StrofikRozbior = (function () {
 
   // A stanza's lines, then its scheme and the kinds of its pairs.
   function strofa(wersy, opis) {
-    const blok = element('tbody', 'strofa');
+    const blok = czesc('rowgroup', 'strofa');
     for (const w of wersy)
-      blok.append(element('tr', null, element('td', 'sylaby', String(w.sylaby)), element('td', 'rym', w.rym),
-                          znaczonyWers(w)));
+      blok.append(czesc('row', 'wiersz-tabeli', czesc('cell', 'sylaby', String(w.sylaby)), czesc('cell', 'rym', w.rym),
+                        znaczonyWers(w)));
     const pary = element('ul', 'pary');
     for (const w of wersy)
       if (w.para !== null)
         pary.append(element('li', null, element('span', 'rym', w.rym), ' ', `${w.para.slowa[0]} – ${w.para.slowa[1]}: ${w.para.opis}`));
     const rymy = `Rymy: ${opis.schemat}` + (opis.rodzaj === null ? '' : ` (${opis.rodzaj})`);
-    const komorka = element('td', null, element('p', 'schemat', rymy), pary);
-    komorka.colSpan = 3;
-    blok.append(element('tr', 'rymy-strofy', komorka));
+    const komorka = czesc('cell', null, element('p', 'schemat', rymy), pary);
+    komorka.setAttribute('aria-colspan', '3');
+    blok.append(czesc('row', 'rymy-strofy', komorka));
     return blok;
   }
 
@@ -54,9 +63,16 @@ const StrofikRozbior = (function () {
   // text holds more than one.
   function wiersz(wersy, calosc, tytul) {
     const czesci = [];
-    if (tytul) czesci.push(element('h2', null, tytul));
-    const tabela = element('table', 'wersy', element('thead', null, element('tr', null,
-      ...['Sylaby', 'Rym', 'Wers'].map((t) => { const th = element('th', null, t); th.scope = 'col'; return th; }))));
+    const tabela = czesc('table', 'wersy', czesc('rowgroup', null, czesc('row', 'wiersz-tabeli naglowek',
+      ...['Sylaby', 'Rym', 'Wers'].map((t) => czesc('columnheader', null, t)))));
+    if (tytul) {
+      const naglowek = element('h2', null, tytul);
+      naglowek.id = `WynikWiersz${calosc.wiersz}`;
+      tabela.setAttribute('aria-labelledby', naglowek.id);
+      czesci.push(naglowek);
+    } else {
+      tabela.setAttribute('aria-label', 'Wersy wiersza');
+    }
     const wStrofach = calosc.strofy.map(() => []);
     for (const w of wersy) wStrofach[w.strofa - 1].push(w);
     calosc.strofy.forEach((opis, k) => tabela.append(strofa(wStrofach[k], opis)));

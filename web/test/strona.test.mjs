@@ -28,6 +28,8 @@ const kPierwszaStrofaMs = 300;
 const kStrofaMs = 5;
 const kRaportMs = 200;
 const kLinkMs = 500;
+const kRozbiorMs = 50;
+const kRozbiorDuzyMs = 2000;
 
 const kAltKlawisze = {
   pisz: 'KeyP', wyczysc: 'KeyW', slownik: 'KeyS', zapisz: 'KeyZ', kopiuj: 'KeyK', raport: 'KeyI',
@@ -486,12 +488,13 @@ test('the page runs from the files alone, opened from disk', async () => {
 // each stanza's lines (syllables, rhyme letter, the marked line and its
 // stressed syllables), its scheme and pairs, and the summary.
 function wynikRozbioru() {
-  return [...document.querySelectorAll('#Wynik table')].map((tabela) => ({
+  const komorki = (e) => [...e.querySelectorAll('[role="cell"]')];
+  return [...document.querySelectorAll('#Wynik [role="table"]')].map((tabela) => ({
     tytul: tabela.previousElementSibling?.tagName === 'H2' ? tabela.previousElementSibling.textContent : null,
-    strofy: [...tabela.tBodies].map((blok) => ({
-      wersy: [...blok.rows].filter((w) => w.cells.length === 3).map((w) => ({
-        sylaby: w.cells[0].textContent, rym: w.cells[1].textContent, wers: w.cells[2].textContent,
-        akcenty: [...w.cells[2].querySelectorAll('b')].map((b) => b.textContent),
+    strofy: [...tabela.querySelectorAll('.strofa')].map((blok) => ({
+      wersy: [...blok.querySelectorAll('[role="row"]:not(.rymy-strofy)')].map((w) => komorki(w)).map(([s, r, w]) => ({
+        sylaby: s.textContent, rym: r.textContent, wers: w.textContent,
+        akcenty: [...w.querySelectorAll('b')].map((b) => b.textContent),
       })),
       schemat: blok.querySelector('.schemat').textContent,
       pary: [...blok.querySelectorAll('.pary li')].map((p) => p.textContent),
@@ -854,6 +857,26 @@ test('size, checked, and speed, measured', async (t) => {
   });
   await zamknij(karta);
 
+  // Rozbiór: from the click until the scan is laid out, for a sonnet and
+  // for a sheet of 2000 stanzas sent to the view.
+  const rozbierzMs = (id) => new Promise((gotowe) => {
+    const t0 = performance.now();
+    document.getElementById(id).click();
+    requestAnimationFrame(() => setTimeout(() => gotowe(performance.now() - t0)));
+  });
+  const doRozbioru = [];
+  for (let i = 0; i < 3; i++) {
+    const duza = await otworz('#seed=42&strofy=2000');
+    doRozbioru.push(await duza.evaluate(rozbierzMs, 'DoRozbioruBtn'));
+    await zamknij(duza);
+  }
+  const sonet = await otworz('#seed=42');
+  await alt(sonet, kAltKlawisze.widok);
+  await sonet.$eval('#TekstWiersza', (e, t) => { e.value = t; }, readFileSync(join(wiersze, 'stepy_akermanskie.txt'), 'utf8'));
+  const sonety = [];
+  for (let i = 0; i < 5; i++) sonety.push(await sonet.evaluate(rozbierzMs, 'RozbierzBtn'));
+  await zamknij(sonet);
+
   const pomiary = {
     bajtyWasmIJs: bajty,
     pierwszaStrofaMs: { mediana: mediana(pierwsze), najwiecej: Math.max(...pierwsze),
@@ -862,6 +885,7 @@ test('size, checked, and speed, measured', async (t) => {
     strofaAbab8SylabMs: { mediana: mediana(strofyWRymach), najwiecej: Math.max(...strofyWRymach) },
     raportMs: { mediana: mediana(raporty), najwiecej: Math.max(...raporty) },
     najwiekszeLinkiMs: linki,
+    rozbiorMs: { sonet: mediana(sonety), kartka2000Strof: mediana(doRozbioru) },
   };
   writeFileSync(join(strona, 'pomiary.json'), JSON.stringify(pomiary, null, 2) + '\n');
   t.diagnostic(JSON.stringify(pomiary));
@@ -872,6 +896,8 @@ test('size, checked, and speed, measured', async (t) => {
     ['strofa', pomiary.strofaMs.mediana, kStrofaMs],
     ['raport default.slk', pomiary.raportMs.mediana, kRaportMs],
     ...Object.entries(linki).map(([nazwa, ms]) => [`link: ${nazwa}`, ms, kLinkMs]),
+    ['rozbiór sonetu', pomiary.rozbiorMs.sonet, kRozbiorMs],
+    ['rozbiór kartki 2000 strof', pomiary.rozbiorMs.kartka2000Strof, kRozbiorDuzyMs],
   ]) t.diagnostic(`${nazwa}: ${zmierzone.toFixed(1)} ms (cel ${cel} ms)${zmierzone > cel ? ' PONAD CEL' : ''}`);
   assert.ok(bajty <= kNajwiecejBajtow, `${bajty} B`);
 });
