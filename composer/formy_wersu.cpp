@@ -143,9 +143,7 @@ std::span<const uint32_t> TIndeksForm::ZKluczem(uint64_t klucz) const {
                                        [&](uint32_t i) { return formy_[i].Klucz < klucz; });
   const auto doo = std::partition_point(od, wedlugKlucza_.end(),
                                         [&](uint32_t i) { return formy_[i].Klucz == klucz; });
-  return std::span<const uint32_t>(wedlugKlucza_)
-      .subspan(static_cast<std::size_t>(od - wedlugKlucza_.begin()),
-               static_cast<std::size_t>(doo - od));
+  return std::span<const uint32_t>(wedlugKlucza_).subspan(od - wedlugKlucza_.begin(), doo - od);
 }
 
 const std::array<uint64_t, 64>& TIndeksForm::Zasieg(const TMiejscaWersu& miejsca,
@@ -233,8 +231,7 @@ std::span<const TRymowaForma> TFormyWersu::Rymy(uint64_t klucz) {
   const auto [od, doo] = std::equal_range(
       rymy_.begin(), rymy_.end(), TRymowaForma{klucz},
       [](const TRymowaForma& a, const TRymowaForma& b) { return a.Klucz < b.Klucz; });
-  return std::span<const TRymowaForma>(rymy_).subspan(static_cast<std::size_t>(od - rymy_.begin()),
-                                                      static_cast<std::size_t>(doo - od));
+  return std::span<const TRymowaForma>(rymy_).subspan(od - rymy_.begin(), doo - od);
 }
 
 std::span<const uint16_t> TFormyWersu::CzasownikiORekcji(uint8_t rekcja) {

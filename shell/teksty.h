@@ -88,10 +88,13 @@ inline constexpr std::string_view kFormyWiersza[] = {"wiersz", "wiersze", "wiers
 inline constexpr std::string_view kFormyNaglowka[] = {"nagłówek"_cp, "nagłówki"_cp, "nagłówków"_cp};
 // Why an entry line was passed over, by TPowodPominiecia (the header kind
 // has no text: headers are told apart).
-inline constexpr std::string_view kPowodyPominiecia[] = {
-    "brak liczby",      "tekst w miejscu liczby",
-    "bajt zerowy",      "znak spoza Windows-1250",
-    "bajt spoza UTF-8", ""};
+inline constexpr std::string_view kPowodyPominiecia[] = {"brak liczby",
+                                                         "tekst w miejscu liczby",
+                                                         "bajt zerowy",
+                                                         "znak spoza Windows-1250",
+                                                         "bajt spoza UTF-8",
+                                                         "",
+                                                         "brak formy albo rodzaju"};
 
 // The reason (UTF-8, like the system's) for a file without a single entry.
 inline constexpr std::string_view kPowodBezWpisow =
@@ -170,7 +173,8 @@ inline constexpr std::string_view kPomoc =
     "  --add SŁOWO...\n"
     "              wypisuje gotowy wpis słownika dla każdego SŁOWA: sekcję, wzór,\n"
     "              klasę albo typ, które PoliMorf potwierdza, rodzaj, osobę\n"
-    "              i żywotność; słowo o kilku odczytach dostaje wpis dla każdego;\n"
+    "              i żywotność, a gdy nic nie pasuje, wiersz [Odmiany] z formami;\n"
+    "              słowo o kilku odczytach dostaje wpis dla każdego;\n"
     "              kod 0 - PoliMorf zna każde słowo, 1 - nie zna któregoś\n"
     "  -h, --help  wypisuje ten opis\n"
     "  -V, --version\n"

@@ -13,7 +13,7 @@
   // second: stanzas on the sheet and skipped, together, and the generator's
   // draws that they take (the slowest forms need some thousand a stanza).
   const kNajwiecejStrof = 2000;
-  const kNajwiecejLosowan = 1200000;
+  const kNajwiecejLosowan = 600000;
   const kOdczyt = { odczytany: 0, brak: 1, odmowa: 2 };
 
   // The lists that choose the stanza's form: the control, the link's

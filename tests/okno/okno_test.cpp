@@ -38,6 +38,7 @@
 #include <cstdlib>
 #include <deque>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -62,8 +63,15 @@ void* operator new(std::size_t rozmiar) {
   if (void* p = std::malloc(rozmiar == 0 ? 1 : rozmiar)) return p;
   throw std::bad_alloc();
 }
+// The no-throw form too (std::stable_sort's buffer takes it), so that every
+// allocation and its release meet in malloc and free.
+void* operator new(std::size_t rozmiar, const std::nothrow_t&) noexcept {
+  if (gBrakPamieciOd != 0 && rozmiar >= gBrakPamieciOd) return nullptr;
+  return std::malloc(rozmiar == 0 ? 1 : rozmiar);
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
