@@ -118,6 +118,8 @@ std::string NapisSchematu(const TOpcje& opcje) {
 
 std::string NapisSylab(const TOpcje& opcje) {
   const TForma& f = opcje.Forma;
+  if (f.Srednowka.Jest())
+    return std::to_string(f.Srednowka.Przed) + '+' + std::to_string(f.Srednowka.Po);
   std::string napis = std::to_string(f.SylabyOd);
   if (f.SylabyDo != f.SylabyOd) napis += '-' + std::to_string(f.SylabyDo);
   return napis;
@@ -131,15 +133,14 @@ std::vector<std::string> NazwySchematow() {
   return nazwy;
 }
 
-// Every count that the command line takes for one line's syllables, asked of
-// its own reader.
-std::vector<std::string> LiczbySylab() {
-  std::vector<std::string> liczby;
-  for (int n = 1; n <= UINT8_MAX; ++n) {
-    TForma forma;
-    if (CzytajSylaby(std::to_string(n), forma)) liczby.push_back(std::to_string(n));
-  }
-  return liczby;
+std::string NapisMetrum(const TOpcje& opcje) {
+  return std::string(NazwaMetrum(opcje.Forma.Metrum));
+}
+
+std::vector<std::string> NazwyMetrow() {
+  std::vector<std::string> nazwy;
+  for (const TOpisMetrum& opis : Metra()) nazwy.emplace_back(opis.Nazwa);
+  return nazwy;
 }
 
 // The options whose values the page reads: how an accepted value is written
@@ -152,7 +153,8 @@ struct TOpcjaStrony {
 constexpr TOpcjaStrony kOpcjeStrony[] = {
     {"--seed", NapisZiarna, nullptr},
     {"--rhyme", NapisSchematu, NazwySchematow},
-    {"--syllables", NapisSylab, LiczbySylab},
+    {"--syllables", NapisSylab, WartosciSylab},
+    {"--metre", NapisMetrum, NazwyMetrow},
 };
 
 const TOpcjaStrony* OpcjaStrony(std::string_view nazwa) {

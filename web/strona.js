@@ -18,10 +18,12 @@
 
   // The lists that choose the stanza's form: the control, the link's
   // parameter and the command-line option whose values it offers. A list's
-  // empty value is its first entry (no rhyme, any number of syllables).
+  // empty value is its first entry (no rhyme, any number of syllables, no
+  // metre).
   const kListyFormy = [
     { id: 'RymyBox', parametr: 'rymy', opcja: '--rhyme', wartosci: 'RymyBox' },
     { id: 'SylabyBox', parametr: 'sylaby', opcja: '--syllables', wartosci: 'SylabyLista' },
+    { id: 'MetrumBox', parametr: 'metrum', opcja: '--metre', wartosci: 'MetrumBox' },
   ];
   const kFormaDowolna = Object.freeze(Object.fromEntries(kListyFormy.map((l) => [l.parametr, ''])));
 
@@ -91,13 +93,16 @@
       .map(({ parametr }) => `${parametr}=${forma[parametr]}`).join('&');
   }
 
+  // Hands `forma` to the program; returns the command line's refusal of a
+  // form whose parts contradict each other (trochee with 7+6), else null.
   function ustawForme(forma) {
     const napis = napisFormy(forma);
-    if (napis === formaProgramu) return;
+    if (napis === formaProgramu) return null;
     const opcje = kListyFormy.filter(({ parametr }) => forma[parametr] !== '')
       .map(({ parametr, opcja }) => `${opcja}=${forma[parametr]}`).join('\n');
-    if (program._StronaForma(...napisy(opcje)) !== 1) throw new Error(tekst(program._StronaTekst()));
+    if (program._StronaForma(...napisy(opcje)) !== 1) return tekst(program._StronaTekst());
     formaProgramu = napis;
+    return null;
   }
 
   // Each addition is a block of its own, so that the browser lays out only
@@ -166,9 +171,10 @@
 
   // Draws up to `ile` stanzas of `forma`, written on the sheet or only
   // drawn, and stops before a stanza past `granica` draws; returns their
-  // count and lines.
+  // count and lines. Throws the refusal of a contradictory form.
   function losuj(forma, ile, naKartce, granica) {
-    ustawForme(forma);
+    const odmowa = ustawForme(forma);
+    if (odmowa !== null) throw odmowa;
     const wylosowane = naKartce ? program._StronaPiszStrofy(ile, granica) : program._StronaPomin(ile, granica);
     zapiszKrok(forma, wylosowane, naKartce);
     return { wylosowane, linie: naKartce ? tekst(program._StronaTekst()) : '' };
@@ -181,7 +187,7 @@
     let forma = kFormaDowolna;
     const zmienForme = (nowa) => {
       for (const { parametr } of kListyFormy)
-        if (nowa[parametr] !== forma[parametr]) hash += `&${parametr}=${nowa[parametr]}`;
+        if (nowa[parametr] !== forma[parametr]) hash += `&${parametr}=${encodeURIComponent(nowa[parametr])}`;
       forma = nowa;
     };
     for (const krok of kroki) {
@@ -209,6 +215,12 @@
     if (dialog.open) return;
     const forma = formaZKontrolek();
     if (forma === null) return;
+    // Parts that contradict each other (trochee with 7+6): the command line's message.
+    const odmowa = ustawForme(forma);
+    if (odmowa !== null) {
+      powiedz(odmowa);
+      return;
+    }
     if (program._StronaLosowania() >= kNajwiecejLosowan) zaDlugi = true;
     dopisz(losuj(forma, 1, true, Infinity).linie);
     odswiezLink();
@@ -347,7 +359,7 @@
   const skroty = {
     kartka: {
       KeyP: 'PiszBtn', KeyW: 'WyczyscBtn', KeyS: 'SlownikBtn', KeyZ: 'ZapiszBtn', KeyK: 'KopiujBtn',
-      KeyR: 'RymyBox', KeyY: 'SylabyBox', KeyI: 'InfoBox', KeyB: 'DoRozbioruBtn',
+      KeyR: 'RymyBox', KeyY: 'SylabyBox', KeyM: 'MetrumBox', KeyI: 'InfoBox', KeyB: 'DoRozbioruBtn',
     },
     rozbior: { KeyB: 'RozbierzBtn', KeyL: 'WczytajBtn', KeyT: 'TekstWiersza' },
   };
@@ -387,8 +399,9 @@
   }
 
   // The address, read in order as the link writes it: seed=N (any whole
-  // number, modulo 2^32), rymy= and sylaby= as the command line reads
-  // --rhyme and --syllables (empty: none) for the stanzas after them;
+  // number, modulo 2^32), rymy=, sylaby= and metrum= as the command line
+  // reads --rhyme, --syllables and --metre (empty: none) for the stanzas
+  // after them;
   // pomin=N stanzas drawn and dropped, strofy=N stanzas on the sheet. A bad
   // value is told (for the options, with the command line's message) and
   // left out.
@@ -423,7 +436,14 @@
   function odtworz(zadane) {
     const linie = [];
     for (const { forma, ile, naKartce } of zadane) {
-      const wynik = losuj(forma, Math.min(ile, kNajwiecejStrof - wszystkieStrofy()), naKartce, kNajwiecejLosowan);
+      let wynik;
+      try {
+        wynik = losuj(forma, Math.min(ile, kNajwiecejStrof - wszystkieStrofy()), naKartce, kNajwiecejLosowan);
+      } catch (odmowa) {
+        if (typeof odmowa !== 'string') throw odmowa;
+        komunikaty.push(odmowa);
+        break;
+      }
       if (wynik.linie !== '') linie.push(wynik.linie);
       if (wynik.wylosowane < ile) {
         const zadaneStrofy = zadane.reduce((suma, k) => suma + k.ile, 0);

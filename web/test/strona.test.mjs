@@ -23,7 +23,10 @@ const maly = join(tu, 'dane/maly.slk');
 const wiersze = join(korzen, 'tests/data/wiersze');
 
 // The page's goals: its size is checked, its times are measured and quoted.
-const kNajwiecejBajtow = 400 * 1024;
+// The size holds the program in WebAssembly (as base64, so the page opens
+// from disk too) with default.slk built in: 512 KiB, about 160 KiB sent
+// compressed.
+const kNajwiecejBajtow = 512 * 1024;
 const kPierwszaStrofaMs = 300;
 const kStrofaMs = 5;
 const kRaportMs = 200;
@@ -212,8 +215,14 @@ test('the page loads with a heading, the version lines, the commands, the lists 
   const sylaby = await karta.$$eval('#SylabyLista option', (o) => o.map((w) => w.value));
   const przyjete = [];
   for (let n = 0; n <= 31; n++) if (cliPrzyjmuje(['--syllables', String(n)])) przyjete.push(String(n));
-  assert.deepEqual(sylaby, przyjete);
-  assert.deepEqual([sylaby[0], sylaby.at(-1)], ['1', '30']);
+  const srednowki = ['7+6', '5+6', '4+4', '6+6', '8+5'];
+  for (const s of srednowki) assert.ok(cliPrzyjmuje(['--syllables', s]), s);
+  assert.deepEqual(sylaby, [...przyjete, ...srednowki]);
+  assert.deepEqual([sylaby[0], sylaby[29]], ['1', '30']);
+  const metra = await karta.$$eval('#MetrumBox option', (o) => o.map((w) => [w.value, w.text]));
+  const nazwy = ['trochej', 'jamb', 'amfibrach', 'daktyl'];
+  for (const m of nazwy) assert.ok(cliPrzyjmuje(['--metre', m]), m);
+  assert.deepEqual(metra, [['', 'bez metrum'], ...nazwy.map((n) => [n, n])]);
   assert.equal(await karta.$eval('#SylabyBox', (e) => [e.value, e.placeholder].join('|')), '|dowolnie');
   assert.equal(await kartka(karta), '');
   assert.equal(await karta.$eval('#LinkAdres', (a) => a.textContent), serwer.adres + '#seed=42');
@@ -232,6 +241,9 @@ test('the address writes what the command line writes for its seed and form, by 
     // The syllable limit: 30 in every line, met or missed as the command line meets it.
     { hash: '#seed=3&sylaby=30', opcje: ['--seed', '3', '--syllables', '30'] },
     { hash: '#seed=3&rymy=&sylaby=', opcje: ['--seed', '3'], link: '#seed=3&strofy=3' },  // empty: none
+    { hash: '#seed=5&rymy=ABAB&metrum=trochee', opcje: ['--seed', '5', '--rhyme', 'ABAB', '--metre', 'trochee'],
+      link: '#seed=5&rymy=ABAB&metrum=trochej&strofy=3' },
+    { hash: '#seed=6&rymy=AABB&sylaby=7%2B6', opcje: ['--seed', '6', '--rhyme', 'AABB', '--syllables', '7+6'] },
   ];
   for (const { hash, opcje, link: spodziewany } of przypadki) {
     const karta = await otworz(hash);
@@ -296,6 +308,10 @@ test('a bad value in the address is told, with the command line message for its 
     { hash: '#seed=3&rymy=ABCD', tekst: odmowaCli(['--rhyme', 'ABCD']), link: /^#seed=3$/ },
     { hash: '#seed=3&sylaby=9-4', tekst: odmowaCli(['--syllables', '9-4']), link: /^#seed=3$/ },
     { hash: '#seed=3&sylaby=31', tekst: odmowaCli(['--syllables', '31']), link: /^#seed=3$/ },
+    { hash: '#seed=3&metrum=spondej', tekst: odmowaCli(['--metre', 'spondej']), link: /^#seed=3$/ },
+    // Parts that contradict each other: the command line's message, and no stanza of that form.
+    { hash: '#seed=3&sylaby=7%2B6&metrum=trochej&strofy=1',
+      tekst: odmowaCli(['--syllables', '7+6', '--metre', 'trochee']), link: /^#seed=3&sylaby=7%2B6&metrum=trochej$/ },
     { hash: '#seed=3&strofy=2001', tekst: 'Liczba strof w linku (strofy) musi być liczbą całkowitą od 0 do 2000: 2001', link: /^#seed=3$/ },
     { hash: '#seed=3&pomin=-5&strofy=1', tekst: 'Liczba strof w linku (pomin) musi być liczbą całkowitą od 0 do 2000: -5', link: /^#seed=3&strofy=1$/ },
     { hash: '#seed=3&strofy=1e3', tekst: 'Liczba strof w linku (strofy) musi być liczbą całkowitą od 0 do 2000: 1e3', link: /^#seed=3$/ },
