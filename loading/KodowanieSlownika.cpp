@@ -27,25 +27,6 @@ constexpr TZnakKolejnosci kZnakiKolejnosci[] = {
 };
 constexpr std::size_t kNajdluzszyZnak = 4;
 
-// Appends code point `znak` to `wynik` as UTF-8.
-void DopiszZnak(char32_t znak, std::string& wynik) {
-  if (znak < 0x80) {
-    wynik += static_cast<char>(znak);
-  } else if (znak < 0x800) {
-    wynik += static_cast<char>(0xC0 | (znak >> 6));
-    wynik += static_cast<char>(0x80 | (znak & 0x3F));
-  } else if (znak < 0x10000) {
-    wynik += static_cast<char>(0xE0 | (znak >> 12));
-    wynik += static_cast<char>(0x80 | ((znak >> 6) & 0x3F));
-    wynik += static_cast<char>(0x80 | (znak & 0x3F));
-  } else {
-    wynik += static_cast<char>(0xF0 | (znak >> 18));
-    wynik += static_cast<char>(0x80 | ((znak >> 12) & 0x3F));
-    wynik += static_cast<char>(0x80 | ((znak >> 6) & 0x3F));
-    wynik += static_cast<char>(0x80 | (znak & 0x3F));
-  }
-}
-
 constexpr char kNieZnak = '\xFF';  // stands for a unit that is no character
 
 }  // namespace
@@ -170,7 +151,8 @@ std::string Utf16Utf32NaUtf8(std::string_view tekst, TKodowanieSlownika kodowani
     if (znak > 0x10FFFF || (znak >= 0xD800 && znak < 0xE000)) {
       wynik += kNieZnak;
     } else {
-      DopiszZnak(znak, wynik);
+      char bajty[4];
+      wynik.append(bajty, KodujUtf8(znak, bajty));
     }
   }
   if (i < tekst.size()) wynik += kNieZnak;

@@ -109,6 +109,32 @@ constexpr char32_t DekodujUtf8(std::string_view s, std::size_t& i) {
   return znak;
 }
 
+// The one UTF-8 encoder: writes code point `znak` (at most U+10FFFF, no
+// surrogate) into `bajty` and returns how many bytes it takes, 1 to 4.
+constexpr std::size_t KodujUtf8(char32_t znak, char (&bajty)[4]) {
+  const auto b = [](char32_t v) { return static_cast<char>(v); };
+  if (znak < 0x80) {
+    bajty[0] = b(znak);
+    return 1;
+  }
+  if (znak < 0x800) {
+    bajty[0] = b(0xC0 | (znak >> 6));
+    bajty[1] = b(0x80 | (znak & 0x3F));
+    return 2;
+  }
+  if (znak < 0x10000) {
+    bajty[0] = b(0xE0 | (znak >> 12));
+    bajty[1] = b(0x80 | ((znak >> 6) & 0x3F));
+    bajty[2] = b(0x80 | (znak & 0x3F));
+    return 3;
+  }
+  bajty[0] = b(0xF0 | (znak >> 18));
+  bajty[1] = b(0x80 | ((znak >> 12) & 0x3F));
+  bajty[2] = b(0x80 | ((znak >> 6) & 0x3F));
+  bajty[3] = b(0x80 | (znak & 0x3F));
+  return 4;
+}
+
 // DekodujUtf8 with U+FFFD in place of kBladUtf8.
 constexpr char32_t CzytajUtf8(std::string_view s, std::size_t& i) {
   const char32_t znak = DekodujUtf8(s, i);
