@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "loading/KodowanieSlownika.h"
 #include "text/kodowanie.h"
 
 struct TSlownikPisowni::TStan {
@@ -106,7 +107,7 @@ bool LiczbaSlowDoUzycia(const std::string& plik, std::string& blad) {
     poczatek.resize(n > 0 ? std::size_t(n) : 0);
   }
   if (d >= 0) ::close(d);
-  if (poczatek.starts_with("\xEF\xBB\xBF")) poczatek.erase(0, 3);
+  if (poczatek.starts_with(kBomUtf8)) poczatek.erase(0, kBomUtf8.size());
   std::uint64_t liczba = 0;
   std::size_t i = 0;
   while (i < poczatek.size() && i < 12 && poczatek[i] >= '0' && poczatek[i] <= '9')

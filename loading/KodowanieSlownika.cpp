@@ -11,8 +11,6 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr uint8_t kKoniecPliku = 26;  // Ctrl+Z
-
 // The byte-order marks, longest first where one begins another.
 struct TZnakKolejnosci {
   std::string_view bajty;
@@ -64,7 +62,7 @@ std::size_t TRozpoznanieKodowania::Skanuj(std::string_view s, bool ostatni) {
     // not yet seen, and bytes above 127 while they are counted.
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i sub = _mm_set1_epi8(static_cast<char>(kKoniecPliku));
+    const __m128i sub = _mm_set1_epi8(kKoniecTekstu);
     while (n - i >= 16) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i));
       int maska = _mm_movemask_epi8(_mm_cmpeq_epi8(v, sub));
@@ -81,7 +79,7 @@ std::size_t TRozpoznanieKodowania::Skanuj(std::string_view s, bool ostatni) {
 #endif
     const auto b = static_cast<uint8_t>(s[i]);
     if (b < 0x80) {
-      if (b == kKoniecPliku) {
+      if (b == kKoniecTekstu) {
         koniec_ = true;
         return n;
       }
