@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "checker/formy.h"
+#include "grammar/czasownik.h"
+#include "grammar/przymiotnik.h"
 #include "grammar/rzeczownik.h"
 #include "grammar/wypisane.h"
 #include "polimorf/znaczniki.h"
@@ -270,10 +272,12 @@ void Wpis(const TOdczytWpisu& o, const TPoliMorf& poliMorf, TMorfologia& morfolo
       TCzasownik c;
       c.Slowo = CStr(slowo);
       c.PrzyimekZaimek = o.Zwrotny ? 10 : 0;
-      for (uint8_t klasa = 1; klasa <= 8 && linia.empty(); ++klasa)
-        if (Potwierdzony(o.Rodzaj, c, o, &FormyCzasownika, klasa, morfologia))
-          linia = "[Czasowniki]\n" + std::string(kRekcjaDoUzupelnienia) + o.Slowo + " 0 " +
-                  std::to_string(c.PrzyimekZaimek) + " " + std::to_string(klasa) + "\n";
+      for (const uint8_t klasa : KlasyCzasownika()) {
+        if (!Potwierdzony(o.Rodzaj, c, o, &FormyCzasownika, klasa, morfologia)) continue;
+        linia = "[Czasowniki]\n" + std::string(kRekcjaDoUzupelnienia) + o.Slowo + " 0 " +
+                std::to_string(c.PrzyimekZaimek) + " " + std::to_string(klasa) + "\n";
+        break;
+      }
       if (linia.empty()) {
         linia = LiniaOdmiany(o, c, &FormyCzasownika, WypisaneCzasownika,
                              "0 " + std::to_string(c.PrzyimekZaimek), poliMorf);
@@ -287,7 +291,7 @@ void Wpis(const TOdczytWpisu& o, const TPoliMorf& poliMorf, TMorfologia& morfolo
     case TOdmienny::Przymiotnik: {
       TPrzymiotnik p;
       p.Slowo = CStr(slowo);
-      for (const uint8_t typ : {1, 2, 11, 12})
+      for (const uint8_t typ : TypyPrzymiotnika())
         if (Potwierdzony(o.Rodzaj, p, o, &FormyPrzymiotnika, typ, morfologia)) {
           linia = "[Przymiotniki]\n" + o.Slowo + " " + std::to_string(typ) + "\n";
           break;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grammar/czasownik.h"
 
+#include <array>
+#include <iterator>
 #include <span>
 #include <string_view>
 
@@ -58,6 +60,12 @@ static constexpr TNieregularny kNieregularne[] = {
     // clang-format on
 };
 
+constexpr std::array<uint8_t, std::size(kKoniugacje)> kNumeryKlas = [] {
+  std::array<uint8_t, std::size(kKoniugacje)> numery{};
+  for (std::size_t i = 0; i < numery.size(); ++i) numery[i] = static_cast<uint8_t>(i + 1);
+  return numery;
+}();
+
 bool ZmianaDotyczy(TOsobyZmiany osoby, uint8_t osoba) {
   switch (osoby) {
     case TOsobyZmiany::ProczPierwszejISzostej: return osoba != 1 && osoba != 6;
@@ -78,6 +86,8 @@ void Nieregularnie(uint8_t osoba, CStr& forma) {
 }
 
 }  // namespace
+
+std::span<const uint8_t> KlasyCzasownika() { return kNumeryKlas; }
 
 void TematCzasownika(const CStr& Slowo, CStr& temat) {
   if (Slowo.ends_with("ię"_cp)) BezKonca(Slowo, 2, temat);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grammar/przymiotnik.h"
 
+#include <array>
+#include <iterator>
 #include <span>
 #include <string_view>
 
@@ -54,8 +56,7 @@ constexpr TKomorkaTabeli R(std::span<const TZmiana> regula) {
   return {TSposob::Regula, {}, {}, regula};
 }
 
-// Rows: singular masculine, neuter, feminine; plural masculine, plural
-// neuter or feminine. Columns: cases 1 to 6.
+// Rows: WierszZgody. Columns: cases 1 to 6.
 using TTabela = TKomorkaTabeli[5][6];
 
 static constexpr TTabela kTyp1 = {
@@ -82,13 +83,19 @@ static constexpr TTabela kTyp11 = {
     {K("e"), J("ych"), J("ym"), K("e"), J("ych"), J("ymi")},
 };
 
-// The row of the tables for a number and gender; -1 when there is none.
-int Wiersz(uint8_t liczba, uint8_t rodzaj) {
-  if (rodzaj < 1 || rodzaj > 3) return -1;
-  if (liczba == 3) return rodzaj - 1;
-  if (liczba == 6) return rodzaj == 1 ? 3 : 4;
-  return -1;
-}
+// The types, each with its ending table; type 12 has none: it is the stored
+// word in every place.
+struct TTypPrzymiotnika {
+  uint8_t Numer;
+  const TTabela* Tabela;
+};
+constexpr TTypPrzymiotnika kTypy[] = {{1, &kTyp1}, {2, &kTyp2}, {11, &kTyp11}, {12, nullptr}};
+
+constexpr std::array<uint8_t, std::size(kTypy)> kNumeryTypow = [] {
+  std::array<uint8_t, std::size(kTypy)> numery{};
+  for (std::size_t i = 0; i < numery.size(); ++i) numery[i] = kTypy[i].Numer;
+  return numery;
+}();
 
 // S followed by the cell's ending; CStr keeps the first 32 bytes.
 void DopiszKoncowke(const TKomorkaTabeli& k, const CStr& slowo, uint8_t zywotnosc, CStr& s) {
@@ -115,6 +122,15 @@ void DopiszKoncowke(const TKomorkaTabeli& k, const CStr& slowo, uint8_t zywotnos
 
 }  // namespace
 
+std::span<const uint8_t> TypyPrzymiotnika() { return kNumeryTypow; }
+
+int WierszZgody(uint8_t Liczba, uint8_t Rodzaj) {
+  if (Rodzaj < 1 || Rodzaj > 3) return -1;
+  if (Liczba == 3) return Rodzaj - 1;
+  if (Liczba == 6) return Rodzaj == 1 ? 3 : 4;
+  return -1;
+}
+
 void TematPrzymiotnika(const CStr& Slowo, CStr& temat) {
   if (Slowo.ends_with("y") || Slowo.ends_with("i")) BezKonca(Slowo, 1, temat);
   else temat = Slowo;
@@ -130,14 +146,13 @@ void OdmienPrzymiotnik(const TPrzymiotnik& Przymiotnik, uint8_t Liczba, uint8_t 
   // Built apart and copied out last, so `forma` may be the entry's own word.
   CStr s;
   const TTabela* tabela = nullptr;
-  switch (Przymiotnik.Odmiana) {
-    case 1: tabela = &kTyp1; break;
-    case 2: tabela = &kTyp2; break;
-    case 11: tabela = &kTyp11; break;
-    case 12: s = Przymiotnik.Slowo; break;
-    default: break;
+  for (const TTypPrzymiotnika& typ : kTypy) {
+    if (typ.Numer != Przymiotnik.Odmiana) continue;
+    tabela = typ.Tabela;
+    if (tabela == nullptr) s = Przymiotnik.Slowo;
+    break;
   }
-  const int wiersz = Wiersz(Liczba, Rodzaj);
+  const int wiersz = WierszZgody(Liczba, Rodzaj);
   if (tabela != nullptr && wiersz >= 0 && Przypadek >= 1 && Przypadek <= 6) {
     // An inanimate masculine or neuter accusative singular is the nominative.
     if (Zywotnosc == 1 && Liczba == 3 && Rodzaj != 3 && Przypadek == 4) Przypadek = 1;
