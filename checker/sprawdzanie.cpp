@@ -336,9 +336,9 @@ TWynikSprawdzenia SprawdzWpisy(std::string_view plik, const TLinieWpisow& linie,
     std::size_t Wbudowane;
     std::string_view Nazwa;
   } kListy[] = {
-      {1, Retoryczne, WbudowaneRetoryczne, "zwrot retoryczny"},
-      {2, Przyslowki, WbudowanePrzyslowki, "przysłówek"_cp},
-      {3, Inne, WbudowaneInne, "inne słowo"_cp},
+      {SekcjaRetoryczne, Retoryczne, WbudowaneRetoryczne, "zwrot retoryczny"},
+      {SekcjaPrzyslowki, Przyslowki, WbudowanePrzyslowki, "przysłówek"_cp},
+      {SekcjaInne, Inne, WbudowaneInne, "inne słowo"_cp},
   };
   for (const auto& lista : kListy) {
     for (std::size_t i = lista.Wbudowane; i < lista.Magazyn.size(); ++i) {
@@ -364,13 +364,13 @@ TWynikSprawdzenia SprawdzWpisy(std::string_view plik, const TLinieWpisow& linie,
     }
   };
   odmienny(
-      TOdmienny::Czasownik, Czasowniki, WbudowaneCzasowniki, 4,
+      TOdmienny::Czasownik, Czasowniki, WbudowaneCzasowniki, SekcjaCzasowniki,
       [](const TCzasownik& c) { return c.Koniugacja; }, &FormyCzasownika);
   odmienny(
-      TOdmienny::Rzeczownik, Rzeczowniki, WbudowaneRzeczowniki, 5,
+      TOdmienny::Rzeczownik, Rzeczowniki, WbudowaneRzeczowniki, SekcjaRzeczowniki,
       [](const TRzeczownik& r) { return r.Deklinacja; }, &FormyRzeczownika);
   odmienny(
-      TOdmienny::Przymiotnik, Przymiotniki, WbudowanePrzymiotniki, 6,
+      TOdmienny::Przymiotnik, Przymiotniki, WbudowanePrzymiotniki, SekcjaPrzymiotniki,
       [](const TPrzymiotnik& p) { return p.Odmiana; }, &FormyPrzymiotnika);
 
   std::ranges::stable_sort(znaleziska, {}, &TZnalezisko::Linia);
