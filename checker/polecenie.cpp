@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "checker/polecenie.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 
 #include "checker/morfologia.h"
@@ -15,7 +13,6 @@
 #include "shell/konsola.h"
 #include "shell/teksty.h"
 #include "shell/wybor_slownika.h"
-#include "shell/zapis.h"
 #include "text/kodowanie.h"
 
 namespace {
@@ -59,12 +56,8 @@ bool OtworzPoliMorf(const std::string& plik, TPoliMorf& poliMorf, TInterfejs& ui
 }
 
 // The whole of `wyjscie` to standard output; a failed write is a file error.
-int Wypisz(const std::string& wyjscie, TInterfejs& ui, int kod) {
-  if (const int blad = ZapiszCalosc(STDOUT_FILENO, wyjscie); blad != 0) {
-    ui.PokazBlad(TBladPliku(blad, std::string(kNazwaStandardowegoWyjscia)));
-    return kKodBladPliku;
-  }
-  return kod;
+int Wypisz(const std::string& wyjscie, int kod) {
+  return PiszNaWyjscie(wyjscie) ? kod : kKodBladPliku;
 }
 
 }  // namespace
@@ -124,7 +117,7 @@ int SprawdzNaKonsoli(const std::vector<std::string>& argumenty) {
   const int kod = SprawdzSlownik(argumenty.empty() ? DomyslnySlownik() : argumenty[0], ustawienia,
                                  pisownia, ui, wyjscie);
   pisownia.Porzuc();  // the process ends next
-  return Wypisz(wyjscie, ui, kod);
+  return Wypisz(wyjscie, kod);
 }
 
 int DopiszNaKonsoli(const std::vector<std::string>& slowa) {
@@ -140,5 +133,5 @@ int DopiszNaKonsoli(const std::vector<std::string>& slowa) {
   bool wszystkie = true;
   for (const std::string& slowo : slowa)
     wszystkie = ProponujWpisy(slowo, poliMorf, morfologia, wyjscie) && wszystkie;
-  return Wypisz(wyjscie, ui, wszystkie ? kKodGotowe : kKodBladPliku);
+  return Wypisz(wyjscie, wszystkie ? kKodGotowe : kKodBladPliku);
 }
