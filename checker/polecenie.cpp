@@ -78,11 +78,7 @@ int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustaw
     return kKodBladPliku;
   }
   // What the load left out is told as every load tells it, and is not checked.
-  ZglosWczytanie(ui, nazwa, wczytanie);
-  if (wczytanie.Wpisy == 0) {
-    ui.PokazBlad(TBladPliku(nazwa, std::string(kPowodBezWpisow)));
-    return kKodBladPliku;
-  }
+  if (!ZglosWczytanie(ui, nazwa, wczytanie)) return kKodBladPliku;
   uint64_t pominiete = wczytanie.PominietePelne + wczytanie.UcieteLinie;
   for (const uint64_t n : wczytanie.Pominiete) pominiete += n;
 

@@ -23,13 +23,16 @@ std::string KomunikatBrakuSlownika(const std::string& nazwa) {
   return tekst;
 }
 
-void ZglosWczytanie(TInterfejs& ui, const std::string& nazwa, const TWynikWczytania& wynik) {
+bool ZglosWczytanie(TInterfejs& ui, const std::string& nazwa, const TWynikWczytania& wynik) {
   std::string tekst;
   for (const std::string& uwaga : UwagiWczytania(nazwa, wynik)) {
     if (!tekst.empty()) tekst += kKoniecLinii;
     tekst += uwaga;
   }
   if (!tekst.empty()) ui.PokazKomunikat(tekst);
+  if (wynik.Wpisy > 0) return true;
+  ui.PokazBlad(TBladPliku(nazwa, std::string(kPowodBezWpisow)));
+  return false;
 }
 
 bool ZaladujIZglos(TSesja& sesja, TInterfejs& ui, const std::string& nazwa) {
@@ -44,12 +47,7 @@ bool ZaladujIZglos(TSesja& sesja, TInterfejs& ui, const std::string& nazwa) {
     ui.PokazBlad(TBladPliku(nazwa, std::string(kPowodBrakPamieci)));
     return false;
   }
-  ZglosWczytanie(ui, nazwa, wynik);
-  if (wynik.Wpisy == 0) {
-    ui.PokazBlad(TBladPliku(nazwa, std::string(kPowodBezWpisow)));
-    return false;
-  }
-  return true;
+  return ZglosWczytanie(ui, nazwa, wynik);
 }
 
 std::string ZainstalowanySlownik(std::vector<std::string>* pominiete) {
