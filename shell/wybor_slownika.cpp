@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/wybor_slownika.h"
 
-#include <sys/stat.h>
-
 #include <new>
 
 #include "shell/katalogi_danych.h"
@@ -11,8 +9,8 @@
 #include "text/kodowanie.h"
 
 bool PlikIstnieje(const std::string& nazwa) {
-  struct stat opis {};
-  return ::stat(nazwa.c_str(), &opis) == 0 && !S_ISDIR(opis.st_mode);
+  const TRodzajPliku rodzaj = RodzajPliku(nazwa);
+  return rodzaj == TRodzajPliku::Zwykly || rodzaj == TRodzajPliku::Inny;
 }
 
 std::string KomunikatBrakuSlownika(const std::string& nazwa) {
