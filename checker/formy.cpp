@@ -43,9 +43,9 @@ constexpr std::string_view kNazwyRodzajow[] = {"m.", "n.", "ż."_cp};
 constexpr std::string_view kNazwyZywotnosci[] = {"żyw."_cp, "nieżyw."_cp};
 
 const TOpisOdmiennego kOpisy[] = {
-    {"rzeczownik", "wzór"_cp, "wzory", WzoryRzeczownika(), 0},
-    {"czasownik", "klasa", "klasy", KlasyCzasownika(), 1},
-    {"przymiotnik", "typ", "typy", TypyPrzymiotnika(), 12},
+    {"rzeczownik", "wzór"_cp, "wzory", WzoryRzeczownika(), 0, TRozroznienie::Rodzaj},
+    {"czasownik", "klasa", "klasy", KlasyCzasownika(), 1, TRozroznienie::Brak},
+    {"przymiotnik", "typ", "typy", TypyPrzymiotnika(), 12, TRozroznienie::Stopien},
 };
 static_assert(std::size(kOpisy) == 3);
 
