@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Conversion between the program's Windows-1250 text and UTF-8, for the edges
-// only: the window, the terminal and file names. Pure functions, no state.
+// only: the window, the terminal, file names and the texts read or written
+// in UTF-8 (dictionaries, poems); the one UTF-8 decoder and encoder. Pure
+// functions, no state.
 // The literal "..."_cp turns UTF-8 source text into Windows-1250 bytes at
 // compile time, so the core can spell its Polish texts readably.
 #pragma once

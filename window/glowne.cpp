@@ -85,7 +85,7 @@ static constexpr std::array<TPolecenie, 2> kPoleceniaBezPrzycisku = {{
      "Alt+I"},
 }};
 
-// The two choices of the stanza's form under the buttons: the list's object
+// The three choices of the stanza's form under the buttons: the list's object
 // name, its label's object name and caption with its accelerator, the hint
 // of both, and the label's top; the list stands right under its label.
 struct TWybor {
