@@ -123,6 +123,7 @@ class TWypelnianie {
     }
     for (int i = 0; i + 1 < ile_; ++i)
       if (miejsca_[i].Co == M::Przyimek) poPrzyimku_ = i + 1;
+    if (!wolny_) Zasiegi();
   }
 
   // Fills every slot; false when some slot has no form that fits.
@@ -144,6 +145,16 @@ class TWypelnianie {
   }
 
   TKoniecWersu Koniec() const { return {indeksy_[ile_ - 1], pozycje_[ile_ - 1]}; }
+
+  // The closed scansion of the line, from its forms' measures: SkansjaWersu
+  // of its text.
+  TSkansja Skansja() const {
+    TSkansja s;
+    for (int i = 0; i < ile_; ++i)
+      if (formy_[i] != nullptr) DodajForme(s, *formy_[i]);
+    ZamknijWers(s);
+    return s;
+  }
 
  private:
   TKluczIndeksu Klucz(int i) const {
@@ -179,17 +190,21 @@ class TWypelnianie {
     return poPrzyimku_ > 0 && (miejsca_[i].Co == M::PrzymDop || miejsca_[i].Co == M::Dop);
   }
 
-  // The syllables at which slots 0 to i - 1 may end, as a mask.
-  uint64_t Zasieg(int i) {
+  // For each slot i, the syllables at which slots 0 to i - 1 may end, as a
+  // mask: made once, before any slot is filled, since a slot is filled only
+  // after every slot to its right.
+  void Zasiegi() {
     uint64_t zasieg = 1;
-    for (int j = 0; j < i && zasieg != 0; ++j) {
+    for (int j = 0; j < ile_; ++j) {
+      zasiegi_[j] = zasieg;
+      if (zasieg == 0 || j + 1 == ile_) continue;
       const auto& maski = k_.Formy.Indeks(Klucz(j)).Zasieg(z_.Miejsca, Wielosylabowe(j));
       uint64_t dalej = miejsca_[j].Pomin > 0 ? zasieg : 0;
       for (uint64_t s = zasieg; s != 0; s &= s - 1) dalej |= maski[__builtin_ctzll(s)];
       zasieg = dalej;
     }
-    return zasieg;
   }
+  uint64_t Zasieg(int i) const { return zasiegi_[i]; }
 
   bool Pasuje(const TFormaWersu& f, uint32_t koniec, uint64_t zasieg, bool ostatni,
               bool wielosylabowe) const {
@@ -287,6 +302,7 @@ class TWypelnianie {
   const TFormaWersu* formy_[kNajwiecejMiejsc] = {};
   const TIndeksForm* indeksy_[kNajwiecejMiejsc] = {};
   uint32_t pozycje_[kNajwiecejMiejsc] = {};
+  uint64_t zasiegi_[kNajwiecejMiejsc] = {};
 };
 
 bool PasujeRekcja(TRekcjaWzoru r, uint8_t rekcja) {
@@ -403,14 +419,18 @@ void DodajZnakKonca(TKompozytor& k, std::string& linia) {
 
 }  // namespace
 
-TZamowienieWersu ZamowienieWersu(const TForma& forma, uint32_t sylaby) {
+TZamowienieWersu ZamowienieWersu(const TMiaraWersu& miara, uint32_t sylaby) {
   TZamowienieWersu z;
   z.Sylaby = sylaby;
-  z.Wymogi = WymogiWersu(forma, sylaby);
-  z.Zakonczenie = ZakonczenieDla(forma, sylaby);
-  z.Miejsca.Metrum = MaskaMetrum(forma.Metrum);
-  z.Miejsca.Srednowka = forma.Srednowka.Przed;
+  z.Wymogi = WymogiWersu(miara, sylaby);
+  z.Zakonczenie = ZakonczenieDla(miara, sylaby);
+  z.Miejsca.Metrum = MaskaMetrum(miara.Metrum);
+  z.Miejsca.Srednowka = miara.Srednowka.Przed;
   return z;
+}
+
+TZamowienieWersu ZamowienieWersu(const TForma& forma, uint32_t sylaby) {
+  return ZamowienieWersu(MiaraWersu(forma, 0), sylaby);
 }
 
 bool MozeKonczyc(const TFormaWersu& f, const TZamowienieWersu& z) {
@@ -433,7 +453,7 @@ TKoniecWersu BudujWers(TKompozytor& k, const TZamowienieWersu& zamowienie, int p
     if (linia.empty()) continue;
     linia[0] = static_cast<char>(Wielka(static_cast<uint8_t>(linia[0])));
     DodajZnakKonca(k, linia);
-    const TSkansja skansja = SkansjaWersu(linia);
+    const TSkansja skansja = w.Skansja();
     if (zamowienie.Sylaby != 0 && skansja.Sylaby != zamowienie.Sylaby) continue;
     if (!Spelnia(skansja, zamowienie.Wymogi)) continue;
     if (zamowienie.Zakonczenie != TZakonczenie::Brak &&

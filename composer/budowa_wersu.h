@@ -27,6 +27,9 @@ struct TKoniecWersu {
 
   bool Jest() const { return Indeks != nullptr; }
   const TFormaWersu& Forma() const { return Indeks->Formy()[Pozycja]; }
+  // The rhyme the form gives the line, which is the line's own when the
+  // line meets its order's ending.
+  const TKlauzula& Klauzula() const { return Indeks->Klauzula(Pozycja); }
 };
 
 // What one line is asked to be.
@@ -38,7 +41,9 @@ struct TZamowienieWersu {
   TKoniecWersu Koniec;                            // when set, the line ends with this form
 };
 
-// The order for a line of `sylaby` syllables (0 any) of `forma`.
+// The order for a line of `sylaby` syllables (0 any) of `miara`, or of a
+// stanza of `forma`.
+TZamowienieWersu ZamowienieWersu(const TMiaraWersu& miara, uint32_t sylaby);
 TZamowienieWersu ZamowienieWersu(const TForma& forma, uint32_t sylaby);
 
 // True when `f` may end a line of `zamowienie`: its ending, and its stresses

@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "composer/wiersz.h"
 #include "prosody/klauzula.h"
 #include "prosody/ocena_rymu.h"
 #include "prosody/sylaby.h"
@@ -36,23 +37,37 @@ const TUklad* UkladDla(TSchemat schemat) {
   return nullptr;
 }
 
-uint8_t NajmniejSylab(const TForma& forma) {
-  if (forma.SylabyDo != 0) return forma.SylabyOd;
-  return DlugoscMetrum(forma.Metrum);
+TMiaraWersu MiaraWersu(const TForma& forma, int wers) {
+  TMiaraWersu m;
+  m.SylabyOd = forma.SylabyOd;
+  m.SylabyDo = forma.SylabyDo;
+  m.Metrum = forma.Metrum;
+  m.Srednowka = forma.Srednowka;
+  m.Zakonczenie = forma.Zakonczenie;
+  if (const TUklad* u = UkladDla(forma.Schemat)) m.Rym = static_cast<uint8_t>(u->Rym[wers] + 1);
+  return m;
 }
 
-uint8_t NajwiecejSylab(const TForma& forma) {
-  if (forma.SylabyDo != 0) return forma.SylabyDo;
-  return DlugoscMetrum(forma.Metrum);
+uint8_t NajmniejSylab(const TMiaraWersu& miara) {
+  if (miara.SylabyDo != 0) return miara.SylabyOd;
+  return DlugoscMetrum(miara.Metrum);
 }
 
-TZakonczenie ZakonczenieDla(const TForma& forma, uint32_t sylaby) {
-  if (forma.Zakonczenie != TZakonczenie::Brak) return forma.Zakonczenie;
-  if (forma.Srednowka.Jest()) return TZakonczenie::Zenskie;
-  if (forma.Metrum == TMetrum::Brak && forma.Schemat == TSchemat::Brak) return TZakonczenie::Brak;
+uint8_t NajwiecejSylab(const TMiaraWersu& miara) {
+  if (miara.SylabyDo != 0) return miara.SylabyDo;
+  return DlugoscMetrum(miara.Metrum);
+}
+
+uint8_t NajmniejSylab(const TForma& forma) { return NajmniejSylab(MiaraWersu(forma, 0)); }
+uint8_t NajwiecejSylab(const TForma& forma) { return NajwiecejSylab(MiaraWersu(forma, 0)); }
+
+TZakonczenie ZakonczenieDla(const TMiaraWersu& miara, uint32_t sylaby) {
+  if (miara.Zakonczenie != TZakonczenie::Brak) return miara.Zakonczenie;
+  if (miara.Srednowka.Jest()) return TZakonczenie::Zenskie;
+  if (miara.Metrum == TMetrum::Brak && miara.Rym == 0) return TZakonczenie::Brak;
   if (sylaby == 0) return TZakonczenie::Zenskie;
   const auto Moze = [&](uint32_t odKonca) {
-    return sylaby >= odKonca && MiejsceAkcentu(forma.Metrum, sylaby - odKonca);
+    return sylaby >= odKonca && MiejsceAkcentu(miara.Metrum, sylaby - odKonca);
   };
   if (Moze(2)) return TZakonczenie::Zenskie;
   if (Moze(1)) return TZakonczenie::Meskie;
@@ -60,53 +75,49 @@ TZakonczenie ZakonczenieDla(const TForma& forma, uint32_t sylaby) {
   return TZakonczenie::Brak;
 }
 
-TWymogiWersu WymogiWersu(const TForma& forma, uint32_t sylaby) {
+TZakonczenie ZakonczenieDla(const TForma& forma, uint32_t sylaby) {
+  return ZakonczenieDla(MiaraWersu(forma, 0), sylaby);
+}
+
+TWymogiWersu WymogiWersu(const TMiaraWersu& miara, uint32_t sylaby) {
   TWymogiWersu w;
-  w.SylabyOd = NajmniejSylab(forma);
-  w.SylabyDo = NajwiecejSylab(forma);
-  w.Metrum = forma.Metrum;
-  w.Srednowka = forma.Srednowka;
-  w.Zakonczenie = ZakonczenieDla(forma, sylaby);
+  w.SylabyOd = NajmniejSylab(miara);
+  w.SylabyDo = NajwiecejSylab(miara);
+  w.Metrum = miara.Metrum;
+  w.Srednowka = miara.Srednowka;
+  w.Zakonczenie = ZakonczenieDla(miara, sylaby);
   return w;
 }
 
-bool SpelniaForme(const TForma& forma, const std::array<std::string, kWersyStrofy>& wersy) {
-  for (const std::string& w : wersy) {
-    const TSkansja skansja = SkansjaWersu(w);
-    if (forma.Dowolna()) continue;
-    if (!Spelnia(skansja, WymogiWersu(forma, skansja.Sylaby))) return false;
-  }
-  const TUklad* uklad = UkladDla(forma.Schemat);
-  if (uklad == nullptr) return true;
-  std::array<TKlauzula, kWersyStrofy> rymy;
-  for (int i = 0; i < kWersyStrofy; ++i) rymy[i] = KlauzulaWersu(wersy[i]);
-  for (int i = 0; i < kWersyStrofy; ++i)
-    for (int j = i + 1; j < kWersyStrofy; ++j) {
-      if (rymy[i].Slowo == rymy[j].Slowo) return false;
-      const bool jedenRym = uklad->Rym[i] == uklad->Rym[j];
-      if (!jedenRym && ZgodneGloski(rymy[i], rymy[j])) return false;
-      if (jedenRym && !DobryRym(OcenRym(rymy[i], rymy[j]))) return false;
-    }
-  return true;
+TWymogiWersu WymogiWersu(const TForma& forma, uint32_t sylaby) {
+  return WymogiWersu(MiaraWersu(forma, 0), sylaby);
 }
 
-std::optional<std::string> SprzecznoscFormy(const TForma& forma) {
-  if (forma.Metrum == TMetrum::Brak) return std::nullopt;
-  const std::string metrum(NazwaMetrum(forma.Metrum));
-  const TSrednowka s = forma.Srednowka;
+bool SpelniaForme(const TForma& forma, const std::array<std::string, kWersyStrofy>& wersy) {
+  return forma.Dowolna() || SpelniaZamowienie(ZamowienieStrofy(forma), wersy);
+}
+
+std::optional<std::string> SprzecznoscFormy(const TMiaraWersu& miara) {
+  if (miara.Metrum == TMetrum::Brak) return std::nullopt;
+  const std::string metrum(NazwaMetrum(miara.Metrum));
+  const TSrednowka s = miara.Srednowka;
   if (s.Jest()) {
     for (const uint32_t akcent : {uint32_t{s.Przed} - 2, s.Sylaby() - 2})
-      if (!MiejsceAkcentu(forma.Metrum, akcent))
+      if (!MiejsceAkcentu(miara.Metrum, akcent))
         return "Metrum " + metrum + " nie pasuje do średniówki " + Liczebnik(s.Przed) + "+" +
                Liczebnik(s.Po) + ": akcent na sylabie " + Liczebnik(akcent + 1) +
                " wypada poza miejscami akcentów.";
     return std::nullopt;
   }
-  for (uint32_t n = NajmniejSylab(forma); n <= NajwiecejSylab(forma); ++n)
-    if (ZakonczenieDla(forma, n) != TZakonczenie::Brak) return std::nullopt;
+  for (uint32_t n = NajmniejSylab(miara); n <= NajwiecejSylab(miara); ++n)
+    if (ZakonczenieDla(miara, n) != TZakonczenie::Brak) return std::nullopt;
   return "Metrum " + metrum +
          " nie pozwala na wers o tej liczbie sylab: żadna sylaba na końcu "
          "wersu nie stoi na miejscu akcentu.";
+}
+
+std::optional<std::string> SprzecznoscFormy(const TForma& forma) {
+  return SprzecznoscFormy(MiaraWersu(forma, 0));
 }
 
 std::string OpisFormy(const TForma& forma) {

@@ -45,6 +45,21 @@ struct TForma {
 
 inline constexpr int kWersyStrofy = 4;
 
+// What one line of a poem is asked to be: its syllables, metre, caesura and
+// ending as in TForma, and the rhyme it shares with other lines.
+struct TMiaraWersu {
+  uint8_t SylabyOd = 0;  // fewest syllables; 0 (with SylabyDo 0) is any number
+  uint8_t SylabyDo = 0;  // most syllables
+  TMetrum Metrum = TMetrum::Brak;
+  TSrednowka Srednowka;                           // when set, the line has its A+B syllables
+  TZakonczenie Zakonczenie = TZakonczenie::Brak;  // Brak is the rule of ZakonczenieDla
+  uint8_t Rym = 0;  // the rhyme's letter: 0 for none, 1 for A, 2 for B...
+  bool operator==(const TMiaraWersu&) const = default;
+};
+
+// Line `wers` (0-3) of a stanza of `forma`.
+TMiaraWersu MiaraWersu(const TForma& forma, int wers);
+
 // The most syllables the command line accepts in a line.
 inline constexpr uint8_t kNajwiecejSylab = 30;
 
@@ -58,18 +73,23 @@ struct TUklad {
 // The layout of `schemat`; nullptr for Brak.
 const TUklad* UkladDla(TSchemat schemat);
 
-// The fewest and the most syllables of a line of `forma`: its count, range
-// or caesura, else the metre's usual length; both 0 for any number.
+// The fewest and the most syllables of a line: its count, range or caesura,
+// else the metre's usual length; both 0 for any number. A form's are those
+// of its lines.
+uint8_t NajmniejSylab(const TMiaraWersu& miara);
+uint8_t NajwiecejSylab(const TMiaraWersu& miara);
 uint8_t NajmniejSylab(const TForma& forma);
 uint8_t NajwiecejSylab(const TForma& forma);
 
-// The ending a line of `sylaby` syllables takes in `forma`: the form's own
-// when set; else for a caesura, a metre or a rhyme the feminine one where the
-// metre allows a stress on the last-but-one syllable, then the masculine,
-// then the dactylic; Brak (any) otherwise, and when the metre allows none.
+// The ending a line of `sylaby` syllables takes: its own when set; else for
+// a caesura, a metre or a rhyme the feminine one where the metre allows a
+// stress on the last-but-one syllable, then the masculine, then the
+// dactylic; Brak (any) otherwise, and when the metre allows none.
+TZakonczenie ZakonczenieDla(const TMiaraWersu& miara, uint32_t sylaby);
 TZakonczenie ZakonczenieDla(const TForma& forma, uint32_t sylaby);
 
 // What a line of `sylaby` syllables (0 for any number) is asked to be.
+TWymogiWersu WymogiWersu(const TMiaraWersu& miara, uint32_t sylaby);
 TWymogiWersu WymogiWersu(const TForma& forma, uint32_t sylaby);
 
 // True when the four lines meet the form: each line meets WymogiWersu for
@@ -78,9 +98,10 @@ TWymogiWersu WymogiWersu(const TForma& forma, uint32_t sylaby);
 // line ends with the rhyme word of another.
 bool SpelniaForme(const TForma& forma, const std::array<std::string, kWersyStrofy>& wersy);
 
-// Why no line can meet `forma` whatever the dictionary (a metre that puts no
-// stress where the caesura or the ending needs one), as a Polish sentence in
-// UTF-8; none when lines can.
+// Why no line can meet `miara` (or the lines of `forma`) whatever the
+// dictionary (a metre that puts no stress where the caesura or the ending
+// needs one), as a Polish sentence in UTF-8; none when lines can.
+std::optional<std::string> SprzecznoscFormy(const TMiaraWersu& miara);
 std::optional<std::string> SprzecznoscFormy(const TForma& forma);
 
 // The form in words for messages (UTF-8): "rymy ABAB, 7+6 sylab, metrum jamb".

@@ -111,16 +111,29 @@ TFormaWersu ZmierzForme(std::string_view tekst, uint16_t wpis) {
   f.Tekst.assign(tekst);
   f.Wpis = wpis;
   TSkansja s;
-  DodajTekst(s, tekst);
+  std::size_t pozycja = 0;
+  for (std::string_view slowo; !(slowo = NastepneSlowo(tekst, pozycja)).empty();) {
+    const TMiaraSlowa miara = MierzSlowo(slowo);
+    if (f.Slow == 0) f.Jednosylabowy = miara.Sylaby <= 1;
+    if (f.Slow < TFormaWersu::kSlowa) f.Slowa[f.Slow] = miara;
+    if (f.Slow <= TFormaWersu::kSlowa) ++f.Slow;
+    DodajSlowo(s, miara);
+  }
+  if (f.Slow == 0) f.Jednosylabowy = true;
   f.Sylaby = static_cast<uint8_t>(std::min<uint32_t>(s.Sylaby, 32));
   f.Akcenty = static_cast<uint32_t>(s.Akcenty);
   ZamknijWers(s);
   f.AkcentyNaKoncu = static_cast<uint32_t>(s.Akcenty);
   f.Koniec = ZakonczenieWersu(s);
-  std::size_t pozycja = 0;
-  f.Jednosylabowy = MierzSlowo(NastepneSlowo(tekst, pozycja)).Sylaby <= 1;
-  f.Klucz = KlauzulaWersu(tekst).Klucz;
   return f;
+}
+
+void DodajForme(TSkansja& wers, const TFormaWersu& f) {
+  if (f.Slow > TFormaWersu::kSlowa) {
+    DodajTekst(wers, f.Tekst.view());
+    return;
+  }
+  for (uint8_t i = 0; i < f.Slow; ++i) DodajSlowo(wers, f.Slowa[i]);
 }
 
 TIndeksForm::TIndeksForm(TKluczIndeksu klucz, std::vector<TFormaWersu> formy)
@@ -132,18 +145,14 @@ TIndeksForm::TIndeksForm(TKluczIndeksu klucz, std::vector<TFormaWersu> formy)
       kubly_.push_back({i, 0, &formy_[i]});
     ++kubly_.back().Ile;
   }
-  wedlugKlucza_.resize(formy_.size());
-  for (uint32_t i = 0; i < formy_.size(); ++i) wedlugKlucza_[i] = i;
-  std::stable_sort(wedlugKlucza_.begin(), wedlugKlucza_.end(),
-                   [this](uint32_t a, uint32_t b) { return formy_[a].Klucz < formy_[b].Klucz; });
 }
 
-std::span<const uint32_t> TIndeksForm::ZKluczem(uint64_t klucz) const {
-  const auto od = std::partition_point(wedlugKlucza_.begin(), wedlugKlucza_.end(),
-                                       [&](uint32_t i) { return formy_[i].Klucz < klucz; });
-  const auto doo = std::partition_point(od, wedlugKlucza_.end(),
-                                        [&](uint32_t i) { return formy_[i].Klucz == klucz; });
-  return std::span<const uint32_t>(wedlugKlucza_).subspan(od - wedlugKlucza_.begin(), doo - od);
+const TKlauzula& TIndeksForm::Klauzula(uint32_t pozycja) const {
+  if (klauzule_.empty()) {
+    klauzule_.reserve(formy_.size());
+    for (const TFormaWersu& f : formy_) klauzule_.push_back(KlauzulaWersu(f.Tekst.view()));
+  }
+  return klauzule_[pozycja];
 }
 
 const std::array<uint64_t, 64>& TIndeksForm::Zasieg(const TMiejscaWersu& miejsca,
@@ -191,17 +200,29 @@ void TFormyWersu::Odswiez() {
   if (teraz == odcisk_) return;
   odcisk_ = teraz;
   indeksy_.clear();
+  ostatnie_.fill({});
   rymy_.clear();
+  ostatnieRymy_.fill({});
   rymyGotowe_ = false;
   for (auto& r : rekcje_) r.clear();
   rekcjeGotowe_ = false;
 }
 
 const TIndeksForm& TFormyWersu::Indeks(const TKluczIndeksu& klucz) {
+  const uint64_t liczba = uint64_t{static_cast<uint8_t>(klucz.Rodzaj)} | uint64_t{klucz.A} << 8 |
+                          uint64_t{klucz.B} << 16 | uint64_t{klucz.C} << 24 |
+                          uint64_t{klucz.D} << 32;
+  TOstatni& ostatni = ostatnie_[(liczba * 0x9E3779B97F4A7C15u) >> 56];
+  if (ostatni.Indeks != nullptr && ostatni.Klucz == liczba) return *ostatni.Indeks;
+  const TIndeksForm* indeks = nullptr;
   for (const auto& i : indeksy_)
-    if (i->Klucz() == klucz) return *i;
-  indeksy_.push_back(std::make_unique<TIndeksForm>(klucz, Zbierz(klucz)));
-  return *indeksy_.back();
+    if (i->Klucz() == klucz) indeks = i.get();
+  if (indeks == nullptr) {
+    indeksy_.push_back(std::make_unique<TIndeksForm>(klucz, Zbierz(klucz)));
+    indeks = indeksy_.back().get();
+  }
+  ostatni = {liczba, indeks};
+  return *indeks;
 }
 
 std::span<const TRymowaForma> TFormyWersu::Rymy(uint64_t klucz) {
@@ -223,15 +244,20 @@ std::span<const TRymowaForma> TFormyWersu::Rymy(uint64_t klucz) {
     konczace.push_back(&Indeks({TRodzajFormy::Przyslowek}));
     for (const TIndeksForm* indeks : konczace)
       for (uint32_t p = 0; p < indeks->Formy().size(); ++p)
-        if (indeks->Formy()[p].Klucz != 0) rymy_.push_back({indeks->Formy()[p].Klucz, indeks, p});
+        if (const uint64_t k = indeks->Klauzula(p).Klucz; k != 0) rymy_.push_back({k, indeks, p});
     std::stable_sort(rymy_.begin(), rymy_.end(), [](const TRymowaForma& a, const TRymowaForma& b) {
       return a.Klucz < b.Klucz;
     });
   }
+  TOstatnieRymy& ostatnie = ostatnieRymy_[(klucz * 0x9E3779B97F4A7C15u) >> 56];
+  if (ostatnie.Klucz == klucz && klucz != 0) return ostatnie.Formy;
   const auto [od, doo] = std::equal_range(
-      rymy_.begin(), rymy_.end(), TRymowaForma{klucz},
+      rymy_.begin(), rymy_.end(), TRymowaForma{klucz, nullptr, 0},
       [](const TRymowaForma& a, const TRymowaForma& b) { return a.Klucz < b.Klucz; });
-  return std::span<const TRymowaForma>(rymy_).subspan(od - rymy_.begin(), doo - od);
+  ostatnie.Klucz = klucz;
+  ostatnie.Formy = std::span<const TRymowaForma>(rymy_).subspan(
+      static_cast<std::size_t>(od - rymy_.begin()), static_cast<std::size_t>(doo - od));
+  return ostatnie.Formy;
 }
 
 std::span<const uint16_t> TFormyWersu::CzasownikiORekcji(uint8_t rekcja) {

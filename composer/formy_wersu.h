@@ -4,9 +4,10 @@
 // nominatives of nouns of one person and gender, the verbs of one person,
 // government and preposition, the adjectives of one case and gender...),
 // each form measured once as it is made (syllables, stresses, the ending and
-// rhyme key it gives a line it closes), grouped by measure so that a builder
-// draws among the forms that fit a place without testing each, and ordered
-// by rhyme key for finding rhymes. Indexes are made on first use and kept
+// rhyme it gives a line it closes, read when first asked for), grouped by
+// measure so that a builder draws among the forms that fit a place without
+// testing each; the forms that may close a line are ordered by rhyme key for
+// finding rhymes. Indexes are made on first use and kept
 // while the lexicon stays as it was; a changed lexicon drops them all.
 // Single-threaded; the lexicon is only read.
 #pragma once
@@ -19,24 +20,32 @@
 #include <vector>
 
 #include "grammar/cstr.h"
+#include "prosody/klauzula.h"
 #include "prosody/ocena_rymu.h"
 #include "prosody/skansja.h"
+#include "prosody/slowo.h"
 
 // A form as a piece of a line: its text and measure.
 struct TFormaWersu {
+  static constexpr uint8_t kSlowa = 6;  // words whose measures a form keeps
+
   CStr Tekst;                                // Windows-1250, words separated by single spaces
   uint16_t Wpis = 0;                         // the entry of its store it was made from
+  uint8_t Slow = 0;                          // its words; more than kSlowa: measure Tekst again
+  TMiaraSlowa Slowa[kSlowa] = {};            // the measures of its words (MierzSlowo)
   uint8_t Sylaby = 0;                        // at most 32: a form is at most 32 bytes
   bool Jednosylabowy = false;                // its first word has one syllable or none
   TZakonczenie Koniec = TZakonczenie::Brak;  // the ending it gives a line it closes
   uint32_t Akcenty = 0;         // bit i: syllable i is stressed wherever the form stands
   uint32_t AkcentyNaKoncu = 0;  // the same when the form closes the line
-  uint64_t Klucz = 0;           // the rhyme key (TKlauzula) when it closes a line; 0 none
   uint16_t Forma = 0;           // its grammatical form (TPostacSlowa), in the index's codes
 };
 
 // Measures `tekst` (at most 32 bytes) as a piece of a line.
 TFormaWersu ZmierzForme(std::string_view tekst, uint16_t wpis);
+
+// Adds the words of `f` to `wers` (DodajSlowo), as DodajTekst of its text does.
+void DodajForme(TSkansja& wers, const TFormaWersu& f);
 
 // What an index holds: the kind of word, then up to four numbers (0 for any).
 // Rodzaj and Zywotnosc are given plus one, so that 0 stays "any".
@@ -82,8 +91,10 @@ class TIndeksForm {
   }
   bool Puste() const { return formy_.empty(); }
 
-  // The places of the forms whose rhyme key is `klucz`, in Formy.
-  std::span<const uint32_t> ZKluczem(uint64_t klucz) const;
+  // The rhyme that form `pozycja` of Formy gives a line it closes
+  // (KlauzulaWersu of its text); read for every form of the index on the
+  // first call. Valid while the index lives.
+  const TKlauzula& Klauzula(uint32_t pozycja) const;
 
   // For each start syllable s (0-63), the end syllables a form of this index
   // may reach from s inside a line of `miejsca` (not closing it), as a mask;
@@ -95,7 +106,7 @@ class TIndeksForm {
   TKluczIndeksu klucz_;
   std::vector<TFormaWersu> formy_;
   std::vector<TKubel> kubly_;
-  std::vector<uint32_t> wedlugKlucza_;
+  mutable std::vector<TKlauzula> klauzule_;
   struct TZasieg {
     TMiejscaWersu Miejsca;
     bool Wielosylabowe;
@@ -115,6 +126,9 @@ struct TRymowaForma {
   uint64_t Klucz = 0;
   const TIndeksForm* Indeks = nullptr;
   uint32_t Pozycja = 0;  // in Indeks->Formy()
+
+  const TFormaWersu& Forma() const { return Indeks->Formy()[Pozycja]; }
+  const TKlauzula& Klauzula() const { return Indeks->Klauzula(Pozycja); }
 };
 
 // Every index of one composer.
@@ -147,7 +161,20 @@ class TFormyWersu {
 
   TOdcisk odcisk_;
   std::vector<std::unique_ptr<TIndeksForm>> indeksy_;
-  std::vector<TRymowaForma> rymy_;
+  // The latest indexes asked for, by a hash of their key, in front of the
+  // search through all of them.
+  struct TOstatni {
+    uint64_t Klucz = 0;
+    const TIndeksForm* Indeks = nullptr;
+  };
+  std::array<TOstatni, 256> ostatnie_{};
+  std::vector<TRymowaForma> rymy_;  // ordered by rhyme key
+  // The latest rhyme keys asked for, by a hash of the key, with their forms.
+  struct TOstatnieRymy {
+    uint64_t Klucz = 0;
+    std::span<const TRymowaForma> Formy;
+  };
+  std::array<TOstatnieRymy, 256> ostatnieRymy_{};
   bool rymyGotowe_ = false;
   std::array<std::vector<uint16_t>, 7> rekcje_;
   bool rekcjeGotowe_ = false;

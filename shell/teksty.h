@@ -256,16 +256,10 @@ inline constexpr std::string_view kBrakWersow = "Brak wersów."_cp;
 inline constexpr std::string_view kNaglowekPliku = "Plik: ";
 inline constexpr std::string_view kBezBajtuWierszaPrzed = "Wiersz "_cp;
 
-// After a batch in a form, when some stanzas reached the cap of attempts:
-// the pieces go around the number of such stanzas and the batch's count.
-inline constexpr std::string_view kNiespelnionePrzed = "Strofy, które nie spełniły formy: ";
-inline constexpr std::string_view kNiespelnioneSrodek = " z ";
-inline constexpr std::string_view kNiespelnionePo =
-    " (wers, którego nie dało się zbudować w formie, jest zwykłym wersem).\n";
-// A batch stopped because the dictionary cannot meet its form: the first
-// text, the number missed among the first stanzas, the second text.
-inline constexpr std::string_view kFormaPoczatkowaPrzed =
+// A batch stopped at a stanza that missed its form, since the dictionary
+// cannot meet the form every time: the first text, the form, the second
+// text, the stanza's number, the third text.
+inline constexpr std::string_view kFormaPrzerwanaPrzed =
     "Ze słów tego słownika nie da się pisać strof w tej formie (";
-// (the form, ": ", the number missed, then these two around the number tried)
-inline constexpr std::string_view kFormaPoczatkowaSrodek = " z pierwszych ";
-inline constexpr std::string_view kFormaPoczatkowaPo = " strof jej nie spełniło).";
+inline constexpr std::string_view kFormaPrzerwanaSrodek = "): strofa ";
+inline constexpr std::string_view kFormaPrzerwanaPo = " jej nie spełniła, więc nic nie zapisano.";

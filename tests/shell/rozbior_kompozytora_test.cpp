@@ -2,10 +2,8 @@
 // What the composer writes in a form scans as that form: for each mode of
 // the command line (one row of kTryby), a batch from every shipped
 // dictionary, read back by the scanner (scansion/), the rules the composer
-// is to write by. A mode whose row is not yet marked WedlugProzodii is
-// measured and skipped: the composer still counts and rhymes it by rules of
-// its own (composer/rymy.*), which read "au" as two syllables and rhyme a
-// clitic as if stressed; once it writes by prosody/, the row is marked.
+// writes by. A mode whose row is not marked WedlugProzodii is measured and
+// skipped.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -30,13 +28,16 @@ struct TTryb {
 };
 
 const TTryb kTryby[] = {
-    {{"--rhyme", "ABAB"}, "ABAB", 0, 0, false},
-    {{"--rhyme", "AABB"}, "AABB", 0, 0, false},
-    {{"--rhyme", "ABBA"}, "ABBA", 0, 0, false},
-    {{"--syllables", "8"}, "", 8, 8, false},
-    {{"--syllables", "6-9"}, "", 6, 9, false},
-    {{"--rhyme", "ABAB", "--syllables", "8"}, "ABAB", 8, 8, false},
-    {{"--rhyme", "AABB", "--syllables", "7-9"}, "AABB", 7, 9, false},
+    {{"--rhyme", "ABAB"}, "ABAB", 0, 0, true},
+    {{"--rhyme", "AABB"}, "AABB", 0, 0, true},
+    {{"--rhyme", "ABBA"}, "ABBA", 0, 0, true},
+    {{"--syllables", "8"}, "", 8, 8, true},
+    {{"--syllables", "6-9"}, "", 6, 9, true},
+    {{"--rhyme", "ABAB", "--syllables", "8"}, "ABAB", 8, 8, true},
+    {{"--rhyme", "AABB", "--syllables", "7-9"}, "AABB", 7, 9, true},
+    {{"--rhyme", "ABAB", "--metre", "trochee"}, "ABAB", 8, 8, true},
+    {{"--rhyme", "ABAB", "--syllables", "7+6"}, "ABAB", 13, 13, true},
+    {{"--rhyme", "AABB", "--syllables", "5+6"}, "AABB", 11, 11, true},
 };
 
 // The mode as gtest names it in its messages.
