@@ -103,14 +103,22 @@ void ZglosWadliwy(const TOpisOdmiennego& opis, const TWpis& wpis, uint8_t wlasna
   k.Znaleziska.push_back({linia, std::move(tekst)});
 }
 
+// "rzeczownik "okno"": the kind's name and the entry's word, which every
+// line about an entry opens with.
+std::string NazwaWpisu(std::string_view nazwa, std::string_view slowo) {
+  std::string tekst(nazwa);
+  tekst += " \"";
+  tekst += slowo;
+  tekst += '"';
+  return tekst;
+}
+
 // "rzeczownik "okno" (wzór 101)".
 template <typename TWpis>
 std::string Naglowek(const TOpisOdmiennego& opis, const TWpis& wpis, std::string_view cecha,
                      unsigned wartosc) {
-  std::string tekst(opis.Nazwa);
-  tekst += " \"";
-  tekst += wpis.Slowo.view();
-  tekst += "\" (";
+  std::string tekst = NazwaWpisu(opis.Nazwa, wpis.Slowo.view());
+  tekst += " (";
   tekst += cecha;
   tekst += ' ';
   tekst += std::to_string(wartosc);
@@ -123,11 +131,7 @@ std::string Naglowek(const TOpisOdmiennego& opis, const TWpis& wpis, std::string
 template <typename TWpis>
 std::string NaglowekOdmiennego(const TOpisOdmiennego& opis, const TWpis& wpis, uint8_t wlasna) {
   if (wpis.Wypisane == 0) return Naglowek(opis, wpis, opis.Cecha, wlasna);
-  std::string tekst(opis.Nazwa);
-  tekst += " \"";
-  tekst += wpis.Slowo.view();
-  tekst += "\" (formy wypisane)";
-  return tekst;
+  return NazwaWpisu(opis.Nazwa, wpis.Slowo.view()) + " (formy wypisane)";
 }
 
 // Appends "oknia (dopełniacz), ..." for the places not in `dobre`, a text
@@ -265,19 +269,15 @@ std::size_t SprawdzSlowa(std::string_view nazwa, const CStr& wpis, std::size_t l
       spozaPoliMorfa += slowo;
       return;
     }
-    std::string tekst(nazwa);
-    tekst += " \"";
-    tekst += wpis.view();
-    tekst += "\": nieznane słowo: "_cp;
+    std::string tekst = NazwaWpisu(nazwa, wpis.view());
+    tekst += ": nieznane słowo: "_cp;
     tekst += slowo;
     k.Znaleziska.push_back({linia, std::move(tekst)});
     ++ile;
   });
   if (!spozaPoliMorfa.empty()) {
-    std::string tekst(nazwa);
-    tekst += " \"";
-    tekst += wpis.view();
-    tekst += "\": brak w PoliMorfie, zna słownik pisowni: "_cp;
+    std::string tekst = NazwaWpisu(nazwa, wpis.view());
+    tekst += ": brak w PoliMorfie, zna słownik pisowni: "_cp;
     tekst += spozaPoliMorfa;
     k.Znaleziska.push_back({linia, std::move(tekst)});
     ++uwagi;
