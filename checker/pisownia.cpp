@@ -8,10 +8,10 @@
 #include <hunspell.hxx>
 
 #include <cerrno>
-#include <cstring>
 
 #include "loading/KodowanieSlownika.h"
 #include "text/kodowanie.h"
+#include "text/powody.h"
 
 struct TSlownikPisowni::TStan {
   Hunspell hunspell;
@@ -59,7 +59,7 @@ bool CzytajZwyklyPlik(const std::string& plik, std::uint64_t najwiecej, std::str
 bool PlikDoUzycia(const std::string& plik, std::string& blad) {
   struct stat opis {};
   if (::stat(plik.c_str(), &opis) != 0) {
-    blad = Utf8NaCp1250(std::strerror(errno));
+    blad = Utf8NaCp1250(PowodBledu(errno));
   } else if (!S_ISREG(opis.st_mode)) {
     blad = "to nie jest zwykły plik"_cp;
   } else if (opis.st_size == 0) {
@@ -67,7 +67,7 @@ bool PlikDoUzycia(const std::string& plik, std::string& blad) {
   } else if (std::uint64_t(opis.st_size) > TSlownikPisowni::NajwiekszyPlik) {
     blad = "plik za duży"_cp;
   } else if (::access(plik.c_str(), R_OK) != 0) {
-    blad = Utf8NaCp1250(std::strerror(errno));
+    blad = Utf8NaCp1250(PowodBledu(errno));
   } else {
     return true;
   }

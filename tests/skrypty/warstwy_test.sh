@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$1"
 
 # What each folder may include besides itself: the core's layers in their
-# order, polimorf/ a leaf, then the console library, the checker and the
+# order, polimorf/ a leaf (on text/ alone), then the console library, the checker and the
 # window on it (neither on the other), the program on everything.
 declare -A wolno=(
   [text]=""
@@ -18,7 +18,7 @@ declare -A wolno=(
   [prosody]="text grammar loading"
   [composer]="text grammar loading prosody"
   [scansion]="text grammar loading prosody composer"
-  [polimorf]=""
+  [polimorf]="text"
   [shell]="text grammar loading prosody composer scansion"
   [checker]="text grammar loading prosody composer scansion polimorf shell"
   [window]="text grammar loading prosody composer scansion shell"
