@@ -15,12 +15,14 @@
 #include <string_view>
 #include <vector>
 
+#include "composer/forma_wiersza.h"
 #include "composer/strofa.h"
 #include "loading/BladPliku.h"
 #include "scansion/json.h"
 #include "scansion/rozbior.h"
 #include "scansion/tekst_wiersza.h"
 #include "shell/interfejs.h"
+#include "shell/kartka.h"
 #include "shell/opcje.h"
 #include "shell/raport.h"
 #include "shell/rozbior_wierszy.h"
@@ -93,7 +95,7 @@ void ZapiszDoMagazynu(const std::string& nazwa, std::string_view tekst) {
   ::close(plik);
 }
 
-TForma gForma;  // the form of the stanzas that the page writes and skips
+TForma gForma;  // the form of the pieces (stanzas or poems) that the page writes and skips
 
 // True while the generator has made fewer than `granica` draws.
 bool PrzedGranica(double granica) {
@@ -137,6 +139,17 @@ std::string NapisMetrum(const TOpcje& opcje) {
   return std::string(NazwaMetrum(opcje.Forma.Metrum));
 }
 
+std::string NapisFormy(const TOpcje& opcje) {
+  if (opcje.Forma.Wiersz == TFormaWiersza::Brak) return {};
+  return Cp1250NaUtf8(OpisFormyWiersza(opcje.Forma.Wiersz).Wartosc);
+}
+
+std::vector<std::string> NazwyForm() {  // Windows-1250, as Zwroc takes lines
+  std::vector<std::string> nazwy;
+  for (const TOpisFormyWiersza& opis : FormyWierszy()) nazwy.emplace_back(opis.Wartosc);
+  return nazwy;
+}
+
 std::vector<std::string> NazwyMetrow() {
   std::vector<std::string> nazwy;
   for (const TOpisMetrum& opis : Metra()) nazwy.emplace_back(opis.Nazwa);
@@ -155,6 +168,7 @@ constexpr TOpcjaStrony kOpcjeStrony[] = {
     {"--rhyme", NapisSchematu, NazwySchematow},
     {"--syllables", NapisSylab, WartosciSylab},
     {"--metre", NapisMetrum, NazwyMetrow},
+    {"--form", NapisFormy, NazwyForm},
 };
 
 const TOpcjaStrony* OpcjaStrony(std::string_view nazwa) {
@@ -185,7 +199,7 @@ const char* StronaStart(uint32_t ziarno) {
 const char* StronaWartosci(const char* opcja) {
   const TOpcjaStrony* strony = OpcjaStrony(opcja);
   if (strony == nullptr || strony->Wartosci == nullptr) return ZwrocTekst({});
-  return Zwroc(strony->Wartosci());  // ASCII, the same in UTF-8
+  return Zwroc(strony->Wartosci());
 }
 
 int StronaOpcja(const char* opcja, const char* wartosc) {
@@ -221,23 +235,22 @@ int StronaForma(const char* opcje) {
 }
 
 uint32_t StronaPiszStrofy(uint32_t strofy, double granica) {
-  std::array<std::string, 4> wersy;
+  std::vector<std::string> linie;
   const std::size_t od = gKartka.size();
   uint32_t napisane = 0;
   for (; napisane < strofy && PrzedGranica(granica); ++napisane) {
-    PiszStrofe(gSesja.Kompozytor(), gForma, wersy);
-    gKartka.emplace_back();
-    for (std::string& wers : wersy) gKartka.push_back(std::move(wers));
+    CzescNaKartke(gSesja.Kompozytor(), gForma, !gKartka.empty(), linie);
+    for (std::string& linia : linie) gKartka.push_back(std::move(linia));
   }
   Zwroc(gKartka, od);
   return napisane;
 }
 
 uint32_t StronaPomin(uint32_t strofy, double granica) {
-  std::array<std::string, 4> wersy;
+  std::vector<std::string> linie;
   uint32_t pominiete = 0;
   for (; pominiete < strofy && PrzedGranica(granica); ++pominiete)
-    PiszStrofe(gSesja.Kompozytor(), gForma, wersy);
+    PiszCzesc(gSesja.Kompozytor(), gForma, linie);
   return pominiete;
 }
 

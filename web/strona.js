@@ -19,11 +19,13 @@
   // The lists that choose the stanza's form: the control, the link's
   // parameter and the command-line option whose values it offers. A list's
   // empty value is its first entry (no rhyme, any number of syllables, no
-  // metre).
+  // metre, stanzas rather than a poem form). A poem form has its own rhymes:
+  // the rhyme list then rests.
   const kListyFormy = [
     { id: 'RymyBox', parametr: 'rymy', opcja: '--rhyme', wartosci: 'RymyBox' },
     { id: 'SylabyBox', parametr: 'sylaby', opcja: '--syllables', wartosci: 'SylabyLista' },
     { id: 'MetrumBox', parametr: 'metrum', opcja: '--metre', wartosci: 'MetrumBox' },
+    { id: 'FormaBox', parametr: 'forma', opcja: '--form', wartosci: 'FormaBox' },
   ];
   const kFormaDowolna = Object.freeze(Object.fromEntries(kListyFormy.map((l) => [l.parametr, ''])));
 
@@ -156,7 +158,13 @@
       forma[lista.parametr] = wartoscListy(lista);
       if (forma[lista.parametr] === null) return null;
     }
+    if (forma.forma !== '') forma.rymy = '';
     return forma;
+  }
+
+  // The rhyme list rests while a poem form is chosen.
+  function odswiezRymy() {
+    $('RymyBox').disabled = $('FormaBox').value !== '';
   }
 
   // Records `ile` stanzas of `forma` as drawn after the ones before.
@@ -359,7 +367,7 @@
   const skroty = {
     kartka: {
       KeyP: 'PiszBtn', KeyW: 'WyczyscBtn', KeyS: 'SlownikBtn', KeyZ: 'ZapiszBtn', KeyK: 'KopiujBtn',
-      KeyR: 'RymyBox', KeyY: 'SylabyBox', KeyM: 'MetrumBox', KeyI: 'InfoBox', KeyB: 'DoRozbioruBtn',
+      KeyR: 'RymyBox', KeyY: 'SylabyBox', KeyM: 'MetrumBox', KeyF: 'FormaBox', KeyI: 'InfoBox', KeyB: 'DoRozbioruBtn',
     },
     rozbior: { KeyB: 'RozbierzBtn', KeyL: 'WczytajBtn', KeyT: 'TekstWiersza' },
   };
@@ -399,9 +407,9 @@
   }
 
   // The address, read in order as the link writes it: seed=N (any whole
-  // number, modulo 2^32), rymy=, sylaby= and metrum= as the command line
-  // reads --rhyme, --syllables and --metre (empty: none) for the stanzas
-  // after them;
+  // number, modulo 2^32), rymy=, sylaby=, metrum= and forma= as the command
+  // line reads --rhyme, --syllables, --metre and --form (empty: none) for the
+  // stanzas (poems) after them;
   // pomin=N stanzas drawn and dropped, strofy=N stanzas on the sheet. A bad
   // value is told (for the options, with the command line's message) and
   // left out.
@@ -495,6 +503,8 @@
       });
       $(lista.id).disabled = false;
     }
+    $('FormaBox').addEventListener('change', odswiezRymy);
+    odswiezRymy();
     $('PiszBtn').focus();
     $('InfoBox').addEventListener('dblclick', raport);
     $('InfoBox').addEventListener('keydown', (zdarzenie) => {

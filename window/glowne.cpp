@@ -32,9 +32,9 @@
 #include <new>
 #include <utility>
 
-#include "composer/forma_wiersza.h"
 #include "composer/strofa.h"
 #include "grammar/slownik.h"
+#include "shell/kartka.h"
 #include "shell/raport.h"
 #include "shell/start.h"
 #include "shell/teksty.h"
@@ -190,22 +190,6 @@ QString UpuszczonySlownik(const QMimeData* dane) {
 // shows it.
 QString NazwaSlownikaWTytule(const std::string& nazwa) {
   return QFileInfo(QFile::decodeName(QByteArray::fromStdString(nazwa))).fileName();
-}
-
-// One piece of `kompozytor` in `forma` as the sheet shows it: an empty line,
-// then four verse lines, or a whole poem of a poem form with an empty line
-// between its stanzas; a poem after what the sheet holds (`poKartce`) has
-// "* * *" and an empty line before it, as a batch parts its poems.
-std::vector<std::string> Czesc(TKompozytor& kompozytor, const TForma& forma, bool poKartce) {
-  std::vector<std::string> wersy;
-  PiszCzesc(kompozytor, forma, wersy);
-  std::vector<std::string> linie(1);
-  if (poKartce && forma.Wiersz != TFormaWiersza::Brak) {
-    linie.emplace_back(kOddzielWierszy);
-    linie.emplace_back();
-  }
-  linie.insert(linie.end(), wersy.begin(), wersy.end());
-  return linie;
 }
 
 // Runs one command of the window. Memory that does not suffice ends it with
@@ -636,7 +620,9 @@ void TOknoGlowne::PiszStrofe() {
       PokazKomunikat(Utf8NaCp1250(*sprzecznosc));
       return;
     }
-    Kartka->DopiszLinie(ZCp1250(Czesc(Sesja.Kompozytor(), forma, Kartka->IleLinii() > 0)));
+    std::vector<std::string> linie;
+    CzescNaKartke(Sesja.Kompozytor(), forma, Kartka->IleLinii() > 0, linie);
+    Kartka->DopiszLinie(ZCp1250(linie));
     Niezapisane = true;
     setWindowModified(true);
   });

@@ -223,6 +223,9 @@ test('the page loads with a heading, the version lines, the commands, the lists 
   const nazwy = ['trochej', 'jamb', 'amfibrach', 'daktyl'];
   for (const m of nazwy) assert.ok(cliPrzyjmuje(['--metre', m]), m);
   assert.deepEqual(metra, [['', 'bez metrum'], ...nazwy.map((n) => [n, n])]);
+  const formy = odmowaCli(['--form', 'X']).match(/jedną z (.*) \(także bez polskich liter\): X$/)[1].split(', ');
+  const wpisyForm = await karta.$$eval('#FormaBox option', (o) => o.map((w) => [w.value, w.text]));
+  assert.deepEqual(wpisyForm, [['', 'strofy'], ...formy.map((n) => [n, n])]);
   assert.equal(await karta.$eval('#SylabyBox', (e) => [e.value, e.placeholder].join('|')), '|dowolnie');
   assert.equal(await kartka(karta), '');
   assert.equal(await karta.$eval('#LinkAdres', (a) => a.textContent), serwer.adres + '#seed=42');
@@ -244,6 +247,10 @@ test('the address writes what the command line writes for its seed and form, by 
     { hash: '#seed=5&rymy=ABAB&metrum=trochee', opcje: ['--seed', '5', '--rhyme', 'ABAB', '--metre', 'trochee'],
       link: '#seed=5&rymy=ABAB&metrum=trochej&strofy=3' },
     { hash: '#seed=6&rymy=AABB&sylaby=7%2B6', opcje: ['--seed', '6', '--rhyme', 'AABB', '--syllables', '7+6'] },
+    // A poem form: each press writes a whole poem, "* * *" between them, as the batch parts them.
+    { hash: '#seed=12&forma=haiku', opcje: ['--seed', '12', '--form', 'haiku'] },
+    { hash: '#seed=4&forma=trzynastozgloskowiec&sylaby=5%2B6', opcje: ['--seed', '4', '--form', 'trzynastozgłoskowiec', '--syllables', '5+6'],
+      link: '#seed=4&sylaby=5%2B6&forma=trzynastozg%C5%82oskowiec&strofy=3' },
   ];
   for (const { hash, opcje, link: spodziewany } of przypadki) {
     const karta = await otworz(hash);
@@ -302,6 +309,22 @@ test('Rymy and Sylaby, chosen with Alt+R and Alt+Y, take what the command line t
   await zamknij(zLinku);
 });
 
+test('Forma, chosen with Alt+F, makes Pisz strofę write the next whole poem and rests the rhymes list', async () => {
+  const karta = await otworz('#seed=21');
+  await karta.select('#RymyBox', 'ABAB');
+  await alt(karta, 'KeyF');
+  assert.equal(await karta.evaluate(() => document.activeElement.id), 'FormaBox');
+  await karta.select('#FormaBox', 'sonet');
+  assert.equal(await karta.$eval('#RymyBox', (e) => e.disabled), true);
+  await karta.click('#PiszBtn');
+  await karta.click('#PiszBtn');
+  assert.equal(await kartka(karta), kartkaZWsadu(strofik(['--seed', '21', '--form', 'sonet', 'default.slk', '2', '-']).wyjscie));
+  assert.equal(await link(karta), '#seed=21&forma=sonet&strofy=2');
+  await karta.select('#FormaBox', '');
+  assert.equal(await karta.$eval('#RymyBox', (e) => e.disabled), false);
+  await zamknij(karta);
+});
+
 test('a bad value in the address is told, with the command line message for its options, and left out', async () => {
   const przypadki = [
     { hash: '#seed=4x2', tekst: odmowaCli(['--seed', '4x2']), link: /^#seed=[0-9]+$/ },
@@ -309,6 +332,7 @@ test('a bad value in the address is told, with the command line message for its 
     { hash: '#seed=3&sylaby=9-4', tekst: odmowaCli(['--syllables', '9-4']), link: /^#seed=3$/ },
     { hash: '#seed=3&sylaby=31', tekst: odmowaCli(['--syllables', '31']), link: /^#seed=3$/ },
     { hash: '#seed=3&metrum=spondej', tekst: odmowaCli(['--metre', 'spondej']), link: /^#seed=3$/ },
+    { hash: '#seed=3&forma=sonnet', tekst: odmowaCli(['--form', 'sonnet']), link: /^#seed=3$/ },
     // Parts that contradict each other: the command line's message, and no stanza of that form.
     { hash: '#seed=3&sylaby=7%2B6&metrum=trochej&strofy=1',
       tekst: odmowaCli(['--syllables', '7+6', '--metre', 'trochee']), link: /^#seed=3&sylaby=7%2B6&metrum=trochej$/ },
