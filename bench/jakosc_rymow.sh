@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The rhymes of 2,000 stanzas (seed 1) in each rhymed mode from default.slk
-# and every dictionary of slowniki/, counted by the prosody unit
+# The rhymes of 2,000 stanzas (seed 1) in each rhymed mode, and of 2,000
+# poems in each rhymed poem form (--form), from default.slk and every
+# dictionary of slowniki/, counted by the prosody unit
 # (bench/jakosc_rymow.cpp): false, same-root and bare-vowel pairs (goal 0
-# each) and grammatical pairs (goal at most 25 %).
+# each), grammatical pairs (goal at most 25 %) and, in a poem, a rhyme word
+# twice (goal 0).
 # Usage: bench/jakosc_rymow.sh [build tree]   (default: build/test)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,8 +16,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for slownik in "$root/default.slk" "$root"/slowniki/*.slk; do
   while read -r schemat reszta; do
+    opcja=--rhyme
+    [[ $schemat == *[a-z]* ]] && opcja=--form  # a poem form's name
     # shellcheck disable=SC2086  # the options are words on purpose
-    "$strofik" --seed 1 --rhyme "$schemat" $reszta "$slownik" 2000 "$work/w.txt" 2>"$work/e.txt" ||
+    "$strofik" --seed 1 "$opcja" "$schemat" $reszta "$slownik" 2000 "$work/w.txt" 2>"$work/e.txt" ||
       { echo "$(basename "$slownik") $schemat $reszta: $(head -c 200 "$work/e.txt")"; continue; }
     printf '%-12s %-30s ' "$(basename "$slownik")" "$schemat $reszta"
     "$licz" "$schemat" "$work/w.txt"
@@ -28,5 +32,11 @@ ABAB --metre trochee
 ABAB --syllables 7+6
 AABB --syllables 5+6
 ABBA --metre amphibrach
+sonet
+trzynastozgloskowiec
+saficka
+oktawa
+tercyna
+limeryk
 TRYBY
 done
