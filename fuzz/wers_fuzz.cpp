@@ -2,19 +2,23 @@
 // Loads arbitrary bytes as a dictionary, writes a few stanzas from it, free
 // and in a form (a rhyme scheme, perhaps none, with a syllable range or a
 // caesura and a metre; the input picks it, so that the inputs reach every
-// form), a poem to an order the input spells, and inflects every
+// form), a poem to an order the input spells, a poem in a named form (the
+// input picks it, its syllables and its metre), and inflects every
 // entry in every case, person, number and gender. A small cap on the
 // candidates keeps a run short. Besides the sanitizers' checks, it stops on
 // any broken promise of the composer: a stanza of other than four lines, a
 // line begun by a space, a half line left over after a stanza, a stanza whose
 // result is not what the form check says of it, a poem whose result is not
-// what the order check says of it, a form longer than 32 bytes.
+// what the order check says of it, a poem form's piece whose lines or
+// stanza breaks are not its order's, a form longer than 32 bytes.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "composer/forma_wiersza.h"
 #include "composer/pisanie.h"
 #include "composer/wiersz.h"
 #include "grammar/czasownik.h"
@@ -117,6 +121,32 @@ void SprawdzWiersz(TKompozytor& k, std::string_view tekst) {
   Wymagaj(k.Przeniesienie.empty());
 }
 
+// A poem in the named form `numer` picks, with the syllables and the metre
+// it picks too (perhaps none): its lines meet the order as PiszCzesc says,
+// with an empty line exactly at each stanza break.
+void SprawdzFormeWiersza(TKompozytor& k, std::size_t numer) {
+  TForma forma;
+  forma.Wiersz = FormyWierszy()[numer % FormyWierszy().size()].Forma;
+  numer /= FormyWierszy().size();
+  if (*kSylaby[numer % std::size(kSylaby)] != '\0')
+    CzytajSylaby(kSylaby[numer % std::size(kSylaby)], forma);
+  forma.Metrum = kMetra[numer / std::size(kSylaby) % std::size(kMetra)];
+  if (SprzecznoscFormy(forma)) return;  // refused before any poem
+  const TZamowienieWiersza z = ZamowienieFormy(forma);
+  std::vector<std::string> linie;
+  const bool spelnia = PiszCzesc(k, forma, linie);
+  std::vector<std::string> wersy;
+  uint32_t przerwy = 0;
+  for (const std::string& l : linie) {
+    Wymagaj(l.find('\n') == std::string::npos);
+    if (l.empty()) przerwy |= 1u << (wersy.size() - 1);
+    else wersy.push_back(l);
+  }
+  Wymagaj(wersy.size() == z.Wersy && przerwy == z.Strofy);
+  Wymagaj(spelnia == SpelniaZamowienie(z, wersy));
+  Wymagaj(k.Przeniesienie.empty());
+}
+
 // Cases, persons and genders one past each end, too: no form may grow past
 // 32 bytes even where there is none.
 void SprawdzOdmiane() {
@@ -158,6 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, std::size_t rozmiar) 
   k.ProbyNaWers = kProby;
   SprawdzFormy(k, ziarno % kFormy);
   SprawdzWiersz(k, tekst);
+  SprawdzFormeWiersza(k, ziarno);
   SprawdzOdmiane();
   return 0;
 }
