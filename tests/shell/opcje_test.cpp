@@ -130,7 +130,7 @@ TEST(CzytajOpcje, FormNamesAPoemFormAndRefusesRhymes) {
       {{"--syllables", "8", "--form", "limeryk", "--metre", "trochee"}, TFormaWiersza::Limeryk, 8},
   };
   for (const auto& p : kPrzypadki) {
-    SCOPED_TRACE(std::string(p.Argumenty[1]));
+    SCOPED_TRACE(std::string(p.Argumenty.back()));
     TOpcje opcje;
     const auto blad = CzytajOpcje(p.Argumenty, opcje);
     ASSERT_FALSE(blad) << *blad;
