@@ -94,3 +94,36 @@ TDodanie DodajPrzymiotnik(std::string_view slowo, const TKolumny& kolumny) {
   if (!KolumnaNaBajt(kolumny[0], p.Odmiana)) return TDodanie::ZlaLiczba;
   return Dopisz(Przymiotniki, IlePrzymiotnikow, p);
 }
+
+bool NadajKlasy(uint8_t sekcja, std::string_view tekst, std::vector<TZnaleziskoKlas>& bledy) {
+  TKlasyWpisu k;
+  bool nazwane = false;
+  switch (sekcja) {
+    case 4:
+      if (IleCzasownikow <= WbudowaneCzasowniki ||
+          !CzytajKlasy(tekst, TRodzajKlas::Czasownik, k, bledy))
+        return false;
+      Czasowniki.back().Podmiot = k.Klasy;
+      Czasowniki.back().Dopelnienie = k.Dopelnienie;
+      nazwane = !k.Klasy.Puste() || !k.Dopelnienie.Puste();
+      break;
+    case 5:
+      if (IleRzeczownikow <= WbudowaneRzeczowniki ||
+          !CzytajKlasy(tekst, TRodzajKlas::Rzeczownik, k, bledy))
+        return false;
+      Rzeczowniki.back().Klasy = k.Klasy;
+      nazwane = !k.Klasy.Puste();
+      break;
+    case 6:
+      if (IlePrzymiotnikow <= WbudowanePrzymiotniki ||
+          !CzytajKlasy(tekst, TRodzajKlas::Przymiotnik, k, bledy))
+        return false;
+      Przymiotniki.back().Klasy = k.Klasy;
+      Przymiotniki.back().Samodzielny = k.Samodzielny;
+      nazwane = !k.Klasy.Puste() || k.Samodzielny;
+      break;
+    default: return false;
+  }
+  if (nazwane) SlownikZKlasami = true;
+  return true;
+}

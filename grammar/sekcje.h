@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "grammar/klasy.h"
 
 // The four numeric columns of an entry line as text, each at most 10 bytes.
 using TKolumny = std::array<std::string, 4>;
@@ -50,6 +53,13 @@ TDodanie DodajInne(std::string_view slowo, const TKolumny& kolumny);
 TDodanie DodajCzasownik(std::string_view slowo, const TKolumny& kolumny);
 TDodanie DodajRzeczownik(std::string_view slowo, const TKolumny& kolumny);
 TDodanie DodajPrzymiotnik(std::string_view slowo, const TKolumny& kolumny);
+
+// Gives the entry that the handler of section k stored last the classes that
+// `tekst`, the rest of its line after the columns, names (CzytajKlasy), and
+// sets SlownikZKlasami when it names any; each part of a class text that is
+// no class is appended to `bledy`. Returns false, changing nothing, for a
+// list section, an empty store, or a text that is no class text.
+bool NadajKlasy(uint8_t sekcja, std::string_view tekst, std::vector<TZnaleziskoKlas>& bledy);
 
 // The low 8 bits of `tekst` read as a whole number: an optional "-" and at
 // least one digit, nothing else, within the signed 32-bit range. Returns

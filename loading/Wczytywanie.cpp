@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <span>
+#include <string_view>
 #include <utility>
 
 #include "grammar/sekcje.h"
@@ -67,10 +68,10 @@ struct TRobocze {
 };
 
 // Cuts an entry line into its word and its first `ile` columns, each column
-// cut to its first 10 bytes. Columns are read left to right and reading one
-// changes nothing but the cursor, so the columns no handler looks at may be
-// left unread.
-void RozbierzWpis(TRobocze& r, std::size_t ile) {
+// cut to its first 10 bytes, and returns the rest of the line after them.
+// Columns are read left to right and reading one changes nothing but the
+// cursor, so the columns no handler looks at may be left unread.
+std::string_view RozbierzWpis(TRobocze& r, std::size_t ile) {
   std::size_t pozycja = 1;
   PominOdstepy(r.linia, pozycja);
   CzytajSlowo(r.linia, pozycja, r.slowo);
@@ -81,6 +82,17 @@ void RozbierzWpis(TRobocze& r, std::size_t ile) {
     if (kolumna.size() > kDlugoscKolumny) kolumna.resize(kDlugoscKolumny);
     ++pozycja;
   }
+  return std::string_view(r.linia).substr(std::min(pozycja - 1, r.linia.size()));
+}
+
+// Gives the entry just stored the classes that `reszta` names, and keeps
+// what in it is no class, with the entry's line and word.
+void DopiszKlasy(uint8_t sekcja, const TRobocze& r, std::string_view reszta, std::size_t linia,
+                 TWynikWczytania& wynik) {
+  std::vector<TZnaleziskoKlas> bledy;
+  if (!NadajKlasy(sekcja, reszta, bledy)) return;
+  for (TZnaleziskoKlas& blad : bledy)
+    wynik.BledyKlas.push_back({linia, sekcja, r.slowo, std::move(blad)});
 }
 
 // Room in every store for as many entries as `rozmiar` bytes can hold, at
@@ -113,10 +125,12 @@ TWynikWczytania Wczytaj(TPlikSlownika& plik, const TZapisanyWpis& zapisany) {
       continue;
     }
     if (sekcja == 0 || r.linia.starts_with("//")) continue;
-    RozbierzWpis(r, KolumnySekcji[sekcja - 1]);
+    const std::string_view reszta = RozbierzWpis(r, KolumnySekcji[sekcja - 1]);
     const TDodanie dodanie = ObslugaSekcji[sekcja - 1](r.slowo, r.kolumny);
     if (dodanie == TDodanie::PelnyMagazyn) ++wynik.PominietePelne;
-    if (dodanie == TDodanie::Dodane && zapisany) zapisany(sekcja, NumerLinii(plik));
+    if (dodanie != TDodanie::Dodane) continue;
+    if (!reszta.empty()) DopiszKlasy(sekcja, r, reszta, NumerLinii(plik), wynik);
+    if (zapisany) zapisany(sekcja, NumerLinii(plik));
   }
   wynik.UcieteLinie = plik.UcieteLinie();
   return wynik;

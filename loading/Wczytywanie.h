@@ -10,15 +10,27 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "grammar/klasy.h"
 #include "loading/BladPliku.h"
+
+// A part of an entry's class text that is no class (grammar/klasy.h).
+struct TBladKlasWpisu {
+  std::size_t Linia = 0;  // the entry's line, as NumerLinii counts
+  uint8_t Sekcja = 0;     // 4 verbs, 5 nouns, 6 adjectives
+  std::string Slowo;      // the entry's word (Windows-1250)
+  TZnaleziskoKlas Znalezisko;
+};
 
 // What a load did beyond the entries it stored.
 struct TWynikWczytania {
-  uint64_t PominietePelne = 0;  // entries skipped because their store was full
-  uint64_t UcieteLinie = 0;     // lines longer than kNajdluzszaLinia, cut there
-  uint64_t ZnakiBezBajtu = 0;   // characters of a UTF-8 file that Windows-1250
-                                // lacks, each read as "?"
+  uint64_t PominietePelne = 0;            // entries skipped because their store was full
+  uint64_t UcieteLinie = 0;               // lines longer than kNajdluzszaLinia, cut there
+  uint64_t ZnakiBezBajtu = 0;             // characters of a UTF-8 file that Windows-1250
+                                          // lacks, each read as "?"
+  std::vector<TBladKlasWpisu> BledyKlas;  // in file order; the entries keep
+                                          // the classes their texts name
 };
 
 // The longest line the loader keeps, in bytes (carriage returns not counted).
@@ -35,6 +47,9 @@ inline constexpr std::size_t kNajdluzszaLinia = 1 << 20;
 //   word n1 n2 n3 n4      an entry: blanks (space, tab, ";"), a word (a run of
 //                         letters or a quoted text), four numeric columns cut
 //                         to 10 bytes; the section's handler takes it or not
+//   word n1 n2 classes    after the columns a verb, noun or adjective may name
+//                         its meaning classes (CzytajKlasy); other text there
+//                         is a remark, ignored
 // Empty lines are skipped; a line of blanks is an entry with an empty word.
 // A file written in UTF-8 (KodowanieSlownika.h) has each line turned into
 // Windows-1250 as it is read; every other file is read byte for byte.
