@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "grammar/czasownik.h"
+#include "grammar/klasy.h"
 #include "grammar/rzeczownik.h"
 #include "grammar/slownik.h"
 #include "shell/teksty.h"
@@ -48,6 +49,33 @@ void SzescForm(const TWpis& wpis, TOdmiana odmien, std::string& linia) {
   }
 }
 
+// Appends " [klasy]" to `linia` when `klasy` is not empty.
+void DopiszKlasy(std::string_view klasy, std::string& linia) {
+  if (klasy.empty()) return;
+  linia += " [";
+  linia += klasy;
+  linia += ']';
+}
+
+// A verb's classes: the subject's, then " : " and the object's when it names
+// them; "*" for a side that names none.
+std::string KlasyCzasownika(const TCzasownik& c) {
+  if (c.Podmiot.Puste() && c.Dopelnienie.Puste()) return {};
+  std::string klasy = c.Podmiot.Puste() ? "*" : OpisKlas(c.Podmiot);
+  if (!c.Dopelnienie.Puste()) klasy += " : " + OpisKlas(c.Dopelnienie);
+  return klasy;
+}
+
+// An adjective's line in the table of classes: its word and classes, and
+// "samodzielny" after a semicolon.
+void LiniaPrzymiotnika(const TPrzymiotnik& p, std::string& linia) {
+  linia = p.Slowo.view();
+  std::string klasy = OpisKlas(p.Klasy);
+  if (p.Samodzielny)
+    klasy += klasy.empty() ? kRaportSamodzielny : "; " + std::string(kRaportSamodzielny);
+  DopiszKlasy(klasy, linia);
+}
+
 }  // namespace
 
 void TestujGramatyke(const std::string& nazwaSlownika,
@@ -70,9 +98,11 @@ void TestujGramatyke(const std::string& nazwaSlownika,
   odbiorca(kRaportRzeczowniki);
   odbiorca(std::string(kRaportRzeczowniki.size(), '-'));
   // The tables walk the stores themselves, not their counters: after
-  // ZwolnijSlownik the counters stay while the stores are empty.
-  for (const TRzeczownik& rzeczownik : Rzeczowniki) {
-    SzescForm(rzeczownik, OdmienRzeczownik, linia);
+  // ZwolnijSlownik the counters stay while the stores are empty. The classes
+  // stand after the dictionary's entries only.
+  for (std::size_t i = 0; i < Rzeczowniki.size(); ++i) {
+    SzescForm(Rzeczowniki[i], OdmienRzeczownik, linia);
+    if (i >= WbudowaneRzeczowniki) DopiszKlasy(OpisKlas(Rzeczowniki[i].Klasy), linia);
     odbiorca(linia);
   }
   odbiorca({});
@@ -80,6 +110,16 @@ void TestujGramatyke(const std::string& nazwaSlownika,
   odbiorca(std::string(kRaportCzasowniki.size(), '-'));
   for (const TCzasownik& czasownik : Czasowniki) {
     SzescForm(czasownik, OdmienCzasownik, linia);
+    DopiszKlasy(KlasyCzasownika(czasownik), linia);
+    odbiorca(linia);
+  }
+  // Adjectives have a table only in a dictionary with classes.
+  if (!SlownikZKlasami) return;
+  odbiorca({});
+  odbiorca(kRaportPrzymiotniki);
+  odbiorca(std::string(kRaportPrzymiotniki.size(), '-'));
+  for (std::size_t i = WbudowanePrzymiotniki; i < Przymiotniki.size(); ++i) {
+    LiniaPrzymiotnika(Przymiotniki[i], linia);
     odbiorca(linia);
   }
 }
