@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "checker/morfologia.h"
 #include "checker/pisownia.h"
@@ -96,6 +97,7 @@ int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustaw
   }
   const bool niesprawdzone =
       wpisy == 0 || wczytanie.PominietePelne > 0 || wczytanie.UcieteLinie > 0;
+  linie.BledyKlas = std::move(wczytanie.BledyKlas);
 
   TMorfologia morfologia(poliMorf);
   const TWynikSprawdzenia wynik = SprawdzWpisy(nazwa, linie, morfologia, pisownia);

@@ -14,11 +14,14 @@
 
 #include "checker/morfologia.h"
 #include "checker/pisownia.h"
+#include "loading/Wczytywanie.h"
 
 // The file's line of each entry read from it: Linie[k - 1] for section k
-// (NazwySekcji order), one number per entry past the built-in ones, in store order.
+// (NazwySekcji order), one number per entry past the built-in ones, in store
+// order; and what the entries' class texts hold that is no class.
 struct TLinieWpisow {
   std::array<std::vector<std::size_t>, 6> Linie;
+  std::vector<TBladKlasWpisu> BledyKlas;
 };
 
 // What a check found.
@@ -38,6 +41,7 @@ struct TWynikSprawdzenia {
 //     ścieżka (f) błędne formy: ścieżków (dopełniacz); pasują wzory: brak
 //   rzeczownik "Strofik" (wzór 5): brak w PoliMorfie, formy zna słownik pisowni
 //   przysłówek "cichuteńkoo": nieznane słowo: cichuteńkoo
+//   rzeczownik "kot": nieznana klasa: osba
 // A form is right when PoliMorf has it in its place for the lemma and
 // gender (a noun) or degree (an adjective) that fill the most places; of a
 // noun, a lemma of the gender its Rodzaj means (RodzajeZamierzone) is
