@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Everything the composer keeps between calls, in one object: its draws, the
 // half of a split line that the next line returns, the rhymed lines waiting
-// for later stanzas, the remembered forms, and scratch text kept for its
-// capacity. Every composing function takes the composer it works for; two
+// for later stanzas, the remembered forms, the latest words, and scratch text
+// kept for its capacity. Every composing function takes the composer it works for; two
 // composers share nothing but the lexicon's stores, which they only read.
 // Single-threaded.
 #pragma once
@@ -12,6 +12,7 @@
 
 #include "composer/losowanie.h"
 #include "composer/pamiec_odmian.h"
+#include "composer/pamiec_slow.h"
 #include "composer/zapas_wersow.h"
 
 // Candidate lines drawn for one line of a stanza in a form, by default,
@@ -34,6 +35,8 @@ struct TKompozytor {
   std::string Przeniesienie;
   TZapasWersow Zapas;
   TPamiecOdmian Odmiany;
+  // The latest content words, which a dictionary with classes does not repeat.
+  TPamiecSlow Slowa;
   // Candidates for one line of a stanza in a form (at least 1).
   int ProbyNaWers = kProbyNaWers;
   // Scratch phrases of PiszWers; their contents mean nothing between calls.

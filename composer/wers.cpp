@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "composer/dobor.h"
 #include "composer/frazy.h"
 #include "composer/podzial.h"
 #include "grammar/czasownik.h"
@@ -58,20 +59,57 @@ bool MaDopelniacz(uint16_t podmiot) {
   return osoba == 3 || osoba == 6;
 }
 
+// In a dictionary with classes: a dictionary noun other than the subject,
+// of a class that the subject takes in the genitive, in its genitive.
+void DopelniaczDoPodmiotu(TKompozytor& k, uint16_t podmiot, CStr& forma) {
+  const TKlasy klasy = KlasyDopelniacza(KlasyRzeczownika(podmiot));
+  const bool slownikowe = IleRzeczownikow > WbudowaneRzeczowniki + 1;
+  const uint16_t j = Dobierz(k, IleRzeczownikow, [&](uint16_t i) {
+    if (slownikowe && (i < WbudowaneRzeczowniki || i == podmiot)) return TOcena::Wykluczony;
+    if (!KlasyPasuja(KlasyRzeczownika(i), klasy)) return TOcena::Dopuszczony;
+    k.Odmiany.FormaRzeczownika(i, Dopelniacz, TPozycja::BezPrzyimka, forma);
+    if (forma.empty()) return TOcena::Dopuszczony;
+    if (Uzyty(k, TRodzajSlowa::Rzeczownik, i, WbudowaneRzeczowniki, Rzeczowniki[i].Slowo))
+      return TOcena::Powtorzony;
+    return TOcena::Pasujacy;
+  });
+  k.Odmiany.FormaRzeczownika(j, Dopelniacz, TPozycja::BezPrzyimka, forma);
+  ZapamietajRzeczownik(k, j);
+}
+
 // A dictionary noun in the genitive after the subject, unless the dictionary
 // has fewer than two nouns (then the first draw stands).
 void DopiszDopelniaczSlownikowyProczPodmiotu(TKompozytor& k, uint16_t podmiot, std::string& linia) {
   CStr forma;
-  uint16_t j;
-  do {
-    j = static_cast<uint16_t>(k.LosowaPonizej(IleRzeczownikow));
-    k.Odmiany.FormaRzeczownika(j, Dopelniacz, TPozycja::BezPrzyimka, forma);
-  } while ((j < WbudowaneRzeczowniki || j == podmiot) &&
-           IleRzeczownikow > WbudowaneRzeczowniki + 1);
+  if (SlownikZKlasami) {
+    DopelniaczDoPodmiotu(k, podmiot, forma);
+  } else {
+    uint16_t j;
+    do {
+      j = static_cast<uint16_t>(k.LosowaPonizej(IleRzeczownikow));
+      k.Odmiany.FormaRzeczownika(j, Dopelniacz, TPozycja::BezPrzyimka, forma);
+    } while ((j < WbudowaneRzeczowniki || j == podmiot) &&
+             IleRzeczownikow > WbudowaneRzeczowniki + 1);
+  }
   if (!forma.empty()) {
     linia += forma.view();
     linia += ' ';
   }
+}
+
+// In a dictionary with classes: the first person of a verb that a person
+// may do, not among the latest words.
+void CzasownikOsoby(TKompozytor& k, CStr& forma) {
+  const uint16_t v = Dobierz(k, IleCzasownikow, [&](uint16_t i) {
+    k.Odmiany.FormaCzasownika(i, 1, forma);
+    if (forma.empty()) return TOcena::Wykluczony;
+    if (!MozePodmiotem(kJa, i)) return TOcena::Dopuszczony;
+    if (Uzyty(k, TRodzajSlowa::Czasownik, i, WbudowaneCzasowniki, Czasowniki[i].Slowo))
+      return TOcena::Powtorzony;
+    return TOcena::Pasujacy;
+  });
+  k.Odmiany.FormaCzasownika(v, 1, forma);
+  ZapamietajCzasownik(k, v);
 }
 
 void DopiszPodmiot(const std::string& podmiot, std::string& linia) {
@@ -129,7 +167,8 @@ void Zbuduj(TKompozytor& k, TWzor wzor, std::string& L) {
       L += T;
       break;
     case TWzor::H:
-      if (k.Losuj(3)) {
+      // With classes the comparison always has its first side.
+      if (k.Losuj(3) || SlownikZKlasami) {
         PiszPodmiot(k, L, TylkoZapisane);
         L += ' ';
       }
@@ -148,9 +187,14 @@ void Zbuduj(TKompozytor& k, TWzor wzor, std::string& L) {
       break;
     case TWzor::E: {
       CStr forma;
-      do
-        k.Odmiany.FormaCzasownika(static_cast<uint16_t>(k.LosowaPonizej(IleCzasownikow)), 1, forma);
-      while (forma.empty());
+      if (SlownikZKlasami) {
+        CzasownikOsoby(k, forma);
+      } else {
+        do
+          k.Odmiany.FormaCzasownika(static_cast<uint16_t>(k.LosowaPonizej(IleCzasownikow)), 1,
+                                    forma);
+        while (forma.empty());
+      }
       L += forma.view();
       break;
     }
@@ -158,12 +202,13 @@ void Zbuduj(TKompozytor& k, TWzor wzor, std::string& L) {
 }
 
 // Puts an opening before the line: a rhetorical question (k 15) or another
-// word (k 14). The phrase is drawn even from an empty store.
-void DodajPoczatek(TKompozytor& k, std::string& L) {
+// word (k 14). The phrase is drawn even from an empty store, and even when
+// `bezPoczatku` (a comparison with no verb, which takes no opening).
+void DodajPoczatek(TKompozytor& k, std::string& L, bool bezPoczatku) {
   const uint32_t r = k.LosowaPonizej(15) + 1;
   if (r == 15) {
     const uint32_t c = k.LosowaPonizej(IleRetorycznych);
-    if (IleRetorycznych > 0) {
+    if (IleRetorycznych > 0 && !bezPoczatku) {
       const CStr& pytanie = Retoryczne[c];
       L.insert(0, 1, ' ');
       L.insert(0, pytanie.view());
@@ -171,7 +216,7 @@ void DodajPoczatek(TKompozytor& k, std::string& L) {
     }
   } else if (r == 14) {
     const uint32_t c = k.LosowaPonizej(IleInnych);
-    if (IleInnych > 0) {
+    if (IleInnych > 0 && !bezPoczatku) {
       L.insert(0, 1, ' ');
       L.insert(0, Inne[c].view());
     }
@@ -213,11 +258,13 @@ void PiszWers(TKompozytor& k, uint8_t flagi, std::string& linia) {
   linia.clear();
   k.Podmiot.clear();
   k.Druga.clear();
+  if (SlownikZKlasami) k.Slowa.ZacznijWers();
 
-  Zbuduj(k, WzorDla(k.LosowaPonizej(100) + 1), linia);
+  const TWzor wzor = WzorDla(k.LosowaPonizej(100) + 1);
+  Zbuduj(k, wzor, linia);
 
   if (!linia.empty() && linia.back() == ' ') linia.pop_back();
-  DodajPoczatek(k, linia);
+  DodajPoczatek(k, linia, SlownikZKlasami && wzor == TWzor::H);
   DodajZakonczenie(k, linia);
   linia.erase(0, linia.find_first_not_of(' '));
   Kapitalizuj(linia);
@@ -225,5 +272,6 @@ void PiszWers(TKompozytor& k, uint8_t flagi, std::string& linia) {
 }
 
 void PodzielWers(TKompozytor& k, uint8_t flagi, std::string& linia) {
-  if ((flagi & 1) && linia.size() > kNajdluzszyCaly) Podziel(k, linia, flagi & DzielStarannie);
+  if ((flagi & 1) && linia.size() > kNajdluzszyCaly)
+    Podziel(k, linia, (flagi & DzielStarannie) || SlownikZKlasami);
 }
