@@ -325,20 +325,22 @@ void PiszPrzydawke(TKompozytor& k, uint16_t rzeczownik, uint8_t przypadek, std::
     if (osoba == 1 || osoba == 2) osoba = 3;
     if (osoba == 4 || osoba == 5) osoba = 6;
   }
+  // Before its noun the phrase goes on: with classes no split falls there.
+  const char odstep = SlownikZKlasami && !orzekajacy ? kSpacjaFrazy : ' ';
   CStr forma;
   OdmienPrzymiotnik(Przymiotniki[a], osoba, przypadek, rodzaj, rz.Zywotnosc, forma);
   if (!forma.empty()) {
     s += forma.view();
-    s += ' ';
+    s += odstep;
   }
   if (a == kPelny) {
     DopiszDopelniaczPelnego(k, rzeczownik, s);
-    s += ' ';
+    s += odstep;
   }
   if (k.Losuj(8)) {
     s += k.Losuj(3) ? "niczym " : "jak ";
     PiszPodmiot(k, s, TylkoZapisane);
-    s += ' ';
+    s += odstep;
   }
 }
 

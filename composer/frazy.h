@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Phrase builders: each draws words from the stores, inflects them so that
 // they agree, and appends one part of a sentence to a string (Windows-1250).
-// Every word written ends with one space, except PiszPodmiot's phrase. They
+// Every word written ends with one space, except PiszPodmiot's phrase; with
+// a dictionary that names classes, a word that its noun follows within the
+// phrase (an attributive adjective, its genitive or comparison) ends with
+// kSpacjaFrazy instead. They
 // never fail and only read the lexicon. Every draw comes from the composer
 // given, in a fixed order, so a seed fixes the output. Single-threaded; they
 // expect the stores to hold at least their built-in entries, which end every
@@ -12,6 +15,10 @@
 #include <string>
 
 #include "composer/kompozytor.h"
+
+// A space within a phrase, where a line is never split; PiszWers writes it
+// as a space. A carriage return, which no dictionary text can hold.
+inline constexpr char kSpacjaFrazy = '\r';
 
 // Options of PiszPodmiot.
 inline constexpr uint8_t TylkoSlownikowe = 1;  // a dictionary noun when there is one

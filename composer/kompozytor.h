@@ -41,4 +41,7 @@ struct TKompozytor {
   int ProbyNaWers = kProbyNaWers;
   // Scratch phrases of PiszWers; their contents mean nothing between calls.
   std::string Podmiot, Druga;
+  // With classes: the last line that PiszWers wrote, as built, kSpacjaFrazy
+  // marking each space within a phrase, for PodzielWers.
+  std::string Uklad;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "composer/wers.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -143,7 +144,10 @@ void Zbuduj(TKompozytor& k, TWzor wzor, std::string& L) {
       if (!S.empty()) {
         if (wzor == TWzor::G) PiszPrzydawke(k, i, Mianownik, L);
         DopiszPodmiot(S, L);
-        if (MaDopelniacz(i)) DopiszDopelniaczSlownikowyProczPodmiotu(k, i, L);
+        if (MaDopelniacz(i)) {
+          if (SlownikZKlasami) L.back() = kSpacjaFrazy;  // the subject's genitive follows
+          DopiszDopelniaczSlownikowyProczPodmiotu(k, i, L);
+        }
       }
       PiszOrzeczenie(k, i, L, S);
       L += S;
@@ -234,13 +238,24 @@ void Kapitalizuj(std::string& s) {
   if (!s.empty()) s[0] = static_cast<char>(Wielka(static_cast<uint8_t>(s[0])));
 }
 
+// True when `uklad` is `linia` as built, kSpacjaFrazy where it has a space
+// within a phrase.
+bool UkladWersu(std::string_view uklad, std::string_view linia) {
+  if (uklad.size() != linia.size()) return false;
+  for (std::size_t i = 0; i < linia.size(); ++i)
+    if (uklad[i] != linia[i] && !(uklad[i] == kSpacjaFrazy && linia[i] == ' ')) return false;
+  return true;
+}
+
 // Splits L at the first space from its middle on (with `starannie`, the first
-// such space where MoznaDzielicPrzy allows it); the part after the space goes
-// to Przeniesienie. A line with no such space stays whole.
+// such space where MoznaDzielicPrzy allows it, and in a line whose layout
+// k.Uklad holds, no space within a phrase); the part after the space goes to
+// Przeniesienie. A line with no such space stays whole.
 void Podziel(TKompozytor& k, std::string& L, bool starannie) {
   if (!k.Losuj(SzansaPodzialu(L.size()))) return;
+  const std::string_view uklad = UkladWersu(k.Uklad, L) ? std::string_view(k.Uklad) : L;
   std::size_t p = L.size() / 2 - 2;  // the 0-based place of the middle
-  while (p < L.size() && (L[p] != ' ' || (starannie && !MoznaDzielicPrzy(L, p)))) ++p;
+  while (p < L.size() && (uklad[p] != ' ' || (starannie && !MoznaDzielicPrzy(L, p)))) ++p;
   if (p + 1 >= L.size()) return;
   k.Przeniesienie.assign(L, p + 1);
   Kapitalizuj(k.Przeniesienie);
@@ -263,11 +278,15 @@ void PiszWers(TKompozytor& k, uint8_t flagi, std::string& linia) {
   const TWzor wzor = WzorDla(k.LosowaPonizej(100) + 1);
   Zbuduj(k, wzor, linia);
 
-  if (!linia.empty() && linia.back() == ' ') linia.pop_back();
+  if (!linia.empty() && (linia.back() == ' ' || linia.back() == kSpacjaFrazy)) linia.pop_back();
   DodajPoczatek(k, linia, SlownikZKlasami && wzor == TWzor::H);
   DodajZakonczenie(k, linia);
   linia.erase(0, linia.find_first_not_of(' '));
   Kapitalizuj(linia);
+  if (SlownikZKlasami) {
+    k.Uklad = linia;
+    std::replace(linia.begin(), linia.end(), kSpacjaFrazy, ' ');
+  }
   PodzielWers(k, flagi, linia);
 }
 
