@@ -177,8 +177,8 @@ std::vector<TKlasy> Podmioty(const std::vector<std::string>& slowa, uint8_t osob
   return wynik;
 }
 
-// True when `slowa` holds an adjective that stands alone: not before a noun
-// (but "pełn" before its genitive), nor after a preposition or a
+// True when `slowa` holds an adjective that stands alone: not before a
+// nominative noun or an adjective (but "pełn" before its genitive), nor after a preposition or a
 // comparison; it stands for a person.
 bool SamPrzymiotnik(const std::vector<std::string>& slowa) {
   for (std::size_t i = 0; i < slowa.size(); ++i) {
@@ -186,7 +186,11 @@ bool SamPrzymiotnik(const std::vector<std::string>& slowa) {
     if (i > 0 && Oparcie(slowa[i - 1])) continue;
     const bool pelny = std::any_of(Analizy(slowa[i]).begin(), Analizy(slowa[i]).end(),
                                    [](const TAnaliza& a) { return a.Lemat == "pełn"_cp; });
-    if (!pelny && i + 1 < slowa.size() && (Ma(slowa[i + 1], 'N') || Ma(slowa[i + 1], 'A')))
+    const auto mianownik = [](const std::string& slowo) {
+      return std::any_of(Analizy(slowo).begin(), Analizy(slowo).end(),
+                         [](const TAnaliza& a) { return a.Rodzaj == 'N' && a.Mianownik; });
+    };
+    if (!pelny && i + 1 < slowa.size() && (mianownik(slowa[i + 1]) || Ma(slowa[i + 1], 'A')))
       continue;
     return true;
   }

@@ -11,24 +11,22 @@ using K = TKlasaZnaczenia;
 // nouns it takes in the genitive: whose it is, where it is, what it is of.
 // clang-format off
 constexpr TKlasy kDopelniacze[] = {
-    /* osoba   */ {K::Osoba, K::Miejsce, K::Uczucie, K::Czas, K::Dzwiek, K::Woda, K::Niebo, K::Swiatlo},
-    /* zwierzę */ {K::Miejsce, K::Woda, K::Niebo, K::Czas, K::Osoba},
-    /* roślina */ {K::Miejsce, K::Roslina, K::Czas, K::Woda, K::Ziemia},
-    /* rzecz   */ {K::Osoba, K::Miejsce, K::Pojazd, K::Rzecz, K::Zwierze},
+    /* osoba   */ {K::Osoba, K::Miejsce, K::Czas, K::Woda, K::Niebo},
+    /* zwierzę */ {K::Osoba, K::Miejsce, K::Woda, K::Niebo, K::Czas},
+    /* roślina */ {K::Roslina, K::Miejsce, K::Woda, K::Ziemia, K::Czas},
+    /* rzecz   */ {K::Osoba, K::Pojazd, K::Miejsce},
     /* pojazd  */ {K::Osoba, K::Miejsce, K::Woda},
-    /* miejsce */ {K::Osoba, K::Zwierze, K::Roslina, K::Miejsce, K::Niebo, K::Woda, K::Ziemia,
-                   K::Czas, K::Uczucie, K::Dzwiek, K::Swiatlo},
-    /* niebo   */ {K::Miejsce, K::Czas, K::Woda, K::Niebo, K::Ziemia},
-    /* woda    */ {K::Woda, K::Miejsce, K::Niebo, K::Czas, K::Cialo},
-    /* ziemia  */ {K::Miejsce, K::Woda, K::Ziemia, K::Niebo, K::Czas},
-    /* czas    */ {K::Osoba, K::Roslina, K::Miejsce, K::Niebo, K::Czas, K::Uczucie, K::Dzwiek,
-                   K::Swiatlo},
-    /* ciało   */ {K::Osoba, K::Zwierze, K::Miejsce, K::Niebo},
-    /* uczucie */ {K::Osoba, K::Zwierze, K::Miejsce, K::Niebo, K::Woda, K::Czas, K::Dzwiek,
-                   K::Swiatlo},
-    /* dźwięk  */ KazdaKlasa,
+    /* miejsce */ {K::Osoba, K::Roslina, K::Miejsce, K::Niebo, K::Woda, K::Ziemia, K::Czas},
+    /* niebo   */ {K::Miejsce, K::Niebo, K::Woda, K::Ziemia, K::Czas},
+    /* woda    */ {K::Miejsce, K::Niebo, K::Woda, K::Czas, K::Cialo},
+    /* ziemia  */ {K::Miejsce, K::Niebo, K::Woda, K::Ziemia, K::Czas},
+    /* czas    */ {K::Osoba, K::Miejsce, K::Niebo, K::Czas, K::Uczucie},
+    /* ciało   */ {K::Osoba, K::Zwierze},
+    /* uczucie */ {K::Osoba, K::Miejsce, K::Niebo, K::Woda, K::Czas},
+    /* dźwięk  */ {K::Osoba, K::Zwierze, K::Roslina, K::Rzecz, K::Pojazd, K::Miejsce, K::Niebo,
+                   K::Woda, K::Czas, K::Cialo},
     /* światło */ {K::Osoba, K::Zwierze, K::Roslina, K::Rzecz, K::Pojazd, K::Miejsce, K::Niebo,
-                   K::Woda, K::Ziemia, K::Czas, K::Cialo, K::Uczucie, K::Swiatlo},
+                   K::Woda, K::Ziemia, K::Czas, K::Cialo, K::Swiatlo},
 };
 // clang-format on
 static_assert(std::size(kDopelniacze) == IleKlas);

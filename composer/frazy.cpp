@@ -339,9 +339,25 @@ void PiszPrzydawke(TKompozytor& k, uint16_t rzeczownik, uint8_t przypadek, std::
   }
   if (k.Losuj(8)) {
     s += k.Losuj(3) ? "niczym " : "jak ";
-    PiszPodmiot(k, s, TylkoZapisane);
+    PiszPorownanie(k, Przymiotniki[a].Klasy, s);
     s += odstep;
   }
+}
+
+int32_t PiszPorownanie(TKompozytor& k, TKlasy klasy, std::string& s) {
+  if (!SlownikZKlasami) return PiszPodmiot(k, s, TylkoZapisane);
+  const uint16_t i = Dobierz(k, IleRzeczownikow, [&](uint16_t n) {
+    if (Rzeczowniki[n].Slowo.empty()) return TOcena::Wykluczony;
+    if (!KlasyPasuja(KlasyRzeczownika(n), klasy)) return TOcena::Dopuszczony;
+    if (Uzyty(k, TRodzajSlowa::Rzeczownik, n, WbudowaneRzeczowniki, Rzeczowniki[n].Slowo))
+      return TOcena::Powtorzony;
+    return TOcena::Pasujacy;
+  });
+  ZapamietajRzeczownik(k, i);
+  CStr forma;
+  k.Odmiany.FormaRzeczownika(i, Mianownik, TPozycja::BezPrzyimka, forma);
+  s += forma.view();
+  return i;
 }
 
 int32_t PiszDopelnienie(TKompozytor& k, uint16_t unikaj, uint16_t czasownik, bool zaprzeczone,

@@ -42,6 +42,12 @@ int32_t PiszPodmiot(TKompozytor& k, std::string& s, uint8_t opcje);
 // Built-in nouns get no attributive adjective and draw nothing.
 void PiszPrzydawke(TKompozytor& k, uint16_t rzeczownik, uint8_t przypadek, std::string& s);
 
+// Appends the second side of a comparison, after "jak " or "niczym ": the
+// phrase of PiszPodmiot with TylkoZapisane; with a dictionary that names
+// classes, a noun of classes that fit `klasy` (what the comparison likens),
+// never an adjective alone. Returns the noun's index.
+int32_t PiszPorownanie(TKompozytor& k, TKlasy klasy, std::string& s);
+
 // Appends the object phrase that verb `czasownik` governs, drawn from every
 // noun but `unikaj` (a store of one noun gives that noun): preposition,
 // adjective phrase, noun, space; nothing when the noun has no form in the

@@ -48,7 +48,7 @@ void TPamiecSlow::Dodaj(TRodzajSlowa rodzaj, std::string_view slowo) {
 }
 
 void TPamiecSlow::NowaStrofa() {
-  koniec_ = wers_;
+  wers_ = koniec_;
   std::copy_backward(strofy_.begin(), strofy_.end() - 1, strofy_.end());
   strofy_[0] = koniec_;
 }

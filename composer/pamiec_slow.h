@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The content words of the latest lines, so that a dictionary with classes
-// never brings a word back too soon: the words of the line being drawn and
-// of the lines kept in the stanza being written and the three before it. One
-// composer's part; it knows words by their text, not by their entries, so
-// two entries of one word are one word. Single-threaded.
+// never brings a word back too soon: the words of the line drawn last and of
+// the lines before it in the stanza being written and the three before that.
+// A line's words stand once the next line begins, unless the line is
+// dropped. One composer's part; it knows words by their text, not by their
+// entries, so two entries of one word are one word. Single-threaded.
 #pragma once
 
 #include <array>
@@ -31,12 +32,12 @@ class TPamiecSlow {
   // Adds `slowo` to the line being drawn.
   void Dodaj(TRodzajSlowa rodzaj, std::string_view slowo);
 
-  // Forgets the line being drawn: a new one begins.
-  void ZacznijWers() { koniec_ = wers_; }
-  // The line being drawn is kept: its words are remembered.
-  void ZatwierdzWers() { wers_ = koniec_; }
-  // A new stanza begins after the line kept last; the words of the stanza
-  // three before the one ending are forgotten, and so is the line being drawn.
+  // A new line begins: the words of the one before stand.
+  void NowyWers() { wers_ = koniec_; }
+  // Forgets the words of the line drawn last, which is not kept.
+  void OdrzucWers() { koniec_ = wers_; }
+  // A new stanza begins after the line drawn last; the words of the stanza
+  // three before the one ending are forgotten.
   void NowaStrofa();
 
  private:

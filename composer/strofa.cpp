@@ -149,7 +149,6 @@ class TBudowa {
     kept_[i + 1].Ustaw(k_.Przeniesienie, forma_);
     if (!Pasuje(kept_[i + 1], i + 1)) return false;
     wersy_[i] = polowa;
-    k_.Slowa.ZatwierdzWers();
     PiszWers(k_, 0, wersy_[i + 1]);  // returns the second half, with no draw
     Rezerwuj(i, i + 2);
     Rezerwuj(i + 1, i + 2);
@@ -178,7 +177,6 @@ class TBudowa {
       const int d = Odleglosc(kandydat_, i);
       if (d == 0 && (!Otwiera(i) || PartnerWZapasie(kandydat_, i) >= 0)) {
         Zatrzymaj(i, kandydat_);
-        k_.Slowa.ZatwierdzWers();
         Rezerwuj(i, i + 1);
         return 1;
       }
@@ -190,6 +188,7 @@ class TBudowa {
         najblizszy_ = kandydat_;
       }
       Odloz(kandydat_);
+      k_.Slowa.OdrzucWers();
     }
     Zatrzymaj(i, najblizszy_);
     return 1;
@@ -212,10 +211,7 @@ class TBudowa {
 bool PiszStrofe(TKompozytor& k, const TForma& forma, std::array<std::string, 4>& wersy) {
   k.Slowa.NowaStrofa();
   if (forma.Dowolna()) {
-    for (int i = 0; i < kWersy; ++i) {
-      PiszWers(k, i + 1 < kWersy ? 1 : 0, wersy[i]);
-      k.Slowa.ZatwierdzWers();
-    }
+    for (int i = 0; i < kWersy; ++i) PiszWers(k, i + 1 < kWersy ? 1 : 0, wersy[i]);
     return true;
   }
   TBudowa(k, forma, wersy).Pisz();

@@ -19,6 +19,7 @@
 // place wait in k.Zapas for later lines and stanzas of the same form. Returns
 // SpelniaForme of the result: false when some line reached k.ProbyNaWers
 // candidates (at least 1) and the closest candidate stands.
-// k.Przeniesienie is empty on return. The words of the lines drawn and kept
-// (not those of waiting lines) go into k.Slowa, the stanza's own.
+// k.Przeniesienie is empty on return. A stanza begins a stanza in k.Slowa,
+// and the words of candidates that do not stand are dropped from it (those
+// of a waiting line that stands are not added).
 bool PiszStrofe(TKompozytor& k, const TForma& forma, std::array<std::string, 4>& wersy);

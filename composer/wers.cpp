@@ -170,17 +170,20 @@ void Zbuduj(TKompozytor& k, TWzor wzor, std::string& L) {
       }
       L += T;
       break;
-    case TWzor::H:
-      // With classes the comparison always has its first side.
+    case TWzor::H: {
+      // With classes the comparison always has its first side, and its
+      // second shares a class with it.
+      TKlasy pierwsza;
       if (k.Losuj(3) || SlownikZKlasami) {
-        PiszPodmiot(k, L, TylkoZapisane);
+        pierwsza = KlasyRzeczownika(static_cast<uint16_t>(PiszPodmiot(k, L, TylkoZapisane)));
         L += ' ';
       }
       L += k.Losuj(3) ? "niczym " : "jak ";
-      i = static_cast<uint16_t>(PiszPodmiot(k, S, TylkoZapisane));
+      i = static_cast<uint16_t>(PiszPorownanie(k, pierwsza, S));
       PiszPrzydawke(k, i, Mianownik, L);
       L += S;
       break;
+    }
     case TWzor::I:
       L += "to ";
       PiszPodmiot(k, L, TylkoZapisane);
@@ -273,7 +276,7 @@ void PiszWers(TKompozytor& k, uint8_t flagi, std::string& linia) {
   linia.clear();
   k.Podmiot.clear();
   k.Druga.clear();
-  if (SlownikZKlasami) k.Slowa.ZacznijWers();
+  if (SlownikZKlasami) k.Slowa.NowyWers();
 
   const TWzor wzor = WzorDla(k.LosowaPonizej(100) + 1);
   Zbuduj(k, wzor, linia);

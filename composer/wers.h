@@ -18,8 +18,9 @@ inline constexpr uint8_t DzielStarannie = 2;
 // Bit 0 of `flagi` allows the line to be split, bit 1 as above. A waiting
 // k.Przeniesienie is returned instead, whatever the flags, with no draw. A
 // stanza is four calls with flags 1, 1, 1, 0; Przeniesienie is empty after
-// the fourth. The line is empty only for odd entries (a verb whose form is a
-// blank, say).
+// the fourth. With a dictionary that names classes the line's content words
+// join k.Slowa, and those of the line before stand. The line is empty only for odd entries (a verb
+// whose form is a blank, say).
 void PiszWers(TKompozytor& k, uint8_t flagi, std::string& linia);
 
 // The last step of PiszWers: with bit 0 of `flagi`, a line longer than 35

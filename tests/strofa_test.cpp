@@ -138,7 +138,9 @@ TEST_F(Strofa, WaitingLinesStayWithTheirForm) {
     }
     return wynik;
   };
+  // Without classes: with them the latest words, too, stay from stanza to stanza.
   WczytajSlownik(STROFIK_DANE "/../../default.slk");
+  ZapomnijKlasy();
   TKompozytor swiezy;
   const std::string swiezo = Pisz(swiezy, 5, TSchemat::AABB, 5);
 
@@ -166,8 +168,10 @@ TEST_F(Strofa, TheLexiconIsOnlyRead) {
   EXPECT_TRUE(Bajty(Rzeczowniki) == rzeczowniki);
 }
 
+// Without classes: with them every split is careful.
 TEST_F(Strofa, CarefulSplitsMoveOnButDrawTheSame) {
   WczytajSlownik(STROFIK_DANE "/../../default.slk");
+  ZapomnijKlasy();
   std::string zwykly, staranny;
   int przesuniete = 0;
   for (uint32_t ziarno = 1; ziarno <= 2000; ++ziarno) {
