@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/raport.h"
 
+#include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "grammar/czasownik.h"
 #include "grammar/klasy.h"
@@ -49,31 +52,49 @@ void SzescForm(const TWpis& wpis, TOdmiana odmien, std::string& linia) {
   }
 }
 
-// Appends " [klasy]" to `linia` when `klasy` is not empty.
-void DopiszKlasy(std::string_view klasy, std::string& linia) {
-  if (klasy.empty()) return;
-  linia += " [";
-  linia += klasy;
-  linia += ']';
+// A line of a table of classes: the entry's word, ": " and `klasy`, or
+// "brak" for an entry that names none.
+void LiniaKlas(const CStr& slowo, const std::string& klasy, std::string& linia) {
+  linia = slowo.view();
+  linia += ": ";
+  linia += klasy.empty() ? kRaportBrakKlas : klasy;
 }
 
-// A verb's classes: the subject's, then " : " and the object's when it names
-// them; "*" for a side that names none.
+// A verb's classes: the subject's, then the object's when it names them;
+// "*" for a subject that names none.
 std::string KlasyCzasownika(const TCzasownik& c) {
   if (c.Podmiot.Puste() && c.Dopelnienie.Puste()) return {};
   std::string klasy = c.Podmiot.Puste() ? "*" : OpisKlas(c.Podmiot);
-  if (!c.Dopelnienie.Puste()) klasy += " : " + OpisKlas(c.Dopelnienie);
+  if (!c.Dopelnienie.Puste()) {
+    klasy += kRaportDopelnienie;
+    klasy += OpisKlas(c.Dopelnienie);
+  }
   return klasy;
 }
 
-// An adjective's line in the table of classes: its word and classes, and
-// "samodzielny" after a semicolon.
-void LiniaPrzymiotnika(const TPrzymiotnik& p, std::string& linia) {
-  linia = p.Slowo.view();
+// An adjective's classes, and "samodzielny" after a semicolon.
+std::string KlasyPrzymiotnika(const TPrzymiotnik& p) {
   std::string klasy = OpisKlas(p.Klasy);
-  if (p.Samodzielny)
-    klasy += klasy.empty() ? kRaportSamodzielny : "; " + std::string(kRaportSamodzielny);
-  DopiszKlasy(klasy, linia);
+  if (p.Samodzielny) {
+    if (!klasy.empty()) klasy += "; ";
+    klasy += kRaportSamodzielny;
+  }
+  return klasy;
+}
+
+// A table of classes: an empty line, its title underlined, and one line per
+// dictionary entry of `magazyn` (past `wbudowane`) with `klasy` of it.
+template <typename TWpis, typename TKlasyWpisu>
+void TabelaKlas(std::string_view tytul, const std::vector<TWpis>& magazyn, std::size_t wbudowane,
+                TKlasyWpisu klasy, const std::function<void(std::string_view)>& odbiorca,
+                std::string& linia) {
+  odbiorca({});
+  odbiorca(tytul);
+  odbiorca(std::string(tytul.size(), '-'));
+  for (std::size_t i = wbudowane; i < magazyn.size(); ++i) {
+    LiniaKlas(magazyn[i].Slowo, klasy(magazyn[i]), linia);
+    odbiorca(linia);
+  }
 }
 
 }  // namespace
@@ -98,11 +119,9 @@ void TestujGramatyke(const std::string& nazwaSlownika,
   odbiorca(kRaportRzeczowniki);
   odbiorca(std::string(kRaportRzeczowniki.size(), '-'));
   // The tables walk the stores themselves, not their counters: after
-  // ZwolnijSlownik the counters stay while the stores are empty. The classes
-  // stand after the dictionary's entries only.
-  for (std::size_t i = 0; i < Rzeczowniki.size(); ++i) {
-    SzescForm(Rzeczowniki[i], OdmienRzeczownik, linia);
-    if (i >= WbudowaneRzeczowniki) DopiszKlasy(OpisKlas(Rzeczowniki[i].Klasy), linia);
+  // ZwolnijSlownik the counters stay while the stores are empty.
+  for (const TRzeczownik& rzeczownik : Rzeczowniki) {
+    SzescForm(rzeczownik, OdmienRzeczownik, linia);
     odbiorca(linia);
   }
   odbiorca({});
@@ -110,18 +129,18 @@ void TestujGramatyke(const std::string& nazwaSlownika,
   odbiorca(std::string(kRaportCzasowniki.size(), '-'));
   for (const TCzasownik& czasownik : Czasowniki) {
     SzescForm(czasownik, OdmienCzasownik, linia);
-    DopiszKlasy(KlasyCzasownika(czasownik), linia);
     odbiorca(linia);
   }
-  // Adjectives have a table only in a dictionary with classes.
+  // The classes follow in tables of their own, so that the tables of forms
+  // stay six forms a line; a dictionary without classes has none.
   if (!SlownikZKlasami) return;
-  odbiorca({});
-  odbiorca(kRaportPrzymiotniki);
-  odbiorca(std::string(kRaportPrzymiotniki.size(), '-'));
-  for (std::size_t i = WbudowanePrzymiotniki; i < Przymiotniki.size(); ++i) {
-    LiniaPrzymiotnika(Przymiotniki[i], linia);
-    odbiorca(linia);
-  }
+  TabelaKlas(
+      kRaportKlasyRzeczownikow, Rzeczowniki, WbudowaneRzeczowniki,
+      [](const TRzeczownik& r) { return OpisKlas(r.Klasy); }, odbiorca, linia);
+  TabelaKlas(kRaportKlasyCzasownikow, Czasowniki, WbudowaneCzasowniki, KlasyCzasownika, odbiorca,
+             linia);
+  TabelaKlas(kRaportKlasyPrzymiotnikow, Przymiotniki, WbudowanePrzymiotniki, KlasyPrzymiotnika,
+             odbiorca, linia);
 }
 
 void TestujGramatyke(const std::string& nazwaSlownika, std::vector<std::string>& linie) {
