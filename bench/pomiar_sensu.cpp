@@ -287,15 +287,13 @@ void OcenWiersz(const std::vector<std::vector<std::string>>& strofy, TWynik& w) 
   bool powtorzenie = false;
   for (const auto& [lemat, ile] : lematy) powtorzenie = powtorzenie || ile > 1;
   w.ZPowtorzeniem += powtorzenie;
-  // Roots, as the composer's memory knows them.
-  TPamiecSlow pamiec;
+  // Roots, as the composer's memory knows them: nouns and adjectives by
+  // RdzenSlowa, the other kinds by their words.
+  std::set<std::string> rdzenie;
   bool rdzen = false;
   for (const auto& [rodzaj, lemat] : slowa) {
-    const TRodzajSlowa r = rodzaj == 'N'   ? TRodzajSlowa::Rzeczownik
-                           : rodzaj == 'V' ? TRodzajSlowa::Czasownik
-                                           : TRodzajSlowa::Przyslowek;
-    rdzen = rdzen || pamiec.Uzyte(r, lemat);
-    pamiec.Dodaj(r, lemat);
+    const std::string klucz = rodzaj == 'N' ? "N" + std::string(RdzenSlowa(lemat)) : rodzaj + lemat;
+    rdzen = rdzen || !rdzenie.insert(klucz).second;
   }
   w.ZPowtorzeniemRdzenia += rdzen;
 }

@@ -33,26 +33,49 @@ static_assert(std::size(kDopelniacze) == IleKlas);
 
 }  // namespace
 
+uint16_t RzeczownikDo(TKompozytor& k, uint16_t unikaj, TKlasy klasy, uint8_t przypadek,
+                      TPozycja pozycja, CStr& forma, bool slownikowy) {
+  const bool bezWbudowanych = slownikowy && IleRzeczownikow > WbudowaneRzeczowniki + 1;
+  uint32_t wFormie = kZaden + 1u;  // whose form `forma` holds
+  const bool cosPasuje = k.Klasy.CosPasuje(TKlasyWpisow::TMagazyn::Rzeczownik, klasy);
+  const uint16_t n = Dobierz(k, cosPasuje, IleRzeczownikow, [&](uint16_t i, bool dokladnie) {
+    if ((i == unikaj && IleRzeczownikow > 1) || (bezWbudowanych && i < WbudowaneRzeczowniki))
+      return TOcena::Wykluczony;
+    if (!k.Klasy.Pasuje(TKlasyWpisow::TMagazyn::Rzeczownik, i, klasy)) return TOcena::Dopuszczony;
+    const bool uzyty = k.Slowa.Uzyte(TRodzajSlowa::Rzeczownik, i);
+    if (uzyty && !dokladnie) return TOcena::Powtorzony;
+    k.Odmiany.FormaRzeczownika(i, przypadek, pozycja, forma);
+    wFormie = i;
+    if (forma.empty()) return TOcena::Dopuszczony;
+    return uzyty ? TOcena::Powtorzony : TOcena::Pasujacy;
+  });
+  if (n != wFormie) k.Odmiany.FormaRzeczownika(n, przypadek, pozycja, forma);
+  if (!forma.empty()) k.Slowa.Dodaj(TRodzajSlowa::Rzeczownik, n);
+  return n;
+}
+
+uint16_t CzasownikDla(TKompozytor& k, uint16_t podmiot, uint8_t osoba, CStr& forma) {
+  const TKlasy klasy = KlasyRzeczownika(podmiot);
+  uint32_t wFormie = kZaden + 1u;  // whose form `forma` holds
+  const bool cosPasuje = k.Klasy.CosPasuje(TKlasyWpisow::TMagazyn::Czasownik, klasy);
+  const uint16_t v = Dobierz(k, cosPasuje, IleCzasownikow, [&](uint16_t i, bool dokladnie) {
+    const bool pasuje = k.Klasy.Pasuje(TKlasyWpisow::TMagazyn::Czasownik, i, klasy);
+    const bool uzyty = pasuje && k.Slowa.Uzyte(TRodzajSlowa::Czasownik, i);
+    if (!dokladnie && (!pasuje || uzyty)) return TOcena::Dopuszczony;
+    k.Odmiany.FormaCzasownika(i, osoba, forma);
+    wFormie = i;
+    if (forma.empty()) return TOcena::Wykluczony;
+    return !pasuje ? TOcena::Dopuszczony : uzyty ? TOcena::Powtorzony : TOcena::Pasujacy;
+  });
+  if (v != wFormie) k.Odmiany.FormaCzasownika(v, osoba, forma);
+  k.Slowa.Dodaj(TRodzajSlowa::Czasownik, v);
+  return v;
+}
+
 TKlasy KlasyDopelniacza(TKlasy glowa) {
   if (glowa.Puste()) return KazdaKlasa;
   TKlasy klasy;
   for (uint8_t k = 0; k < IleKlas; ++k)
     if (glowa.Ma(static_cast<K>(k))) klasy = klasy | kDopelniacze[k];
   return klasy;
-}
-
-void ZapamietajRzeczownik(TKompozytor& k, uint16_t i) {
-  if (i >= WbudowaneRzeczowniki) k.Slowa.Dodaj(TRodzajSlowa::Rzeczownik, Rzeczowniki[i].Slowo);
-}
-
-void ZapamietajCzasownik(TKompozytor& k, uint16_t i) {
-  if (i >= WbudowaneCzasowniki) k.Slowa.Dodaj(TRodzajSlowa::Czasownik, Czasowniki[i].Slowo);
-}
-
-void ZapamietajPrzymiotnik(TKompozytor& k, uint16_t i) {
-  if (i >= WbudowanePrzymiotniki) k.Slowa.Dodaj(TRodzajSlowa::Przymiotnik, Przymiotniki[i].Slowo);
-}
-
-void ZapamietajPrzyslowek(TKompozytor& k, uint16_t i) {
-  if (i >= WbudowanePrzyslowki) k.Slowa.Dodaj(TRodzajSlowa::Przyslowek, Przyslowki[i]);
 }

@@ -84,56 +84,18 @@ uint16_t PrzymiotnikOrzekajacy(TKompozytor& k) {
 // `klasy`, with a predicative form when `orzekajacy`, standing alone for a
 // person when `samodzielny`, and not among the latest words.
 uint16_t PrzymiotnikDo(TKompozytor& k, TKlasy klasy, bool orzekajacy, bool samodzielny) {
-  const uint16_t a = Dobierz(k, IlePrzymiotnikow, [&](uint16_t i) {
+  const bool cosPasuje = k.Klasy.CosPasuje(TKlasyWpisow::TMagazyn::Przymiotnik, klasy);
+  const uint16_t a = Dobierz(k, cosPasuje, IlePrzymiotnikow, [&](uint16_t i, bool dokladnie) {
+    const bool pasuje = k.Klasy.Pasuje(TKlasyWpisow::TMagazyn::Przymiotnik, i, klasy);
+    if (!pasuje && !dokladnie) return TOcena::Dopuszczony;
     const TPrzymiotnik& p = Przymiotniki[i];
     if (orzekajacy && p.Odmiana == kZaimkowa) return TOcena::Wykluczony;
-    if (!KlasyPasuja(klasy, p.Klasy) || (samodzielny && !Samodzielny(p)))
-      return TOcena::Dopuszczony;
-    if (Uzyty(k, TRodzajSlowa::Przymiotnik, i, WbudowanePrzymiotniki, p.Slowo))
-      return TOcena::Powtorzony;
+    if (!pasuje || (samodzielny && !Samodzielny(p))) return TOcena::Dopuszczony;
+    if (k.Slowa.Uzyte(TRodzajSlowa::Przymiotnik, i)) return TOcena::Powtorzony;
     return TOcena::Pasujacy;
   });
-  ZapamietajPrzymiotnik(k, a);
+  k.Slowa.Dodaj(TRodzajSlowa::Przymiotnik, a);
   return a;
-}
-
-// In a dictionary with classes: a noun other than `unikaj` (a store of one
-// noun gives that noun; kZaden avoids none) of classes that fit `klasy`,
-// with its form in case `przypadek` at `pozycja` in `forma`, not among the
-// latest words; with `slownikowy`, a dictionary noun when there are two.
-uint16_t RzeczownikDo(TKompozytor& k, uint16_t unikaj, TKlasy klasy, uint8_t przypadek,
-                      TPozycja pozycja, CStr& forma, bool slownikowy = false) {
-  const bool bezWbudowanych = slownikowy && IleRzeczownikow > WbudowaneRzeczowniki + 1;
-  const uint16_t n = Dobierz(k, IleRzeczownikow, [&](uint16_t i) {
-    if ((i == unikaj && IleRzeczownikow > 1) || (bezWbudowanych && i < WbudowaneRzeczowniki))
-      return TOcena::Wykluczony;
-    if (!KlasyPasuja(KlasyRzeczownika(i), klasy)) return TOcena::Dopuszczony;
-    k.Odmiany.FormaRzeczownika(i, przypadek, pozycja, forma);
-    if (forma.empty()) return TOcena::Dopuszczony;
-    if (Uzyty(k, TRodzajSlowa::Rzeczownik, i, WbudowaneRzeczowniki, Rzeczowniki[i].Slowo))
-      return TOcena::Powtorzony;
-    return TOcena::Pasujacy;
-  });
-  k.Odmiany.FormaRzeczownika(n, przypadek, pozycja, forma);
-  ZapamietajRzeczownik(k, n);
-  return n;
-}
-
-// In a dictionary with classes: a verb whose subject may be noun `podmiot`,
-// with its form for person `osoba` in `forma` (never empty while the store
-// holds "jestem"), not among the latest words.
-uint16_t CzasownikDla(TKompozytor& k, uint16_t podmiot, uint8_t osoba, CStr& forma) {
-  const uint16_t v = Dobierz(k, IleCzasownikow, [&](uint16_t i) {
-    k.Odmiany.FormaCzasownika(i, osoba, forma);
-    if (forma.empty()) return TOcena::Wykluczony;
-    if (!MozePodmiotem(podmiot, i)) return TOcena::Dopuszczony;
-    if (Uzyty(k, TRodzajSlowa::Czasownik, i, WbudowaneCzasowniki, Czasowniki[i].Slowo))
-      return TOcena::Powtorzony;
-    return TOcena::Pasujacy;
-  });
-  k.Odmiany.FormaCzasownika(v, osoba, forma);
-  ZapamietajCzasownik(k, v);
-  return v;
 }
 
 // Appends the genitive of the given noun, any noun, with no space after it.
@@ -166,7 +128,8 @@ int32_t PiszFrazeRzeczownikowa(TKompozytor& k, uint16_t unikaj, uint8_t przypade
                                std::string& s) {
   CStr forma;
   uint16_t n;
-  if (SlownikZKlasami) {
+  // A verb with no object (case 0) draws its one noun all the same.
+  if (SlownikZKlasami && przypadek >= Mianownik && przypadek <= Narzednik) {
     n = RzeczownikDo(k, unikaj, klasy, przypadek, pozycja, forma);
   } else {
     n = RzeczownikInnyNiz(k, unikaj);
@@ -201,12 +164,10 @@ int32_t DopiszFrazePoPrzyimku(TKompozytor& k, std::string_view przyimek, uint8_t
 // the latest words.
 uint16_t Przyslowek(TKompozytor& k) {
   if (!SlownikZKlasami) return static_cast<uint16_t>(k.LosowaPonizej(IlePrzyslowkow));
-  const uint16_t p = Dobierz(k, IlePrzyslowkow, [&](uint16_t i) {
-    return Uzyty(k, TRodzajSlowa::Przyslowek, i, WbudowanePrzyslowki, Przyslowki[i])
-               ? TOcena::Powtorzony
-               : TOcena::Pasujacy;
+  const uint16_t p = Dobierz(k, IlePrzyslowkow, [&](uint16_t i, bool) {
+    return k.Slowa.Uzyte(TRodzajSlowa::Przyslowek, i) ? TOcena::Powtorzony : TOcena::Pasujacy;
   });
-  ZapamietajPrzyslowek(k, p);
+  k.Slowa.Dodaj(TRodzajSlowa::Przyslowek, p);
   return p;
 }
 
@@ -251,15 +212,14 @@ TOkolicznik DopiszOkolicznik(TKompozytor& k, std::string& adv) {
 uint16_t RzeczownikPodmiotu(TKompozytor& k, uint8_t opcje) {
   if (!SlownikZKlasami) return LosowyRzeczownik(k);
   const bool slownikowy = (opcje & TylkoSlownikowe) && IleRzeczownikow > WbudowaneRzeczowniki;
-  const uint16_t i = Dobierz(k, IleRzeczownikow, [&](uint16_t n) {
+  const uint16_t i = Dobierz(k, IleRzeczownikow, [&](uint16_t n, bool) {
     if ((slownikowy && n < WbudowaneRzeczowniki) ||
         ((opcje & TylkoZapisane) && Rzeczowniki[n].Slowo.empty()))
       return TOcena::Wykluczony;
-    if (Uzyty(k, TRodzajSlowa::Rzeczownik, n, WbudowaneRzeczowniki, Rzeczowniki[n].Slowo))
-      return TOcena::Powtorzony;
+    if (k.Slowa.Uzyte(TRodzajSlowa::Rzeczownik, n)) return TOcena::Powtorzony;
     return TOcena::Pasujacy;
   });
-  ZapamietajRzeczownik(k, i);
+  k.Slowa.Dodaj(TRodzajSlowa::Rzeczownik, i);
   return i;
 }
 
@@ -346,14 +306,14 @@ void PiszPrzydawke(TKompozytor& k, uint16_t rzeczownik, uint8_t przypadek, std::
 
 int32_t PiszPorownanie(TKompozytor& k, TKlasy klasy, std::string& s) {
   if (!SlownikZKlasami) return PiszPodmiot(k, s, TylkoZapisane);
-  const uint16_t i = Dobierz(k, IleRzeczownikow, [&](uint16_t n) {
+  const bool cosPasuje = k.Klasy.CosPasuje(TKlasyWpisow::TMagazyn::Rzeczownik, klasy);
+  const uint16_t i = Dobierz(k, cosPasuje, IleRzeczownikow, [&](uint16_t n, bool) {
     if (Rzeczowniki[n].Slowo.empty()) return TOcena::Wykluczony;
-    if (!KlasyPasuja(KlasyRzeczownika(n), klasy)) return TOcena::Dopuszczony;
-    if (Uzyty(k, TRodzajSlowa::Rzeczownik, n, WbudowaneRzeczowniki, Rzeczowniki[n].Slowo))
-      return TOcena::Powtorzony;
+    if (!k.Klasy.Pasuje(TKlasyWpisow::TMagazyn::Rzeczownik, n, klasy)) return TOcena::Dopuszczony;
+    if (k.Slowa.Uzyte(TRodzajSlowa::Rzeczownik, n)) return TOcena::Powtorzony;
     return TOcena::Pasujacy;
   });
-  ZapamietajRzeczownik(k, i);
+  k.Slowa.Dodaj(TRodzajSlowa::Rzeczownik, i);
   CStr forma;
   k.Odmiany.FormaRzeczownika(i, Mianownik, TPozycja::BezPrzyimka, forma);
   s += forma.view();

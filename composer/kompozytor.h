@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "composer/klasy_wpisow.h"
 #include "composer/losowanie.h"
 #include "composer/pamiec_odmian.h"
 #include "composer/pamiec_slow.h"
@@ -37,11 +38,14 @@ struct TKompozytor {
   TPamiecOdmian Odmiany;
   // The latest content words, which a dictionary with classes does not repeat.
   TPamiecSlow Slowa;
+  // The entries' classes, for a dictionary with classes.
+  TKlasyWpisow Klasy;
   // Candidates for one line of a stanza in a form (at least 1).
   int ProbyNaWers = kProbyNaWers;
   // Scratch phrases of PiszWers; their contents mean nothing between calls.
   std::string Podmiot, Druga;
   // With classes: the last line that PiszWers wrote, as built, kSpacjaFrazy
-  // marking each space within a phrase, for PodzielWers.
+  // marking each space within a phrase, for PodzielWers; empty when it has
+  // none or is too short to split.
   std::string Uklad;
 };

@@ -1,54 +1,56 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "composer/pamiec_slow.h"
 
-#include <algorithm>
+#include <string>
+#include <unordered_map>
+
+#include "grammar/slownik.h"
 
 namespace {
 
-// Nouns and adjectives share roots; every other kind stands alone.
-uint8_t Grupa(TRodzajSlowa rodzaj) {
-  return rodzaj == TRodzajSlowa::Przymiotnik ? static_cast<uint8_t>(TRodzajSlowa::Rzeczownik)
-                                             : static_cast<uint8_t>(rodzaj);
+// The stores' sizes and built-in entries, in TRodzajSlowa order.
+uint16_t Ile(std::size_t k) {
+  const uint16_t ile[] = {IleRzeczownikow, IleCzasownikow, IlePrzymiotnikow, IlePrzyslowkow};
+  return ile[k];
+}
+constexpr uint16_t kWbudowane[] = {WbudowaneRzeczowniki, WbudowaneCzasowniki, WbudowanePrzymiotniki,
+                                   WbudowanePrzyslowki};
+
+std::string_view Tekst(std::size_t k, uint16_t i) {
+  switch (k) {
+    case 0: return Rzeczowniki[i].Slowo;
+    case 1: return Czasowniki[i].Slowo;
+    case 2: return Przymiotniki[i].Slowo;
+    default: return Przyslowki[i];
+  }
 }
 
 }  // namespace
 
-TPamiecSlow::TSlowo TPamiecSlow::Opisz(TRodzajSlowa rodzaj, std::string_view slowo) {
-  TSlowo s{};
-  uint32_t skrot = 2166136261u;  // FNV-1a
-  for (const char c : slowo) skrot = (skrot ^ static_cast<uint8_t>(c)) * 16777619u;
-  s.Skrot = skrot;
-  s.Rodzaj = Grupa(rodzaj);
-  s.Dlugosc = static_cast<uint8_t>(std::min<std::size_t>(slowo.size(), 255));
-  std::copy_n(slowo.data(), std::min<std::size_t>(slowo.size(), sizeof s.Poczatek), s.Poczatek);
-  return s;
+std::string_view RdzenSlowa(std::string_view slowo) {
+  if (slowo.size() >= 6) return slowo.substr(0, 5);
+  if (slowo.size() >= 4) return slowo.substr(0, 4);
+  return slowo;
 }
 
-bool TPamiecSlow::Uzyte(TRodzajSlowa rodzaj, std::string_view slowo) const {
-  const TSlowo s = Opisz(rodzaj, slowo);
-  const bool rdzenie = s.Rodzaj == static_cast<uint8_t>(TRodzajSlowa::Rzeczownik);
-  const uint64_t poczatek =
-      std::max(strofy_[kStrofy - 1], koniec_ - std::min<uint64_t>(koniec_, kPojemnosc));
-  for (uint64_t n = poczatek; n < koniec_; ++n) {
-    const TSlowo& u = slowa_[n % kPojemnosc];
-    if (u.Rodzaj != s.Rodzaj) continue;
-    if (u.Skrot == s.Skrot && u.Dlugosc == s.Dlugosc) return true;
-    if (!rdzenie) continue;
-    const std::size_t krotsze = std::min(u.Dlugosc, s.Dlugosc);
-    const std::size_t potrzeba = krotsze <= 5 ? 4 : 5;
-    if (krotsze < potrzeba) continue;
-    if (std::equal(s.Poczatek, s.Poczatek + potrzeba, u.Poczatek)) return true;
+void TPamiecSlow::Poznaj() {
+  // Nouns and adjectives meet by their roots, every other kind by its word.
+  std::unordered_map<std::string, uint32_t> numery;
+  uint32_t nastepny = 1;
+  for (std::size_t k = 0; k < slowa_.size(); ++k) {
+    const auto rodzaj = static_cast<TRodzajSlowa>(k);
+    const bool rdzen = rodzaj == TRodzajSlowa::Rzeczownik || rodzaj == TRodzajSlowa::Przymiotnik;
+    const char grupa = rdzen ? 'R' : static_cast<char>('0' + k);
+    slowa_[k].assign(Ile(k), 0);
+    for (uint16_t i = kWbudowane[k]; i < Ile(k); ++i) {
+      const std::string_view tekst = Tekst(k, i);
+      std::string klucz(1, grupa);
+      klucz += rdzen ? RdzenSlowa(tekst) : tekst;
+      const auto [it, nowe] = numery.try_emplace(klucz, nastepny);
+      nastepny += nowe;
+      slowa_[k][i] = it->second;
+    }
   }
-  return false;
-}
-
-void TPamiecSlow::Dodaj(TRodzajSlowa rodzaj, std::string_view slowo) {
-  slowa_[koniec_ % kPojemnosc] = Opisz(rodzaj, slowo);
-  ++koniec_;
-}
-
-void TPamiecSlow::NowaStrofa() {
-  wers_ = koniec_;
-  std::copy_backward(strofy_.begin(), strofy_.end() - 1, strofy_.end());
-  strofy_[0] = koniec_;
+  strofy_.assign(nastepny, 0);
+  wers_ = 0;
 }

@@ -3,55 +3,92 @@
 // never brings a word back too soon: the words of the line drawn last and of
 // the lines before it in the stanza being written and the three before that.
 // A line's words stand once the next line begins, unless the line is
-// dropped. One composer's part; it knows words by their text, not by their
-// entries, so two entries of one word are one word. Single-threaded.
+// dropped. One composer's part. It knows the dictionary's entries by their
+// words, so that two entries of one word are one word, and nouns and
+// adjectives by their roots (RdzenSlowa); it reads the lexicon to learn them
+// in NowyWers when the stores have changed size. Built-in entries are never
+// remembered. Single-threaded.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
+#include <vector>
 
-// The kinds of content word. Nouns and adjectives also meet by their root:
-// two of them are one word when their first five bytes agree, or their first
-// four when the shorter has at most five (namiętny and namiętność, złoty and
-// złoto, but not dom and domek).
+#include "grammar/slownik.h"
+
+// The kinds of content word.
 enum class TRodzajSlowa : uint8_t { Rzeczownik, Czasownik, Przymiotnik, Przyslowek };
+
+// The root by which nouns and adjectives are one word: the first five bytes
+// of a word of six or more, the first four of one of four or five, else the
+// whole word (namiętny and namiętność, złoty and złoto, but not dom and
+// domek, nor smutny and smutek).
+std::string_view RdzenSlowa(std::string_view slowo);
 
 class TPamiecSlow {
  public:
-  // Up to this many words are remembered; past it the oldest are forgotten.
-  static constexpr std::size_t kPojemnosc = 256;
   // The stanzas whose words stay: the one being written and three before it.
-  static constexpr std::size_t kStrofy = 4;
+  static constexpr uint32_t kStrofy = 4;
 
-  // True when `slowo` (Windows-1250) of kind `rodzaj` is one of the words
-  // remembered or of the line being drawn.
-  bool Uzyte(TRodzajSlowa rodzaj, std::string_view slowo) const;
+  // A new line begins: the words of the one before stand. Learns the
+  // stores' words first when their sizes are not those it knows.
+  void NowyWers() {
+    wers_ = 0;
+    if (!Zna()) Poznaj();
+  }
 
-  // Adds `slowo` to the line being drawn.
-  void Dodaj(TRodzajSlowa rodzaj, std::string_view slowo);
+  // True when entry `indeks` of its store is one of the words remembered or
+  // of the line being drawn; an entry it has not learnt is never used.
+  [[gnu::always_inline]] bool Uzyte(TRodzajSlowa rodzaj, uint16_t indeks) const {
+    const std::vector<uint32_t>& slowa = slowa_[static_cast<std::size_t>(rodzaj)];
+    if (indeks >= slowa.size()) return false;
+    const uint32_t s = slowa[indeks];
+    return s != 0 && strofy_[s] + (kStrofy - 1) >= strofa_;
+  }
 
-  // A new line begins: the words of the one before stand.
-  void NowyWers() { wers_ = koniec_; }
+  // Adds entry `indeks` of its store to the line being drawn, unless it is
+  // built in or not learnt.
+  [[gnu::always_inline]] void Dodaj(TRodzajSlowa rodzaj, uint16_t indeks) {
+    const std::vector<uint32_t>& slowa = slowa_[static_cast<std::size_t>(rodzaj)];
+    if (indeks >= slowa.size() || slowa[indeks] == 0) return;
+    const uint32_t s = slowa[indeks];
+    if (wers_ < wersu_.size()) wersu_[wers_++] = {s, strofy_[s]};
+    strofy_[s] = strofa_;
+  }
+
   // Forgets the words of the line drawn last, which is not kept.
-  void OdrzucWers() { koniec_ = wers_; }
+  void OdrzucWers() {
+    while (wers_ > 0) {
+      --wers_;
+      strofy_[wersu_[wers_].first] = wersu_[wers_].second;
+    }
+  }
+
   // A new stanza begins after the line drawn last; the words of the stanza
   // three before the one ending are forgotten.
-  void NowaStrofa();
+  void NowaStrofa() {
+    wers_ = 0;
+    ++strofa_;
+  }
 
  private:
-  struct TSlowo {
-    uint32_t Skrot;  // of the whole word
-    uint8_t Rodzaj;
-    uint8_t Dlugosc;
-    char Poczatek[5];  // the first bytes, up to five
-  };
-  static TSlowo Opisz(TRodzajSlowa rodzaj, std::string_view slowo);
+  // True when the stores have the sizes it learnt.
+  bool Zna() const {
+    return slowa_[0].size() == IleRzeczownikow && slowa_[1].size() == IleCzasownikow &&
+           slowa_[2].size() == IlePrzymiotnikow && slowa_[3].size() == IlePrzyslowkow;
+  }
+  void Poznaj();  // learns the words of the stores as they are
 
-  std::array<TSlowo, kPojemnosc> slowa_{};  // a ring: word n in slot n % kPojemnosc
-  uint64_t koniec_ = 0;                     // the words written so far
-  uint64_t wers_ = 0;                       // where the line being drawn begins
-  std::array<uint64_t, kStrofy> strofy_{};  // where the stanza being written, and each
-                                            // of the three before it, begins
+  // By kind, entry -> word; word 0 is none (a built-in entry).
+  std::array<std::vector<uint32_t>, 4> slowa_;
+  // Word -> the stanza it stood in last; 0 never (and for word 0).
+  std::vector<uint32_t> strofy_ = {0};
+  uint32_t strofa_ = kStrofy;  // the stanza being written
+  // The line's words and their stanzas before, to be put back when it is
+  // dropped; a word past the last slot stays when its line is dropped.
+  std::array<std::pair<uint32_t, uint32_t>, 32> wersu_{};
+  std::size_t wers_ = 0;
 };

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "composer/wers.h"
 
-#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -60,30 +59,14 @@ bool MaDopelniacz(uint16_t podmiot) {
   return osoba == 3 || osoba == 6;
 }
 
-// In a dictionary with classes: a dictionary noun other than the subject,
-// of a class that the subject takes in the genitive, in its genitive.
-void DopelniaczDoPodmiotu(TKompozytor& k, uint16_t podmiot, CStr& forma) {
-  const TKlasy klasy = KlasyDopelniacza(KlasyRzeczownika(podmiot));
-  const bool slownikowe = IleRzeczownikow > WbudowaneRzeczowniki + 1;
-  const uint16_t j = Dobierz(k, IleRzeczownikow, [&](uint16_t i) {
-    if (slownikowe && (i < WbudowaneRzeczowniki || i == podmiot)) return TOcena::Wykluczony;
-    if (!KlasyPasuja(KlasyRzeczownika(i), klasy)) return TOcena::Dopuszczony;
-    k.Odmiany.FormaRzeczownika(i, Dopelniacz, TPozycja::BezPrzyimka, forma);
-    if (forma.empty()) return TOcena::Dopuszczony;
-    if (Uzyty(k, TRodzajSlowa::Rzeczownik, i, WbudowaneRzeczowniki, Rzeczowniki[i].Slowo))
-      return TOcena::Powtorzony;
-    return TOcena::Pasujacy;
-  });
-  k.Odmiany.FormaRzeczownika(j, Dopelniacz, TPozycja::BezPrzyimka, forma);
-  ZapamietajRzeczownik(k, j);
-}
-
 // A dictionary noun in the genitive after the subject, unless the dictionary
 // has fewer than two nouns (then the first draw stands).
 void DopiszDopelniaczSlownikowyProczPodmiotu(TKompozytor& k, uint16_t podmiot, std::string& linia) {
   CStr forma;
   if (SlownikZKlasami) {
-    DopelniaczDoPodmiotu(k, podmiot, forma);
+    // Of a kind that the subject takes in the genitive.
+    RzeczownikDo(k, podmiot, KlasyDopelniacza(KlasyRzeczownika(podmiot)), Dopelniacz,
+                 TPozycja::BezPrzyimka, forma, true);
   } else {
     uint16_t j;
     do {
@@ -96,21 +79,6 @@ void DopiszDopelniaczSlownikowyProczPodmiotu(TKompozytor& k, uint16_t podmiot, s
     linia += forma.view();
     linia += ' ';
   }
-}
-
-// In a dictionary with classes: the first person of a verb that a person
-// may do, not among the latest words.
-void CzasownikOsoby(TKompozytor& k, CStr& forma) {
-  const uint16_t v = Dobierz(k, IleCzasownikow, [&](uint16_t i) {
-    k.Odmiany.FormaCzasownika(i, 1, forma);
-    if (forma.empty()) return TOcena::Wykluczony;
-    if (!MozePodmiotem(kJa, i)) return TOcena::Dopuszczony;
-    if (Uzyty(k, TRodzajSlowa::Czasownik, i, WbudowaneCzasowniki, Czasowniki[i].Slowo))
-      return TOcena::Powtorzony;
-    return TOcena::Pasujacy;
-  });
-  k.Odmiany.FormaCzasownika(v, 1, forma);
-  ZapamietajCzasownik(k, v);
 }
 
 void DopiszPodmiot(const std::string& podmiot, std::string& linia) {
@@ -195,7 +163,7 @@ void Zbuduj(TKompozytor& k, TWzor wzor, std::string& L) {
     case TWzor::E: {
       CStr forma;
       if (SlownikZKlasami) {
-        CzasownikOsoby(k, forma);
+        CzasownikDla(k, kJa, 1, forma);
       } else {
         do
           k.Odmiany.FormaCzasownika(static_cast<uint16_t>(k.LosowaPonizej(IleCzasownikow)), 1,
@@ -241,28 +209,30 @@ void Kapitalizuj(std::string& s) {
   if (!s.empty()) s[0] = static_cast<char>(Wielka(static_cast<uint8_t>(s[0])));
 }
 
-// True when `uklad` is `linia` as built, kSpacjaFrazy where it has a space
-// within a phrase.
-bool UkladWersu(std::string_view uklad, std::string_view linia) {
-  if (uklad.size() != linia.size()) return false;
-  for (std::size_t i = 0; i < linia.size(); ++i)
-    if (uklad[i] != linia[i] && !(uklad[i] == kSpacjaFrazy && linia[i] == ' ')) return false;
-  return true;
-}
-
 // Splits L at the first space from its middle on (with `starannie`, the first
-// such space where MoznaDzielicPrzy allows it, and in a line whose layout
-// k.Uklad holds, no space within a phrase); the part after the space goes to
-// Przeniesienie. A line with no such space stays whole.
+// such space where MoznaDzielicPrzy allows it, and none that k.Uklad, when it
+// is as long as L, marks as within a phrase); the part after the space goes
+// to Przeniesienie. A line with no such space stays whole.
 void Podziel(TKompozytor& k, std::string& L, bool starannie) {
   if (!k.Losuj(SzansaPodzialu(L.size()))) return;
-  const std::string_view uklad = UkladWersu(k.Uklad, L) ? std::string_view(k.Uklad) : L;
+  const bool uklad = k.Uklad.size() == L.size();
   std::size_t p = L.size() / 2 - 2;  // the 0-based place of the middle
-  while (p < L.size() && (uklad[p] != ' ' || (starannie && !MoznaDzielicPrzy(L, p)))) ++p;
+  while (p < L.size() && (L[p] != ' ' || (uklad && k.Uklad[p] == kSpacjaFrazy) ||
+                          (starannie && !MoznaDzielicPrzy(L, p))))
+    ++p;
   if (p + 1 >= L.size()) return;
   k.Przeniesienie.assign(L, p + 1);
   Kapitalizuj(k.Przeniesienie);
   L.resize(p);
+}
+
+// Writes each kSpacjaFrazy of `linia` as a space, keeping the line as built
+// in k.Uklad when it has any and is long enough to be split.
+void ZdejmijSpacjeFrazy(TKompozytor& k, std::string& linia) {
+  std::size_t p = linia.find(kSpacjaFrazy);
+  if (p == std::string::npos || linia.size() <= kNajdluzszyCaly) k.Uklad.clear();
+  else k.Uklad = linia;
+  for (; p != std::string::npos; p = linia.find(kSpacjaFrazy, p + 1)) linia[p] = ' ';
 }
 
 }  // namespace
@@ -286,10 +256,7 @@ void PiszWers(TKompozytor& k, uint8_t flagi, std::string& linia) {
   DodajZakonczenie(k, linia);
   linia.erase(0, linia.find_first_not_of(' '));
   Kapitalizuj(linia);
-  if (SlownikZKlasami) {
-    k.Uklad = linia;
-    std::replace(linia.begin(), linia.end(), kSpacjaFrazy, ' ');
-  }
+  if (SlownikZKlasami) ZdejmijSpacjeFrazy(k, linia);
   PodzielWers(k, flagi, linia);
 }
 

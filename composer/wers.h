@@ -27,7 +27,8 @@ void PiszWers(TKompozytor& k, uint8_t flagi, std::string& linia);
 // characters is split by one draw, at a space from its middle on; the part
 // after the space goes to k.Przeniesienie and `linia` keeps the part before.
 // PiszWers(flagi) makes the same draws as PiszWers(0) and then this call.
-// With a dictionary that names classes every split is careful, and for the
-// line PiszWers wrote last none falls within a phrase (between an adjective
-// and its noun, a subject and its genitive).
+// With a dictionary that names classes every split is careful, and none
+// falls on a space that k.Uklad marks as within a phrase (between an
+// adjective and its noun, a subject and its genitive) in the line PiszWers
+// wrote last: k.Uklad is read for a line as long as it.
 void PodzielWers(TKompozytor& k, uint8_t flagi, std::string& linia);
