@@ -128,6 +128,8 @@ std::vector<std::string> Slowa(const std::string& linia) {
     }
   }
   // An adverb of several words is one word of none of the kinds counted.
+  for (char& c : m)
+    if (RodzajGloski(static_cast<uint8_t>(c)) == 255) c = ' ';
   m = " " + m + " ";
   for (const std::string& w : gWielowyrazowe)
     for (std::size_t i; (i = m.find(w)) != std::string::npos;) m.replace(i, w.size(), " ");
@@ -202,6 +204,7 @@ struct TWynik {
   std::map<std::string, long> ZlePoKlasie;
   std::vector<std::string> Przyklady;
   long Wiersze = 0, ZPowtorzeniem = 0, ZPowtorzeniemRdzenia = 0;
+  std::vector<std::string> PrzykladyPowtorzen;
   long Wersy = 0, UcieteFrazy = 0;
   std::vector<std::string> PrzykladyUciec;
 };
@@ -274,25 +277,37 @@ void OcenWiersz(const std::vector<std::vector<std::string>>& strofy, TWynik& w) 
   std::map<std::string, int> lematy;
   std::vector<std::pair<char, std::string>> slowa;
   for (const auto& strofa : strofy)
-    for (const std::string& l : strofa)
-      for (const std::string& s : Slowa(l)) {
+    for (const std::string& l : strofa) {
+      const std::vector<std::string> slowaWersu = Slowa(l);
+      for (std::size_t i = 0; i < slowaWersu.size(); ++i) {
+        const std::string& s = slowaWersu[i];
+        if (s == "ma" && i > 0 && slowaWersu[i - 1] == "nie") continue;  // "nie ma X"
+        // An adverb of the dictionary (latem, nocą) is that adverb; the
+        // built-in words are left out.
         std::set<std::string> tu;
+        const bool przyslowek = Ma(s, 'P');
         for (const TAnaliza& a : Analizy(s))
-          if (a.Rodzaj != 'Z')
+          if (a.Rodzaj != 'Z' && a.Lemat != "pełn"_cp && (!przyslowek || a.Rodzaj == 'P'))
             tu.insert(std::string(1, a.Rodzaj == 'A' ? 'N' : a.Rodzaj) + a.Lemat);
         for (const std::string& lemat : tu) ++lematy[lemat];
         if (!tu.empty()) slowa.push_back({tu.begin()->front(), tu.begin()->substr(1)});
       }
+    }
   ++w.Wiersze;
   bool powtorzenie = false;
-  for (const auto& [lemat, ile] : lematy) powtorzenie = powtorzenie || ile > 1;
+  for (const auto& [lemat, ile] : lematy) {
+    if (ile < 2) continue;
+    if (!powtorzenie && w.PrzykladyPowtorzen.size() < w.Przyklady.capacity())
+      w.PrzykladyPowtorzen.push_back(Cp1250NaUtf8(lemat.substr(1)));
+    powtorzenie = true;
+  }
   w.ZPowtorzeniem += powtorzenie;
-  // Roots, as the composer's memory knows them: nouns and adjectives by
-  // RdzenSlowa, the other kinds by their words.
+  // Roots, as the composer's memory knows them: adverbs by their words, the
+  // other kinds by RdzenSlowa.
   std::set<std::string> rdzenie;
   bool rdzen = false;
   for (const auto& [rodzaj, lemat] : slowa) {
-    const std::string klucz = rodzaj == 'N' ? "N" + std::string(RdzenSlowa(lemat)) : rodzaj + lemat;
+    const std::string klucz = rodzaj == 'P' ? "P" + lemat : "R" + std::string(RdzenSlowa(lemat));
     rdzen = rdzen || !rdzenie.insert(klucz).second;
   }
   w.ZPowtorzeniemRdzenia += rdzen;
@@ -313,6 +328,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> strofa;
   std::vector<std::vector<std::string>> strofy;
   TWynik w;
+  w.Przyklady.reserve(przyklady);
   auto koniecStrofy = [&] {
     if (strofa.empty()) return;
     OcenStrofe(strofa, w, przyklady);
@@ -339,6 +355,7 @@ int main(int argc, char** argv) {
       w.Wiersze, w.ZPowtorzeniem, 100.0 * w.ZPowtorzeniem / std::max(1L, w.Wiersze),
       w.ZPowtorzeniemRdzenia, 100.0 * w.ZPowtorzeniemRdzenia / std::max(1L, w.Wiersze));
   for (const std::string& p : w.Przyklady) std::printf("  | %s\n", p.c_str());
+  for (const std::string& p : w.PrzykladyPowtorzen) std::printf("  | powtórzone: %s\n", p.c_str());
   std::printf("wersy przed innym wersem strofy: %ld, kończące się w środku frazy: %ld (%.1f%%)\n",
               w.Wersy, w.UcieteFrazy, 100.0 * w.UcieteFrazy / std::max(1L, w.Wersy));
   for (const std::string& p : w.PrzykladyUciec) std::printf("  | %s\n", p.c_str());

@@ -34,12 +34,13 @@ std::string_view RdzenSlowa(std::string_view slowo) {
 }
 
 void TPamiecSlow::Poznaj() {
-  // Nouns and adjectives meet by their roots, every other kind by its word.
+  // Nouns, adjectives and verbs meet by their roots (mieniący and mienię
+  // się), adverbs by their words.
   std::unordered_map<std::string, uint32_t> numery;
   uint32_t nastepny = 1;
   for (std::size_t k = 0; k < slowa_.size(); ++k) {
     const auto rodzaj = static_cast<TRodzajSlowa>(k);
-    const bool rdzen = rodzaj == TRodzajSlowa::Rzeczownik || rodzaj == TRodzajSlowa::Przymiotnik;
+    const bool rdzen = rodzaj != TRodzajSlowa::Przyslowek;
     const char grupa = rdzen ? 'R' : static_cast<char>('0' + k);
     slowa_[k].assign(Ile(k), 0);
     for (uint16_t i = kWbudowane[k]; i < Ile(k); ++i) {

@@ -3,11 +3,12 @@
 // never brings a word back too soon: the words of the line drawn last and of
 // the lines before it in the stanza being written and the three before that.
 // A line's words stand once the next line begins, unless the line is
-// dropped. One composer's part. It knows the dictionary's entries by their
-// words, so that two entries of one word are one word, and nouns and
-// adjectives by their roots (RdzenSlowa); it reads the lexicon to learn them
-// in NowyWers when the stores have changed size. Built-in entries are never
-// remembered. Single-threaded.
+// dropped. One composer's part. It knows nouns, verbs and adjectives by
+// their roots (RdzenSlowa), so that namiętny and namiętność, or mieniący
+// and mienię się, are one word, and so are two entries of one word; adverbs
+// by their words. It reads the lexicon to learn them in NowyWers when the
+// stores have changed size. Built-in entries are never remembered.
+// Single-threaded.
 #pragma once
 
 #include <array>
@@ -22,7 +23,7 @@
 // The kinds of content word.
 enum class TRodzajSlowa : uint8_t { Rzeczownik, Czasownik, Przymiotnik, Przyslowek };
 
-// The root by which nouns and adjectives are one word: the first five bytes
+// The root by which two words are one: the first five bytes
 // of a word of six or more, the first four of one of four or five, else the
 // whole word (namiętny and namiętność, złoty and złoto, but not dom and
 // domek, nor smutny and smutek).

@@ -176,6 +176,16 @@ void Zbuduj(TKompozytor& k, TWzor wzor, std::string& L) {
   }
 }
 
+// Puts `poczatek` and a space before the line; with classes the spaces in
+// it and after it are within a phrase, since an opening leans on the line.
+void WstawPoczatek(std::string_view poczatek, std::string& L) {
+  L.insert(0, 1, ' ');
+  L.insert(0, poczatek);
+  if (SlownikZKlasami)
+    for (std::size_t i = 0; i <= poczatek.size(); ++i)
+      if (L[i] == ' ') L[i] = kSpacjaFrazy;
+}
+
 // Puts an opening before the line: a rhetorical question (k 15) or another
 // word (k 14). The phrase is drawn even from an empty store, and even when
 // `bezPoczatku` (a comparison with no verb, which takes no opening).
@@ -184,17 +194,12 @@ void DodajPoczatek(TKompozytor& k, std::string& L, bool bezPoczatku) {
   if (r == 15) {
     const uint32_t c = k.LosowaPonizej(IleRetorycznych);
     if (IleRetorycznych > 0 && !bezPoczatku) {
-      const CStr& pytanie = Retoryczne[c];
-      L.insert(0, 1, ' ');
-      L.insert(0, pytanie.view());
+      WstawPoczatek(Retoryczne[c], L);
       L += '?';
     }
   } else if (r == 14) {
     const uint32_t c = k.LosowaPonizej(IleInnych);
-    if (IleInnych > 0 && !bezPoczatku) {
-      L.insert(0, 1, ' ');
-      L.insert(0, Inne[c].view());
-    }
+    if (IleInnych > 0 && !bezPoczatku) WstawPoczatek(Inne[c], L);
   }
 }
 

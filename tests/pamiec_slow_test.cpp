@@ -25,16 +25,19 @@ class PamiecSlow : public ::testing::Test {
     smutny = DopiszPrzymiotnik("smutny", 1);
     spiewam = DopiszCzasownik("śpiewam", 0, 0, 4);
     spiewamO = DopiszCzasownik("śpiewam", 5, 2, 4);
+    mienie = DopiszCzasownik("mienię", 0, 10, 5);
+    mieniacy = DopiszPrzymiotnik("mieniący", 1);
     cicho = DopiszPrzyslowek("cicho");
     p.NowyWers();
   }
   void TearDown() override { ZerujSlownik(); }
 
-  uint16_t dom, domek, namietnosc, zloto, smutek, namietny, zloty, smutny, spiewam, spiewamO, cicho;
+  uint16_t dom, domek, namietnosc, zloto, smutek, namietny, zloty, smutny, spiewam, spiewamO, mienie, mieniacy, cicho;
   TPamiecSlow p;
 };
 
-// Nouns and adjectives meet by their roots; entries of one word are one word.
+// Words of every kind but adverbs meet by their roots; entries of one word
+// are one word.
 TEST_F(PamiecSlow, WordsAndRoots) {
   p.Dodaj(R::Przymiotnik, namietny);
   p.Dodaj(R::Rzeczownik, zloto);
@@ -47,6 +50,8 @@ TEST_F(PamiecSlow, WordsAndRoots) {
   EXPECT_FALSE(p.Uzyte(R::Przymiotnik, smutny));
   EXPECT_FALSE(p.Uzyte(R::Rzeczownik, dom));
   EXPECT_FALSE(p.Uzyte(R::Przyslowek, cicho));
+  p.Dodaj(R::Czasownik, mienie);
+  EXPECT_TRUE(p.Uzyte(R::Przymiotnik, mieniacy));  // mieni-
   p.Dodaj(R::Rzeczownik, dom);
   EXPECT_FALSE(p.Uzyte(R::Rzeczownik, domek));  // three letters make no root
   // Built-in entries are never remembered, nor is an entry it has not learnt.
