@@ -7,9 +7,14 @@
 #     the window (goal: within 1.5x, at most 4 MB more);
 #   a 1,000,000-stanza batch of the shipped default.slk: the floor is drawing
 #     as many std::mt19937 numbers as it draws (goal: 4 M lines/s);
+#   20,000 stanzas of default.slk in each form (--rhyme ABAB, with 8
+#     syllables, --syllables 13, ABAB with a trochee, ABAB 7+6, AABB 5+6):
+#     the floor is the plain batch of the same count (goals: 6x, 15x, 8x);
+#     ABAB of 30 syllables, 10,000 stanzas: 2 s, or the refusal;
 #   --report of a dictionary with full noun and verb stores: the floor is
 #     loading it alone (goal: 120 ms, 32 MB);
-#   the window offscreen, start to first frame (goal: 40 ms).
+#   the window offscreen, start to first frame: the floor is a bare Qt Widgets
+#     window through the same steps (goal: within 1.2x).
 # Usage: bench/cli_bench.sh [strofik [strofik built without the window]]
 #   (default: builds build/release and build/bezokna). The floor programs
 #   are taken from the first one's build tree.
@@ -29,6 +34,7 @@ fi
 drzewo=$(dirname "$(dirname "$strofik")")
 podloga=$drzewo/bench/podloga_losowan
 start_okna=$drzewo/bench/okno_bench/okno_start
+okno_witaj=$drzewo/bench/okno_bench/okno_witaj
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -88,14 +94,6 @@ row() {
     "$label" "$t" "$m" "$floor_label" "$ft" "$fm" "$(echo "$t / $ft" | bc -l)" "$(echo "$m - $fm" | bc -l)"
 }
 
-# A path with a goal and no floor program: the goal stands in its place.
-goal_row() {
-  local label=$1 goal_ms=$2; shift 2
-  measure "$@"
-  printf '%-30s %8.1f ms %6.1f MB | %-22s %8.1f ms %9s | %5.2fx\n' \
-    "$label" "$ms" "$mb" "goal" "$goal_ms" "" "$(echo "$ms / $goal_ms" | bc -l)"
-}
-
 if [ -f "$root/default.slk" ]; then
   cp "$root/default.slk" default.slk
 else
@@ -113,6 +111,16 @@ row "--report default.slk" "no window" "$strofik" --report default.slk -- "$bezo
 row "--check default.slk" "no window" "$strofik" --check default.slk -- "$bezokna" --check default.slk
 row "batch 1,000 stanzas" "no window" "$strofik" --seed 1 default.slk 1000 out.txt -- \
   "$bezokna" --seed 1 default.slk 1000 out.txt
+ for forma in "--rhyme ABAB" "--rhyme ABAB --syllables 8" "--syllables 13" \
+  "--rhyme ABAB --metre trochee" "--rhyme ABAB --syllables 7+6" "--rhyme AABB --syllables 5+6"; do
+  # shellcheck disable=SC2086  # the form's options are words on purpose
+  row "20,000 $forma" "plain 20,000" "$strofik" --seed 1 $forma default.slk 20000 out.txt -- \
+    "$strofik" --seed 1 default.slk 20000 out.txt
+done
+s=$(date +%s%N)
+"$strofik" --seed 1 --rhyme ABAB --syllables 30 default.slk 10000 out.txt 2>err.log && kod=0 || kod=$?
+e=$(date +%s%N)
+echo "10,000 --rhyme ABAB --syllables 30: $(( (e - s) / 1000000 )) ms, exit $kod $(head -c 200 err.log)"
 row "--report 65535+65535" "loading alone" "$strofik" --report duzy.slk -- \
   "$strofik" --seed 1 duzy.slk 1 out.txt
 if [ -x "$podloga" ]; then
@@ -122,6 +130,7 @@ if [ -x "$podloga" ]; then
   "$strofik" --seed 1 default.slk 1000000 out.txt
   echo "  $(wc -l < out.txt) lines: $(echo "scale=2; $(wc -l < out.txt) / $path_ms / 1000" | bc -l) M lines/s (goal 4)"
 fi
-if [ -x "$start_okna" ]; then
-  goal_row "window, start to first frame" 40 env QT_QPA_PLATFORM=offscreen "$start_okna"
+if [ -x "$start_okna" ] && [ -x "$okno_witaj" ]; then
+  row "window, start to first frame" "bare Qt window" env QT_QPA_PLATFORM=offscreen "$start_okna" -- \
+    env QT_QPA_PLATFORM=offscreen "$okno_witaj"
 fi

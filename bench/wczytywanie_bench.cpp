@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a dictionary that fills all six stores to 65,535 entries (about
-// 393,000 lines), from memory and from a file. Reports MB/s of dictionary text
-// and the heap allocations of one load, with the stores' memory kept from the
-// previous load (the usual case) and given back before each load.
+// 393,000 lines), from memory and from a file, written in Windows-1250 and in
+// UTF-8 (as the shipped dictionaries are). Reports MB/s of dictionary text,
+// the heap allocations of one load, and `x_floor`: a load's time over the
+// floor's, counting the line feeds of the same bytes (what `wc -l` does). The
+// stores' memory is kept from the previous load (the usual case) or given
+// back before each load.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -59,29 +64,51 @@ std::string Slownik() {
   return tekst;
 }
 
-const std::string& Tekst() {
-  static const std::string tekst = Slownik();
-  return tekst;
+// The dictionary's text: Windows-1250, or UTF-8.
+const std::string& Tekst(bool utf8) {
+  static const std::string cp1250 = Slownik();
+  static const std::string wUtf8 = Cp1250NaUtf8(cp1250);
+  return utf8 ? wUtf8 : cp1250;
 }
 
 // The dictionary written once to a temporary file, removed at exit.
-const std::string& Plik() {
-  static const struct Zapisany {
-    std::string nazwa = (std::filesystem::temp_directory_path() /
-                         ("wczytywanie_bench_" + std::to_string(::getpid()) + ".slk"))
-                            .string();
-    Zapisany() { std::ofstream(nazwa, std::ios::binary) << Tekst(); }
+const std::string& Plik(bool utf8) {
+  struct Zapisany {
+    std::string nazwa;
+    explicit Zapisany(bool u)
+        : nazwa((std::filesystem::temp_directory_path() /
+                 ("wczytywanie_bench_" + std::to_string(::getpid()) + (u ? "_utf8" : "") + ".slk"))
+                    .string()) {
+      std::ofstream(nazwa, std::ios::binary) << Tekst(u);
+    }
     ~Zapisany() { std::remove(nazwa.c_str()); }
-  } plik;
-  return plik.nazwa;
+  };
+  static const Zapisany cp1250(false), wUtf8(true);
+  return utf8 ? wUtf8.nazwa : cp1250.nazwa;
+}
+
+using Zegar = std::chrono::steady_clock;
+
+// The floor: the line feeds of `tekst` counted, as `wc -l` counts them; the
+// fastest of a few runs, in seconds.
+double Podloga(const std::string& tekst) {
+  double najkrotszy = 1e9;
+  for (int i = 0; i < 20; ++i) {
+    const auto od = Zegar::now();
+    benchmark::DoNotOptimize(std::count(tekst.begin(), tekst.end(), '\n'));
+    najkrotszy = std::min(najkrotszy, std::chrono::duration<double>(Zegar::now() - od).count());
+  }
+  return najkrotszy;
 }
 
 template <typename Wczytaj>
-void Zmierz(benchmark::State& state, bool zwalniaj, Wczytaj wczytaj) {
+void Zmierz(benchmark::State& state, bool utf8, Wczytaj wczytaj) {
+  const bool zwalniaj = state.range(0) != 0;
   wczytaj();  // the stores reach their full size
   if (IleRzeczownikow != PojemnoscMagazynu || IleInnych != PojemnoscMagazynu)
     state.SkipWithError("the stores were not filled");
   std::size_t przydzialy = 0;
+  double sekundy = 0;
   for (auto _ : state) {
     if (zwalniaj) {
       state.PauseTiming();
@@ -89,11 +116,14 @@ void Zmierz(benchmark::State& state, bool zwalniaj, Wczytaj wczytaj) {
       state.ResumeTiming();
     }
     const std::size_t przed = gLiczbaAlokacji;
+    const auto od = Zegar::now();
     benchmark::DoNotOptimize(wczytaj());
+    sekundy += std::chrono::duration<double>(Zegar::now() - od).count();
     przydzialy += gLiczbaAlokacji - przed;
   }
   const double wczytania = static_cast<double>(state.iterations());
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Tekst().size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Tekst(utf8).size()));
+  state.counters["x_floor"] = sekundy / wczytania / Podloga(Tekst(utf8));
   state.counters["lines"] = 6.0 * PojemnoscMagazynu;
   state.counters["allocs/load"] = static_cast<double>(przydzialy) / wczytania;
   state.counters["allocs/entry"] =
@@ -101,14 +131,25 @@ void Zmierz(benchmark::State& state, bool zwalniaj, Wczytaj wczytaj) {
 }
 
 void BM_WczytajZPamieci(benchmark::State& state) {
-  Zmierz(state, state.range(0) != 0, [] { return WczytajTekstSlownika(Tekst()); });
+  Zmierz(state, false, [] { return WczytajTekstSlownika(Tekst(false)); });
 }
 BENCHMARK(BM_WczytajZPamieci)->ArgName("release")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_WczytajZPliku(benchmark::State& state) {
-  const std::string& nazwa = Plik();
-  Zmierz(state, state.range(0) != 0, [&nazwa] { return WczytajSlownik(nazwa); });
+  const std::string& nazwa = Plik(false);
+  Zmierz(state, false, [&nazwa] { return WczytajSlownik(nazwa); });
 }
 BENCHMARK(BM_WczytajZPliku)->ArgName("release")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_WczytajUtf8ZPamieci(benchmark::State& state) {
+  Zmierz(state, true, [] { return WczytajTekstSlownika(Tekst(true)); });
+}
+BENCHMARK(BM_WczytajUtf8ZPamieci)->ArgName("release")->Arg(0)->Unit(benchmark::kMillisecond);
+
+void BM_WczytajUtf8ZPliku(benchmark::State& state) {
+  const std::string& nazwa = Plik(true);
+  Zmierz(state, true, [&nazwa] { return WczytajSlownik(nazwa); });
+}
+BENCHMARK(BM_WczytajUtf8ZPliku)->ArgName("release")->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

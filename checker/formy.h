@@ -78,6 +78,10 @@ struct TOpisOdmiennego {
 
 const TOpisOdmiennego& Opis(TOdmienny rodzaj);
 
+// The place among an entry's listed forms (grammar/wypisane.h) that gives
+// the form at place `miejsce` of a kind; BrakMiejsca for none.
+uint8_t MiejsceWypisanej(TOdmienny rodzaj, uint8_t miejsce);
+
 // Appends the name of place `miejsce` of a kind to `tekst` (Windows-1250):
 // "miejscownik", "ty", "dopełniacz lp. ż.", "biernik lp. m. żyw.".
 void DopiszMiejsce(TOdmienny rodzaj, uint8_t miejsce, std::string& tekst);

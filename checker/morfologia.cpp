@@ -16,6 +16,16 @@ std::string_view NazwaRozroznika(TRozroznienie rozroznienie, std::uint16_t rozro
   return "?";
 }
 
+bool WypelniaMiejsce(const TOdczyt& o, const TMiejsceFormy& m) {
+  if ((m.Klasy >> static_cast<unsigned>(o.Klasa) & 1) == 0) return false;
+  const auto zgodne = [&](TPole pole, std::uint16_t wymagane) {
+    return wymagane == 0 || (o[pole] & wymagane) != 0;
+  };
+  return zgodne(TPole::Liczba, m.Liczba) && zgodne(TPole::Przypadek, m.Przypadek) &&
+         zgodne(TPole::Osoba, m.Osoba) && zgodne(TPole::Forma, m.Forma) &&
+         zgodne(TPole::Rodzaj, m.Rodzaje);
+}
+
 bool TMorfologia::Znajdz(std::string_view cp1250) {
   utf8_.clear();
   DopiszJakoUtf8(cp1250, utf8_);
@@ -40,13 +50,7 @@ TOcena TMorfologia::Ocen(std::span<const TFormaWMiejscu> formy, TRozroznienie ro
         KazdyOdczyt(a.Znaczniki, [&](const TOdczyt& o) {
           if ((m.Klasy >> static_cast<unsigned>(o.Klasa) & 1) == 0) return;
           ocena.Znane = true;
-          const auto zgodne = [&](TPole pole, std::uint16_t wymagane) {
-            return wymagane == 0 || (o[pole] & wymagane) != 0;
-          };
-          if (!zgodne(TPole::Liczba, m.Liczba) || !zgodne(TPole::Przypadek, m.Przypadek) ||
-              !zgodne(TPole::Osoba, m.Osoba) || !zgodne(TPole::Forma, m.Forma) ||
-              !zgodne(TPole::Rodzaj, m.Rodzaje))
-            return;
+          if (!WypelniaMiejsce(o, m)) return;
           std::uint16_t rozrozniki = 0;
           if (rozroznienie == TRozroznienie::Rodzaj)
             rozrozniki = o[TPole::Rodzaj] & (m.Rodzaje != 0 ? m.Rodzaje : 0xFFFF);

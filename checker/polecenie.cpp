@@ -77,11 +77,9 @@ int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustaw
 
   TLinieWpisow linie;
   TWynikWczytania wczytanie;
-  std::size_t wpisy = 0;
   try {
-    wczytanie = WczytajSlownik(nazwa, [&linie, &wpisy](uint8_t sekcja, std::size_t linia) {
+    wczytanie = WczytajSlownik(nazwa, [&linie](uint8_t sekcja, std::size_t linia) {
       linie.Linie[sekcja - 1].push_back(linia);
-      ++wpisy;
     });
   } catch (const TBladPliku& blad) {
     ui.PokazBlad(blad);
@@ -89,18 +87,17 @@ int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustaw
   }
   // What the load left out is told as every load tells it, and is not checked.
   ZglosWczytanie(ui, nazwa, wczytanie);
-  if (wpisy == 0) {
-    std::string tekst("Słownik "_cp);
-    tekst += Utf8NaCp1250(nazwa);
-    tekst += " nie ma ani jednego wpisu; nie ma czego sprawdzić."_cp;
-    ui.PokazKomunikat(tekst);
+  if (wczytanie.Wpisy == 0) {
+    ui.PokazBlad(TBladPliku(nazwa, std::string(kPowodBezWpisow)));
+    return kKodBladPliku;
   }
-  const bool niesprawdzone =
-      wpisy == 0 || wczytanie.PominietePelne > 0 || wczytanie.UcieteLinie > 0;
+  uint64_t pominiete = wczytanie.PominietePelne + wczytanie.UcieteLinie;
+  for (const uint64_t n : wczytanie.Pominiete) pominiete += n;
   linie.BledyKlas = std::move(wczytanie.BledyKlas);
 
   TMorfologia morfologia(poliMorf);
-  const TWynikSprawdzenia wynik = SprawdzWpisy(nazwa, linie, morfologia, pisownia);
+  const TWynikSprawdzenia wynik =
+      SprawdzWpisy(nazwa, linie, wczytanie.Pominiecia, morfologia, pisownia);
   const bool pisowniaZawiodla = pisownia.Otwierany() && pisownia.Otworz() == nullptr;
   if (pisowniaZawiodla) ui.PokazKomunikat(pisownia.Blad());
   for (const std::string& linia : wynik.Linie) {
@@ -108,7 +105,7 @@ int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustaw
     wyjscie += '\n';
   }
   const bool dobre = wynik.WpisyZBledami + wynik.NieznaneSlowa == 0;
-  return dobre && !pisowniaZawiodla && !niesprawdzone ? kKodGotowe : kKodBladPliku;
+  return dobre && !pisowniaZawiodla && pominiete == 0 ? kKodGotowe : kKodBladPliku;
 }
 
 int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustawienia,

@@ -11,6 +11,7 @@
 #include "grammar/przymiotnik.h"
 #include "grammar/rzeczownik.h"
 #include "grammar/slownik.h"
+#include "prosody/klityki.h"
 #include "text/kodowanie.h"
 
 namespace {
@@ -62,6 +63,13 @@ uint16_t LosowyCzasownik(TKompozytor& k) {
 }
 uint16_t LosowyPrzymiotnik(TKompozytor& k) {
   return static_cast<uint16_t>(k.LosowaPonizej(IlePrzymiotnikow));
+}
+
+// True when `fraza` (words each followed by a space) is one short pronoun
+// that leans on the word before it (mi, ci, go, ją...).
+bool KrotkiZaimek(std::string_view fraza) {
+  return fraza.size() >= 2 && fraza.back() == ' ' && fraza.find(' ') == fraza.size() - 1 &&
+         OparcieSlowa(fraza.substr(0, fraza.size() - 1)) == TOparcie::Enklityka;
 }
 
 // A random noun other than `unikaj`; a store of one noun gives that noun.
@@ -370,12 +378,26 @@ void PiszOrzeczenie(TKompozytor& k, uint16_t podmiot, std::string& linia,
   } else if (pred.ends_with("ieli") && rz.Osoba == 6 && rz.Rodzaj != 1) {
     linia.replace(linia.size() - 4, 4, "iały"_cp);
   }
+  // A short object pronoun stands by its verb: before the verb's "się" (kłania
+  // ci się, podoba mi się) and before an adverbial that follows the verb
+  // (chowa ją cicho). Moving it changes no length and no draw.
+  const bool klityka = o < WbudowaneRzeczowniki && KrotkiZaimek(dopelnienie);
+  if (klityka && linia.ends_with(" się"_cp)) {
+    dopelnienie.pop_back();
+    dopelnienie.insert(0, 1, ' ');
+    linia.insert(linia.size() - 4, dopelnienie);
+    dopelnienie.clear();
+  }
   linia += ' ';
 
   if (v == kJestem) PiszPrzydawke(k, podmiot, kOrzecznik + Mianownik, linia);
 
   // Moved as a block: a copy behind the predicate, then the front cut away.
   if (!k.Losuj(3) && orzeczenie > poczatek) {
+    if (klityka && !dopelnienie.empty()) {
+      linia += dopelnienie;
+      dopelnienie.clear();
+    }
     linia.append(linia, poczatek, orzeczenie - poczatek);
     linia.erase(poczatek, orzeczenie - poczatek);
   }

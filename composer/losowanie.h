@@ -20,6 +20,10 @@ class TLosowanie {
   // Restarts the sequence; the same seed gives the same sequence of draws.
   void Zasiej(uint32_t ziarno) { generator_.Zasiej(ziarno); }
 
+  // How many numbers the generator gave since the latest seeding (a
+  // replacement source's numbers are not counted).
+  uint64_t Wylosowane() const { return generator_.Wylosowane(); }
+
   // Puts `zrodlo` in the generator's place, until it is called with nullptr;
   // the generator then goes on where it stood.
   void PodstawZrodlo(TZrodloLosowe zrodlo, void* dane = nullptr) {

@@ -26,4 +26,5 @@ void TMersenne32::Odnow() {
     wyniki_[k] = y;
   }
   pozycja_ = 0;
+  ++bloki_;
 }

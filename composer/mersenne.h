@@ -24,6 +24,7 @@ class TMersenne32 {
     for (std::size_t i = 1; i < kN; ++i)
       stan_[i] = 1812433253u * (stan_[i - 1] ^ (stan_[i - 1] >> 30)) + static_cast<uint32_t>(i);
     pozycja_ = kN;
+    bloki_ = 0;
   }
 
   // The next 32-bit number of the sequence; always inlined, as its callers are.
@@ -33,6 +34,10 @@ class TMersenne32 {
     return wyniki_[pozycja_++];
   }
 
+  // How many numbers were drawn since the latest seeding: a measure of the
+  // work done, the same for a seed on every machine.
+  uint64_t Wylosowane() const { return bloki_ * kN + pozycja_ - kN; }
+
  private:
   // Computes the next 624 words of state at once, and their tempered values
   // (the numbers drawn) in one loop the compiler vectorizes.
@@ -41,4 +46,5 @@ class TMersenne32 {
   uint32_t stan_[kN];
   uint32_t wyniki_[kN];
   std::size_t pozycja_ = kN;
+  uint64_t bloki_ = 0;  // blocks made since the seeding
 };

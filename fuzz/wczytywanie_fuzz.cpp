@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Feeds arbitrary bytes to the dictionary loader and to the line readers.
-// Besides the sanitizers' checks, it stops on any broken promise: a counter
-// that differs from its store's length, a changed built-in word, a cursor
-// outside the rules of the readers.
+// Feeds arbitrary bytes to the dictionary loader, the encoding detector, the
+// UTF-8 decoder and the line readers. Besides the sanitizers' checks, it
+// stops on any broken promise: a counter that differs from its store's
+// length, a changed built-in word, a result whose counts disagree with its
+// stores or its records, a detector whose answer depends on how the text is
+// cut, a cursor outside the rules of the readers.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include <string_view>
 
 #include "grammar/slownik.h"
+#include "loading/KodowanieSlownika.h"
 #include "loading/Wczytywanie.h"
 #include "text/kodowanie.h"
 #include "text/narzedzia.h"
@@ -30,6 +33,50 @@ void SprawdzMagazyny() {
           Rzeczowniki[kNiepisaneTy].Slowo.empty() && Rzeczowniki[kNiepisaneTy].Osoba == 2);
   Wymagaj(Czasowniki[kJestem].Slowo.view() == "jestem" &&
           Przymiotniki[kPelny].Slowo.view() == "pełn"_cp && Przyslowki[kNigdy].view() == "nigdy");
+}
+
+// The loader's result against the stores and itself.
+void SprawdzWynik(const TWynikWczytania& w) {
+  const uint64_t dopisane =
+      (IleRzeczownikow - WbudowaneRzeczowniki) + (IleCzasownikow - WbudowaneCzasowniki) +
+      (IlePrzymiotnikow - WbudowanePrzymiotniki) + (IlePrzyslowkow - WbudowanePrzyslowki) +
+      (IleRetorycznych - WbudowaneRetoryczne) + (IleInnych - WbudowaneInne);
+  Wymagaj(w.Wpisy == dopisane);
+  uint64_t pominiete = 0;
+  for (const uint64_t n : w.Pominiete) pominiete += n;
+  Wymagaj(w.Pominiecia.size() == std::min<uint64_t>(pominiete, kNajwiecejPominiec));
+  std::size_t poprzednia = 0;
+  for (const TPominiecie& p : w.Pominiecia) {
+    Wymagaj(p.Linia > poprzednia && p.Tekst.size() <= kDlugoscTekstuPominiecia);
+    poprzednia = p.Linia;
+  }
+}
+
+// The detector gives one answer however the text is cut, and the decoder
+// takes one byte for each fault and counts as the converter does.
+void SprawdzKodowanie(std::string_view tekst) {
+  const TRozpoznanieKodowania calosc = RozpoznajKodowanie(tekst);
+  TRozpoznanieKodowania kawalki;
+  std::size_t od = 0, do_ = 0;
+  while (!kawalki.Gotowe()) {
+    do_ = std::min(tekst.size(), do_ + 7);
+    od += kawalki.Dodaj(tekst.substr(od, do_ - od), do_ == tekst.size());
+    if (do_ == tekst.size()) break;
+  }
+  Wymagaj(calosc.Kodowanie() == kawalki.Kodowanie() && calosc.DlugoscBom() == kawalki.DlugoscBom());
+  Wymagaj(calosc.KoniecLiniiCr() == kawalki.KoniecLiniiCr());
+
+  std::size_t zle = 0;
+  for (std::size_t i = 0; i < tekst.size();) {
+    const std::size_t przed = i;
+    const char32_t z = DekodujUtf8(tekst, i);
+    Wymagaj(i > przed && i <= przed + 4 && i <= tekst.size());
+    Wymagaj(z == kBladUtf8 ? i == przed + 1 : z <= 0x10FFFF && (z < 0xD800 || z > 0xDFFF));
+    zle += z == kBladUtf8;
+  }
+  std::string cel(tekst.size(), '\0');
+  const TZamianaUtf8 zamiana = Utf8NaCp1250W(tekst, cel.data());
+  Wymagaj(zamiana.ZleBajty == zle && zamiana.Dlugosc <= tekst.size());
 }
 
 // Each reader from a few starting positions of the text read as one line.
@@ -64,7 +111,11 @@ void SprawdzCzytniki(std::string_view linia) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, std::size_t rozmiar) {
   const std::string_view tekst(reinterpret_cast<const char*>(dane), rozmiar);
-  WczytajTekstSlownika(tekst);
+  SprawdzWynik(WczytajTekstSlownika(tekst));
+  SprawdzMagazyny();
+  SprawdzKodowanie(tekst.substr(0, 4096));
+  // The same bytes as UTF-16 text: converted, then loaded.
+  SprawdzWynik(WczytajTekstSlownika(std::string("\xFF\xFE") + std::string(tekst.substr(0, 4096))));
   SprawdzMagazyny();
   SprawdzCzytniki(tekst.substr(0, tekst.find('\n')));
   return 0;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "grammar/tematy.h"
+#include "grammar/wypisane.h"
 #include "grammar/zmiany.h"
 #include "text/kodowanie.h"
 
@@ -91,7 +92,10 @@ void OdmienCzasownik(const TCzasownik& Czasownik, uint8_t Osoba, CStr& forma) {
   if (!Czasownik.Slowo.empty()) {
     TematCzasownika(Czasownik.Slowo, wynik);
     const uint8_t klasa = Czasownik.Koniugacja;
-    if (klasa == 1) {
+    const TFormyWypisane* wypisane = FormyWpisu(Czasownik.Wypisane);
+    if (wypisane != nullptr) {
+      if (Osoba >= 1 && Osoba <= 6) wynik = wypisane->Formy[Osoba - 1];
+    } else if (klasa == 1) {
       Nieregularnie(Osoba, wynik);
     } else if (klasa >= 2 && klasa <= std::size(kKoniugacje)) {
       const Koniugacja& k = kKoniugacje[klasa - 1];

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "grammar/tematy.h"
+#include "grammar/wypisane.h"
 #include "grammar/zmiany.h"
 #include "text/kodowanie.h"
 
@@ -121,6 +122,11 @@ void TematPrzymiotnika(const CStr& Slowo, CStr& temat) {
 
 void OdmienPrzymiotnik(const TPrzymiotnik& Przymiotnik, uint8_t Liczba, uint8_t Przypadek,
                        uint8_t Rodzaj, uint8_t Zywotnosc, CStr& forma) {
+  if (const TFormyWypisane* w = FormyWpisu(Przymiotnik.Wypisane)) {
+    const uint8_t miejsce = MiejscePrzymiotnika(Liczba, Przypadek, Rodzaj, Zywotnosc);
+    forma = miejsce == BrakMiejsca ? CStr() : w->Formy[miejsce];
+    return;
+  }
   // Built apart and copied out last, so `forma` may be the entry's own word.
   CStr s;
   const Tabela* tabela = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Adjective declension: types 1 (hard), 2 (soft and velar), 11 (possessive)
-// and 12 (indeclinable). Pure; never fails, never allocates.
+// and 12 (indeclinable), or the entry's listed forms (grammar/wypisane.h).
+// Pure; never fails, never allocates.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,7 @@ void TematPrzymiotnika(const CStr& Slowo, CStr& temat);
 // The form agreeing with a noun, at most 32 bytes: `Liczba` 3 singular or 6
 // plural, case 1-6, gender 1-3, `Zywotnosc` 0 animate. Empty when the
 // arguments have no form or the type is unknown; type 12 always gives the
-// stored word. `forma` is always written and may be the entry's own word.
+// stored word. An entry with listed forms gives them whatever its type.
+// `forma` is always written and may be the entry's own word.
 void OdmienPrzymiotnik(const TPrzymiotnik& Przymiotnik, uint8_t Liczba, uint8_t Przypadek,
                        uint8_t Rodzaj, uint8_t Zywotnosc, CStr& forma);

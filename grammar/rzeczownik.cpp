@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "grammar/tematy.h"
+#include "grammar/wypisane.h"
 #include "grammar/zmiany.h"
 #include "text/kodowanie.h"
 
@@ -263,7 +264,9 @@ void OdmienRzeczownik(const TRzeczownik& Rzeczownik, uint8_t Przypadek, CStr& fo
   // Built apart and copied out last, so `forma` may be the entry's own word.
   CStr wynik;
   if (Przypadek >= Mianownik && Przypadek <= Narzednik) {
-    if (Rzeczownik.Deklinacja == 1) {
+    if (const TFormyWypisane* w = FormyWpisu(Rzeczownik.Wypisane)) {
+      wynik = w->Formy[Przypadek - 1];
+    } else if (Rzeczownik.Deklinacja == 1) {
       OdmienZaimekOsobowy(Rzeczownik, Przypadek, wynik);
     } else if (Rzeczownik.Deklinacja == 2) {
       OdmienZaimekNieokreslony(Rzeczownik, Przypadek, wynik);

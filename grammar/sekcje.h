@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The dictionary's six sections: their names, and the handlers that append
-// one entry to the matching store of the lexicon. Only the loader calls the
-// handlers; they touch nothing but their own store and its counter.
+// The dictionary's six sections, and the section [Odmiany] of entries that
+// list their own forms: their names, and the handlers that append one entry
+// to the matching store of the lexicon. Only the loader calls the handlers;
+// they touch nothing but their own store, that of listed forms, and their
+// counters.
 #pragma once
 
 #include <array>
@@ -13,14 +15,18 @@
 
 #include "grammar/klasy.h"
 
-// The four numeric columns of an entry line as text, each at most 10 bytes.
-using TKolumny = std::array<std::string, 4>;
+// The four numeric columns of an entry line as text, each at most
+// DlugoscKolumny bytes (a longer column is cut there); views into the line,
+// valid while it is.
+using TKolumny = std::array<std::string_view, 4>;
+inline constexpr std::size_t DlugoscKolumny = 10;
 
 // What a handler did with an entry.
 enum class TDodanie : uint8_t {
   Dodane,        // appended to the store
   ZlaLiczba,     // a used column is no whole number: skipped, store unchanged
   PelnyMagazyn,  // the store already holds PojemnoscMagazynu entries: skipped
+  BrakFormy,     // a listed entry of no known kind or with a form missing: skipped
 };
 
 // A section handler: appends the entry (word and columns) to its store.
@@ -60,6 +66,26 @@ TDodanie DodajPrzymiotnik(std::string_view slowo, const TKolumny& kolumny);
 // no class is appended to `bledy`. Returns false, changing nothing, for a
 // list section, an empty store, or a text that is no class text.
 bool NadajKlasy(uint8_t sekcja, std::string_view tekst, std::vector<TZnaleziskoKlas>& bledy);
+
+// The section of entries that list their own forms: its number, past the
+// six, and its name as written in headers.
+inline constexpr uint8_t SekcjaOdmian = IleSekcji + 1;
+extern const std::string_view NazwaSekcjiOdmian;
+
+// The handler of a line of [Odmiany]: blanks, the kind, its numeric columns
+// and its forms (grammar/wypisane.h gives their order), each a word as the
+// other sections read it (a run of letters or a quoted text):
+//   rzeczownik OSOBA RODZAJ ZYWOTNOSC  six cases
+//   czasownik REKCJA PRZYIMEK-ZAIMEK   six persons
+//   przymiotnik ODMIANA                eleven forms
+// The kind is compared without regard to case; the columns mean what they
+// mean in the kind's own section; the text after the forms goes into
+// `reszta` (a view of `linia`), for the entry's classes. The entry joins its kind's store, its word
+// the first form, its Deklinacja or Koniugacja 0, and its forms join FormyWypisane; `sekcja`
+// becomes the kind's section (4-6). Fails, with both stores unchanged: ZlaLiczba for a column that
+// is no whole number, BrakFormy for an unknown kind or a form missing, PelnyMagazyn when either
+// store is full.
+TDodanie DodajOdmiane(std::string_view linia, uint8_t& sekcja, std::string_view& reszta);
 
 // The low 8 bits of `tekst` read as a whole number: an optional "-" and at
 // least one digit, nothing else, within the signed 32-bit range. Returns

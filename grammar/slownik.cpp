@@ -12,6 +12,7 @@ std::vector<TPrzymiotnik> Przymiotniki;
 std::vector<CStr> Przyslowki;
 std::vector<CStr> Retoryczne;
 std::vector<CStr> Inne;
+std::vector<TFormyWypisane> FormyWypisane;
 
 uint16_t IleRzeczownikow = 0;
 uint16_t IleCzasownikow = 0;
@@ -19,6 +20,7 @@ uint16_t IlePrzymiotnikow = 0;
 uint16_t IlePrzyslowkow = 0;
 uint16_t IleRetorycznych = 0;
 uint16_t IleInnych = 0;
+uint16_t IleFormWypisanych = 0;
 
 bool SlownikZKlasami = false;
 
@@ -27,12 +29,12 @@ namespace {
 // Pronouns; the three without a word are subjects shown only by the verb.
 constexpr TRzeczownik kWbudowaneRzeczowniki[] = {
     // clang-format off
-    {1, 0, 0, 1, "ja", KlasyZaimkow},      {4, 0, 0, 1, "my", KlasyZaimkow},
-    {5, 0, 0, 1, "wy", KlasyZaimkow},      {3, 1, 0, 2, "ktoś"_cp, KlasyZaimkow},
-    {3, 1, 0, 2, "nikt", KlasyZaimkow},    {3, 1, 0, 1, "on", KlasyZaimkow},
-    {3, 3, 0, 1, "ona", KlasyZaimkow},     {4, 0, 0, 1, "", KlasyZaimkow},
-    {1, 0, 0, 1, "", KlasyZaimkow},        {6, 1, 0, 1, "oni", KlasyZaimkow},
-    {2, 0, 0, 1, "", KlasyZaimkow},
+    {1, 0, 0, 1, "ja", 0, KlasyZaimkow},      {4, 0, 0, 1, "my", 0, KlasyZaimkow},
+    {5, 0, 0, 1, "wy", 0, KlasyZaimkow},      {3, 1, 0, 2, "ktoś"_cp, 0, KlasyZaimkow},
+    {3, 1, 0, 2, "nikt", 0, KlasyZaimkow},    {3, 1, 0, 1, "on", 0, KlasyZaimkow},
+    {3, 3, 0, 1, "ona", 0, KlasyZaimkow},     {4, 0, 0, 1, "", 0, KlasyZaimkow},
+    {1, 0, 0, 1, "", 0, KlasyZaimkow},        {6, 1, 0, 1, "oni", 0, KlasyZaimkow},
+    {2, 0, 0, 1, "", 0, KlasyZaimkow},
     // clang-format on
 };
 static_assert(std::size(kWbudowaneRzeczowniki) == WbudowaneRzeczowniki);
@@ -55,7 +57,7 @@ static_assert(kWbudowaneCzasowniki[kRoboczy].Slowo.empty() &&
               kWbudowaneCzasowniki[kJestem].Slowo == "jestem");
 
 // "pełn" may stand alone too: "pełna smutku" for a person.
-constexpr TPrzymiotnik kWbudowanePrzymiotniki[] = {{"pełn"_cp, 1, {}, true}};
+constexpr TPrzymiotnik kWbudowanePrzymiotniki[] = {{"pełn"_cp, 1, 0, {}, true}};
 static_assert(std::size(kWbudowanePrzymiotniki) == WbudowanePrzymiotniki);
 static_assert(kWbudowanePrzymiotniki[kPelny].Slowo == "pełn"_cp);
 
@@ -86,6 +88,8 @@ void ZerujSlownik() {
   Czasowniki.resize(IleCzasownikow);
   Rzeczowniki.resize(IleRzeczownikow);
   Przymiotniki.resize(IlePrzymiotnikow);
+  IleFormWypisanych = 0;
+  FormyWypisane.clear();
 }
 
 void WpiszWbudowane() {
@@ -105,4 +109,5 @@ void ZwolnijSlownik() {
   std::vector<TCzasownik>().swap(Czasowniki);
   std::vector<TRzeczownik>().swap(Rzeczowniki);
   std::vector<TPrzymiotnik>().swap(Przymiotniki);
+  std::vector<TFormyWypisane>().swap(FormyWypisane);
 }

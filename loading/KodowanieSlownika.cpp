@@ -1,90 +1,178 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "loading/KodowanieSlownika.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "text/kodowanie.h"
 
 namespace {
 
+using namespace std::string_view_literals;
+
 constexpr uint8_t kKoniecPliku = 26;  // Ctrl+Z
 
-// A lead byte of UTF-8: how many continuation bytes follow and the range of
-// the first of them, which rules out overlong forms, surrogates and code
-// points above U+10FFFF. Rows as in the Unicode standard's table of
-// well-formed byte sequences.
-struct TPoczatekSekwencji {
-  uint8_t od, dO;        // the lead bytes of this row
-  int dalsze;            // continuation bytes
-  uint8_t dolna, gorna;  // the first continuation byte's range
+// The byte-order marks, longest first where one begins another.
+struct TZnakKolejnosci {
+  std::string_view bajty;
+  TKodowanieSlownika kodowanie;
 };
-
-constexpr TPoczatekSekwencji kPoczatki[] = {
-    {0xC2, 0xDF, 1, 0x80, 0xBF}, {0xE0, 0xE0, 2, 0xA0, 0xBF}, {0xE1, 0xEC, 2, 0x80, 0xBF},
-    {0xED, 0xED, 2, 0x80, 0x9F}, {0xEE, 0xEF, 2, 0x80, 0xBF}, {0xF0, 0xF0, 3, 0x90, 0xBF},
-    {0xF1, 0xF3, 3, 0x80, 0xBF}, {0xF4, 0xF4, 3, 0x80, 0x8F},
+constexpr TZnakKolejnosci kZnakiKolejnosci[] = {
+    {"\xFF\xFE\0\0"sv, TKodowanieSlownika::Utf32Le},
+    {"\0\0\xFE\xFF"sv, TKodowanieSlownika::Utf32Be},
+    {"\xFF\xFE"sv, TKodowanieSlownika::Utf16Le},
+    {"\xFE\xFF"sv, TKodowanieSlownika::Utf16Be},
+    {kBomUtf8, TKodowanieSlownika::Utf8},
 };
+constexpr std::size_t kNajdluzszyZnak = 4;
 
-const TPoczatekSekwencji* Poczatek(uint8_t bajt) {
-  for (const TPoczatekSekwencji& p : kPoczatki)
-    if (bajt >= p.od && bajt <= p.dO) return &p;
-  return nullptr;
+// Appends code point `znak` to `wynik` as UTF-8.
+void DopiszZnak(char32_t znak, std::string& wynik) {
+  if (znak < 0x80) {
+    wynik += static_cast<char>(znak);
+  } else if (znak < 0x800) {
+    wynik += static_cast<char>(0xC0 | (znak >> 6));
+    wynik += static_cast<char>(0x80 | (znak & 0x3F));
+  } else if (znak < 0x10000) {
+    wynik += static_cast<char>(0xE0 | (znak >> 12));
+    wynik += static_cast<char>(0x80 | ((znak >> 6) & 0x3F));
+    wynik += static_cast<char>(0x80 | (znak & 0x3F));
+  } else {
+    wynik += static_cast<char>(0xF0 | (znak >> 18));
+    wynik += static_cast<char>(0x80 | ((znak >> 12) & 0x3F));
+    wynik += static_cast<char>(0x80 | ((znak >> 6) & 0x3F));
+    wynik += static_cast<char>(0x80 | (znak & 0x3F));
+  }
 }
+
+constexpr char kNieZnak = '\xFF';  // stands for a unit that is no character
 
 }  // namespace
 
-void TRozpoznanieKodowania::Dodaj(std::string_view kawalek) {
-  for (const char c : kawalek) {
-    if (Gotowe()) return;
-    const auto b = static_cast<uint8_t>(c);
-    if (bomMozliwy_) {
-      bomMozliwy_ = b == static_cast<uint8_t>(kBomUtf8[poczatek_]);
-      bom_ = bomMozliwy_ && ++poczatek_ == kBomUtf8.size();
-      if (bom_) return;
-    }
-    if (brakuje_ > 0) {
-      if (b < dolna_ || b > gorna_) {
-        zly_ = true;
-        return;
+std::size_t TRozpoznanieKodowania::Dodaj(std::string_view kawalek, bool ostatni) {
+  std::size_t uzyte = 0;
+  if (poczatek_) {
+    if (kawalek.size() < kNajdluzszyZnak && !ostatni) return 0;
+    poczatek_ = false;
+    for (const TZnakKolejnosci& z : kZnakiKolejnosci) {
+      if (kawalek.starts_with(z.bajty)) {
+        bom_ = z.bajty.size();
+        kodowanieBom_ = z.kodowanie;
+        break;
       }
-      dolna_ = 0x80;
-      gorna_ = 0xBF;
-      if (--brakuje_ == 0) nieAscii_ = true;
+    }
+    uzyte = bom_;
+  }
+  if (Gotowe()) return kawalek.size();
+  return uzyte + Skanuj(kawalek.substr(uzyte), ostatni);
+}
+
+bool TRozpoznanieKodowania::Gotowe() const {
+  if (koniec_) return true;
+  if (bom_ > 0 && kodowanieBom_ != TKodowanieSlownika::Utf8) return true;
+  return (bom_ > 0 || ustalone_) && lf_;
+}
+
+std::size_t TRozpoznanieKodowania::Skanuj(std::string_view s, bool ostatni) {
+  const std::size_t n = s.size();
+  std::size_t i = 0;
+  while (i < n) {
+#if defined(__SSE2__)
+    // Sixteen bytes at a time past what needs no look: Ctrl+Z, the line ends
+    // not yet seen, and bytes above 127 while they are counted.
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i sub = _mm_set1_epi8(static_cast<char>(kKoniecPliku));
+    while (n - i >= 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i));
+      int maska = _mm_movemask_epi8(_mm_cmpeq_epi8(v, sub));
+      if (!ustalone_) maska |= _mm_movemask_epi8(v);
+      if (!lf_) maska |= _mm_movemask_epi8(_mm_cmpeq_epi8(v, lf));
+      if (!cr_) maska |= _mm_movemask_epi8(_mm_cmpeq_epi8(v, cr));
+      if (maska != 0) {
+        i += static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(maska)));
+        break;
+      }
+      i += 16;
+    }
+    if (i == n) break;
+#endif
+    const auto b = static_cast<uint8_t>(s[i]);
+    if (b < 0x80) {
+      if (b == kKoniecPliku) {
+        koniec_ = true;
+        return n;
+      }
+      lf_ = lf_ || b == '\n';
+      cr_ = cr_ || b == '\r';
+      ++i;
       continue;
     }
-    if (b == kKoniecPliku) {
-      koniec_ = true;
-      return;
+    if (ustalone_) {
+      ++i;
+      continue;
     }
-    if (b < 0x80) continue;
-    const TPoczatekSekwencji* p = Poczatek(b);
-    if (p == nullptr) {
-      zly_ = true;
-      return;
+    // A sequence cut by the end of the piece waits for the next piece.
+    const TPoczatekUtf8 p = kPoczatkiUtf8[b];
+    if (!ostatni && p.Dalsze > 0 && n - i - 1 < static_cast<std::size_t>(p.Dalsze)) return i;
+    if (DekodujUtf8(s, i) == kBladUtf8) {
+      ++zleBajty_;
+    } else {
+      ++poprawne_;
     }
-    brakuje_ = p->dalsze;
-    dolna_ = p->dolna;
-    gorna_ = p->gorna;
+    // The counts stop once one leads by enough; only the line ends go on.
+    ustalone_ = ustalone_ || poprawne_ >= zleBajty_ + kPrzewagaKodowania ||
+                zleBajty_ >= poprawne_ + kPrzewagaKodowania;
+    if (Gotowe()) return n;
   }
+  return n;
+}
+
+TKodowanieSlownika TRozpoznanieKodowania::Kodowanie() const {
+  if (bom_ > 0) return kodowanieBom_;
+  return poprawne_ > zleBajty_ ? TKodowanieSlownika::Utf8 : TKodowanieSlownika::Cp1250;
 }
 
 TRozpoznanieKodowania RozpoznajKodowanie(std::string_view tekst) {
   TRozpoznanieKodowania rozpoznanie;
-  rozpoznanie.Dodaj(tekst);
+  rozpoznanie.Dodaj(tekst, true);
   return rozpoznanie;
 }
 
-std::size_t Utf8NaCp1250WMiejscu(std::string& linia) {
-  std::size_t zastapione = 0;
-  std::size_t zapis = 0;
-  for (std::size_t i = 0; i < linia.size();) {
-    const auto b = static_cast<uint8_t>(linia[i]);
-    if (b < 0x80) {
-      linia[zapis++] = linia[i++];
-      continue;
+std::string Utf16Utf32NaUtf8(std::string_view tekst, TKodowanieSlownika kodowanie) {
+  const bool utf32 =
+      kodowanie == TKodowanieSlownika::Utf32Le || kodowanie == TKodowanieSlownika::Utf32Be;
+  const bool le =
+      kodowanie == TKodowanieSlownika::Utf16Le || kodowanie == TKodowanieSlownika::Utf32Le;
+  const std::size_t rozmiar = utf32 ? 4 : 2;
+  // The unit at byte `i`, in the text's byte order.
+  auto jednostka = [&](std::size_t i) {
+    char32_t w = 0;
+    for (std::size_t k = 0; k < rozmiar; ++k) {
+      const auto b = static_cast<uint8_t>(tekst[i + (le ? rozmiar - 1 - k : k)]);
+      w = (w << 8) | b;
     }
-    const int bajt = BajtCp1250(CzytajUtf8(linia, i));
-    if (bajt < 0) ++zastapione;
-    linia[zapis++] = bajt < 0 ? '?' : static_cast<char>(bajt);
+    return w;
+  };
+  std::string wynik;
+  wynik.reserve(tekst.size());
+  std::size_t i = 0;
+  for (; i + rozmiar <= tekst.size(); i += rozmiar) {
+    char32_t znak = jednostka(i);
+    if (!utf32 && znak >= 0xD800 && znak < 0xDC00 && i + 2 * rozmiar <= tekst.size()) {
+      const char32_t druga = jednostka(i + rozmiar);
+      if (druga >= 0xDC00 && druga < 0xE000) {
+        znak = 0x10000 + ((znak - 0xD800) << 10) + (druga - 0xDC00);
+        i += rozmiar;
+      }
+    }
+    if (znak > 0x10FFFF || (znak >= 0xD800 && znak < 0xE000)) {
+      wynik += kNieZnak;
+    } else {
+      DopiszZnak(znak, wynik);
+    }
   }
-  linia.resize(zapis);
-  return zastapione;
+  if (i < tekst.size()) wynik += kNieZnak;
+  return wynik;
 }

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The two encodings a dictionary file may be written in. A file is UTF-8 when
-// it starts with the byte-order mark, or when its bytes up to the first byte
-// 26 (Ctrl+Z) are valid UTF-8 and hold at least one non-ASCII character;
-// every other file is Windows-1250 and is read byte for byte. Real
-// Windows-1250 Polish is almost never valid UTF-8: its letters stand alone,
-// where UTF-8 needs lead and continuation bytes in pairs. Pure functions and a
-// small value class; no shared state.
+// The encodings a dictionary file may be written in, and how they are told
+// apart. A byte-order mark always decides: UTF-8, UTF-16 or UTF-32, either
+// byte order. Without one, the text is UTF-8 when it holds more well-formed
+// non-ASCII characters than bytes that break UTF-8 (so a few stray bytes do
+// not turn a UTF-8 file into another encoding), and Windows-1250 otherwise,
+// read byte for byte. The text counts up to its first byte 26 (Ctrl+Z), or
+// up to where one kind leads the other by kPrzewagaKodowania, which settles
+// it. Real Windows-1250 Polish is almost never valid UTF-8: its letters stand
+// alone, where UTF-8 needs lead and continuation bytes in pairs. The same
+// pass tells which line ends the text uses. Pure functions and a small value
+// class; no shared state.
 #pragma once
 
 #include <cstddef>
@@ -13,38 +17,67 @@
 #include <string>
 #include <string_view>
 
+// The lead of well-formed characters over broken bytes, or the other way
+// round, that settles the encoding of a text without a byte-order mark.
+inline constexpr uint64_t kPrzewagaKodowania = 1000;
+
 // The UTF-8 byte-order mark.
 inline constexpr std::string_view kBomUtf8 = "\xEF\xBB\xBF";
 
-// Tells the encoding of a text given in pieces, such as the blocks of a file.
-class TRozpoznanieKodowania {
- public:
-  // Takes the next piece of the text.
-  void Dodaj(std::string_view kawalek);
-  // True once the rest of the text cannot change the answer (a byte-order
-  // mark, a byte that breaks UTF-8, or a Ctrl+Z seen), so reading may stop.
-  bool Gotowe() const { return bom_ || zly_ || koniec_; }
-  // After the last piece (or once Gotowe): true for a UTF-8 text.
-  bool Utf8() const { return bom_ || (!zly_ && brakuje_ == 0 && nieAscii_); }
-  // True when the text starts with kBomUtf8, which is then no part of it.
-  bool Bom() const { return bom_; }
-
- private:
-  std::size_t poczatek_ = 0;  // bytes of the start compared with kBomUtf8 so far
-  bool bomMozliwy_ = true;    // the start still matches kBomUtf8
-  bool bom_ = false;
-  bool zly_ = false;       // a byte broke UTF-8
-  bool koniec_ = false;    // Ctrl+Z: nothing after it counts
-  bool nieAscii_ = false;  // a byte above 127 stood in a whole sequence
-  int brakuje_ = 0;        // continuation bytes still expected
-  uint8_t dolna_ = 0x80;   // the range of the next continuation byte
-  uint8_t gorna_ = 0xBF;
+enum class TKodowanieSlownika : uint8_t {
+  Cp1250,   // Windows-1250 (also every ASCII text)
+  Utf8,     // with or without a byte-order mark
+  Utf16Le,  // the four below only with their byte-order mark
+  Utf16Be,
+  Utf32Le,
+  Utf32Be,
 };
 
-// The encoding of a whole text in memory: true for UTF-8.
+// Tells the encoding and the line ends of a text given in pieces, such as the
+// blocks of a file.
+class TRozpoznanieKodowania {
+ public:
+  // Takes the next piece of the text and returns how many of its bytes were
+  // used. A piece may end in the middle of a character, or within the first
+  // four bytes of the text, which may hold a byte-order mark: those bytes are
+  // left unused, and the caller gives them again at the front of the next
+  // piece. After the last piece (`ostatni`) every byte is used.
+  std::size_t Dodaj(std::string_view kawalek, bool ostatni);
+  // True once the rest of the text cannot change any answer below (a UTF-16
+  // or UTF-32 mark; the encoding settled and a line feed seen; a Ctrl+Z), so
+  // reading may stop.
+  bool Gotowe() const;
+
+  // After the last piece (or once Gotowe):
+  TKodowanieSlownika Kodowanie() const;
+  bool Utf8() const { return Kodowanie() == TKodowanieSlownika::Utf8; }
+  // The length of the byte-order mark at the start, which is no part of the
+  // text; 0 when there is none.
+  std::size_t DlugoscBom() const { return bom_; }
+  // True when the text holds a carriage return but no line feed: its lines
+  // then end at each carriage return. Says nothing of UTF-16 or UTF-32 text.
+  bool KoniecLiniiCr() const { return cr_ && !lf_; }
+
+ private:
+  std::size_t Skanuj(std::string_view tekst, bool ostatni);
+
+  bool poczatek_ = true;  // the start is not yet examined for a mark
+  std::size_t bom_ = 0;
+  TKodowanieSlownika kodowanieBom_ = TKodowanieSlownika::Cp1250;
+  bool koniec_ = false;    // Ctrl+Z: nothing after it counts
+  bool lf_ = false;        // a line feed seen
+  bool cr_ = false;        // a carriage return seen
+  bool ustalone_ = false;  // one count leads by kPrzewagaKodowania
+  uint64_t poprawne_ = 0;  // well-formed non-ASCII characters
+  uint64_t zleBajty_ = 0;  // bytes that DekodujUtf8 refuses
+};
+
+// The encoding and line ends of a whole text in memory.
 TRozpoznanieKodowania RozpoznajKodowanie(std::string_view tekst);
 
-// Turns the UTF-8 line `linia` into Windows-1250 in place (it never grows).
-// A character that the code page lacks, and each byte of a broken sequence,
-// becomes "?". Returns how many characters became "?".
-std::size_t Utf8NaCp1250WMiejscu(std::string& linia);
+// UTF-16 or UTF-32 text (without its mark) in the byte order of `kodowanie`,
+// as UTF-8. A unit that is no character (a lone surrogate, a value above
+// U+10FFFF, bytes left over at the end) becomes byte FF, which no UTF-8 text
+// holds, so that reading the result counts it as a broken byte.
+// REQUIRES: kodowanie is one of Utf16Le, Utf16Be, Utf32Le, Utf32Be.
+std::string Utf16Utf32NaUtf8(std::string_view tekst, TKodowanieSlownika kodowanie);

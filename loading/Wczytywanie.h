@@ -4,6 +4,7 @@
 // Keeps no state between loads; single-threaded like the stores it fills.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -14,6 +15,30 @@
 
 #include "grammar/klasy.h"
 #include "loading/BladPliku.h"
+#include "loading/KodowanieSlownika.h"
+
+// Why the loader passed over a line.
+enum class TPowodPominiecia : uint8_t {
+  BrakKolumny,       // an entry without a number its section needs
+  NieLiczba,         // an entry with other text where a number belongs
+  BajtZerowy,        // an entry line holding a byte 0
+  ZnakBezBajtu,      // an entry line with a character that Windows-1250 lacks
+  ZlyBajt,           // an entry line with a byte that breaks UTF-8
+  NieznanyNaglowek,  // a header that names no section: its lines are ignored
+  BrakFormy,         // a line of [Odmiany] of no known kind or with a form missing
+};
+inline constexpr std::size_t kIlePowodow = 7;
+
+// One line passed over: where, why, and the line's text (Windows-1250, at
+// most kDlugoscTekstuPominiecia bytes of it; a header whole up to that).
+struct TPominiecie {
+  std::size_t Linia = 0;  // from 1, as NumerLinii counts
+  TPowodPominiecia Powod = TPowodPominiecia::BrakKolumny;
+  std::string Tekst;
+};
+inline constexpr std::size_t kDlugoscTekstuPominiecia = 80;
+// The lines passed over that a result keeps one by one; all are counted.
+inline constexpr std::size_t kNajwiecejPominiec = 1000;
 
 // A part of an entry's class text that is no class (grammar/klasy.h).
 struct TBladKlasWpisu {
@@ -25,11 +50,21 @@ struct TBladKlasWpisu {
 
 // What a load did beyond the entries it stored.
 struct TWynikWczytania {
-  uint64_t PominietePelne = 0;            // entries skipped because their store was full
-  uint64_t UcieteLinie = 0;               // lines longer than kNajdluzszaLinia, cut there
-  uint64_t ZnakiBezBajtu = 0;             // characters of a UTF-8 file that Windows-1250
-                                          // lacks, each read as "?"
-  std::vector<TBladKlasWpisu> BledyKlas;  // in file order; the entries keep
+  uint64_t Wpisy = 0;           // entries stored, in all sections
+  uint64_t PominietePelne = 0;  // entries skipped because their store was full
+  uint64_t UcieteLinie = 0;     // lines longer than kNajdluzszaLinia, cut there
+  uint64_t ZnakiBezBajtu = 0;   // characters of a UTF-8 file that Windows-1250
+                                // lacks, each read as "?"
+  uint64_t ZleBajty = 0;        // bytes of a UTF-8 file that break UTF-8, each
+                                // read as "?"
+  TKodowanieSlownika Kodowanie = TKodowanieSlownika::Cp1250;  // as found
+  // The lines passed over, by reason (index: TPowodPominiecia), and the first
+  // kNajwiecejPominiec of them in file order. Comments, empty lines, lines
+  // outside a section and entries lost to a full store are not among them.
+  std::array<uint64_t, kIlePowodow> Pominiete{};
+  std::vector<TPominiecie> Pominiecia;
+  std::vector<TBladKlasWpisu> BledyKlas;  // what the entries' class texts hold that is
+                                          // no class, in file order; the entries keep
                                           // the classes their texts name
 };
 
@@ -39,6 +74,12 @@ struct TWynikWczytania {
 // comes anywhere near it.
 inline constexpr std::size_t kNajdluzszaLinia = 1 << 20;
 
+// The most text the loader holds in memory at once: a pipe (its lines cut to
+// kNajdluzszaLinia as they come), and a UTF-16 or UTF-32 file, are read whole,
+// so that their encoding and line ends are learnt as a file's are; a longer
+// one is refused. Far above any real dictionary.
+inline constexpr std::size_t kNajwiecejWPamieci = std::size_t{256} << 20;
+
 // The dictionary file, as the loader reads it:
 //   [Name]                a header: "[" first, then the name read as a word
 //                         (NazwySekcji, any case); an unknown name opens no
@@ -47,27 +88,34 @@ inline constexpr std::size_t kNajdluzszaLinia = 1 << 20;
 //   word n1 n2 n3 n4      an entry: blanks (space, tab, ";"), a word (a run of
 //                         letters or a quoted text), four numeric columns cut
 //                         to 10 bytes; the section's handler takes it or not
-//   word n1 n2 classes    after the columns a verb, noun or adjective may name
-//                         its meaning classes (CzytajKlasy); other text there
-//                         is a remark, ignored
+//   kind n... form...     an entry of [Odmiany], which lists its own forms
+//                         (DodajOdmiane in grammar/sekcje.h)
+//   ... classes           after the columns of a verb, noun or adjective, or
+//                         after the forms of an [Odmiany] entry, its meaning
+//                         classes (CzytajKlasy); other text there is a remark
 // Empty lines are skipped; a line of blanks is an entry with an empty word.
-// A file written in UTF-8 (KodowanieSlownika.h) has each line turned into
-// Windows-1250 as it is read; every other file is read byte for byte.
+// An entry line holding a byte 0, or (in a UTF-8 file) a character that
+// became "?", is passed over. The encoding is learnt from the text before
+// its first line (KodowanieSlownika.h): UTF-8 lines are turned into
+// Windows-1250 as they are read, UTF-16 and UTF-32 text into UTF-8 first;
+// Windows-1250 is read byte for byte.
 
 // Resets the stores to their built-in words and loads the file `nazwa` (a
 // path in the system's encoding). Throws TBladPliku when the file cannot be
 // opened or is no regular file, pipe or folder, such as a device that never
-// ends (the stores are then untouched), or when it cannot be read (the
-// entries accepted before the error stay in the stores). The file is closed
-// on every path.
+// ends, or when a pipe or a UTF-16 or UTF-32 file is longer than
+// kNajwiecejWPamieci (the stores are then untouched), or when it cannot be
+// read (the entries accepted before the error stay in the stores). The file
+// is closed on every path.
 TWynikWczytania WczytajSlownik(const std::string& nazwa);
 
 // The same for a dictionary already in memory (tests, fuzzing); no file
 // error can arise.
 TWynikWczytania WczytajTekstSlownika(std::string_view tekst);
 
-// Told of each entry that its handler stored: the section (1-6) and the
-// number of the entry's line in the file (the first line is 1; each line feed
+// Told of each entry that its handler stored: the section (1-6) whose store
+// it joined (an entry of [Odmiany] that of its kind) and the number of the
+// entry's line in the file (the first line is 1; each line end
 // ends a line, empty lines included).
 using TZapisanyWpis = std::function<void(uint8_t sekcja, std::size_t linia)>;
 
@@ -75,63 +123,95 @@ using TZapisanyWpis = std::function<void(uint8_t sekcja, std::size_t linia)>;
 TWynikWczytania WczytajSlownik(const std::string& nazwa, const TZapisanyWpis& zapisany);
 TWynikWczytania WczytajTekstSlownika(std::string_view tekst, const TZapisanyWpis& zapisany);
 
-// The section number 1-6 of a header name, compared without regard to case
-// (both sides through WielkieLitery); 0 when it is none of the six.
+// The section number 1-6 of a header name, or SekcjaOdmian for [Odmiany],
+// compared without regard to case (both sides through WielkieLitery); 0 when
+// it is none of them.
 uint8_t ZnajdzSekcje(std::string_view nazwa);
 
 // A dictionary's text being cut into lines: a file read through a buffer, or
-// text in memory. A line ends at a line feed; carriage returns are dropped
-// wherever they stand; a byte 26 ends the text (what stands before it on its
-// line is the last line); a last line without a line feed is a line. A line
-// keeps at most kNajdluzszaLinia bytes.
+// text in memory. A line ends at a line feed, and carriage returns are
+// dropped wherever they stand; in a text with carriage returns and no line
+// feed at all, each carriage return ends a line instead. A byte 26 ends the
+// text (what stands before it on its line is the last line); a last line
+// without a line end is a line. A line keeps at most kNajdluzszaLinia bytes.
 class TPlikSlownika {
  public:
-  // Opens the file `nazwa`. Throws TBladPliku when it cannot be opened, or
-  // when it is a device or anything else that is no regular file, pipe or
-  // folder.
+  // Opens the file `nazwa` and learns its encoding. Throws TBladPliku when it
+  // cannot be opened or read, when it is a device or anything else that is no
+  // regular file, pipe or folder, or when what must be held in memory is too
+  // long.
   static TPlikSlownika Otworz(const std::string& nazwa);
   // Reads text in memory; `tekst` must outlive the reader.
   static TPlikSlownika ZTekstu(std::string_view tekst);
 
-  ~TPlikSlownika();  // closes the file
+  ~TPlikSlownika() = default;  // closes the file
   TPlikSlownika(const TPlikSlownika&) = delete;
   TPlikSlownika& operator=(const TPlikSlownika&) = delete;
 
-  // The size of the text: of a regular file when it was opened, else 0.
+  // The size of the text: of a regular file when it was opened, or of the
+  // text held in memory.
   uint64_t Rozmiar() const { return rozmiar_; }
   // How many lines so far were longer than kNajdluzszaLinia.
   uint64_t UcieteLinie() const { return uciete_; }
-  // True when the text is UTF-8; its lines, as CzytajLinie gives them, are
-  // then UTF-8 too, and a byte-order mark at its start is already skipped.
-  // Only a regular file is examined; a pipe counts as Windows-1250.
-  bool Utf8() const { return utf8_; }
+  // The encoding the text was found in.
+  TKodowanieSlownika Kodowanie() const { return kodowanie_; }
+  // True when the lines, as CzytajLinie gives them, are UTF-8 (the text was
+  // UTF-8, UTF-16 or UTF-32); a byte-order mark is already skipped.
+  bool Utf8() const { return kodowanie_ != TKodowanieSlownika::Cp1250; }
 
  private:
-  TPlikSlownika(int deskryptor, std::string nazwa, std::unique_ptr<char[]> bufor, bool utf8,
-                uint64_t rozmiar) noexcept;
+  // An open descriptor, closed when the reader ends, also when its
+  // constructor throws.
+  struct TDeskryptor {
+    int Numer = -1;  // -1 when there is none
+    explicit TDeskryptor(int numer) : Numer(numer) {}
+    ~TDeskryptor() { Zamknij(); }
+    TDeskryptor(const TDeskryptor&) = delete;
+    TDeskryptor& operator=(const TDeskryptor&) = delete;
+    void Zamknij();
+  };
+
+  // Takes over the open file `deskryptor` of kind `rodzaj` (st_mode) and
+  // learns its encoding.
+  TPlikSlownika(int deskryptor, std::string nazwa, unsigned rodzaj, uint64_t rozmiar);
   explicit TPlikSlownika(std::string_view tekst);
-  friend bool CzytajLinie(TPlikSlownika& plik, std::string& linia);
+  friend bool CzytajLinie(TPlikSlownika& plik, std::string_view& linia);
   friend std::size_t NumerLinii(const TPlikSlownika& plik);
-  bool Dolej();  // the next block of the file into reszta_; false at its end
+  friend bool BajtZerowyWLinii(const TPlikSlownika& plik);
+  void Rozpoznaj(const TRozpoznanieKodowania& rozpoznanie);
+  void Rozpoznaj();     // learns the encoding of an open regular file
+  void CzytajCalosc();  // reads a pipe, or the rest of a file, into wlasny_
+  bool Dolej();         // the next block of the file into reszta_; false at its end
+  // Adds [od, do_) of the current line to linia_, as far as the limit allows.
+  void Skladaj(const char* od, const char* do_);
 
   std::string nazwa_;
-  int deskryptor_ = -1;            // -1 for text in memory
+  TDeskryptor deskryptor_{-1};     // none once the text is all in memory
   std::unique_ptr<char[]> bufor_;  // one block of the file
+  std::string wlasny_;             // the text, when it is held in memory whole
   std::string_view reszta_;        // what is not yet cut into lines
+  std::string linia_;              // a line put together, when it is no view
+  bool skladana_ = false;          // the current line is being put together
   bool koniec_ = false;            // byte 26 met, or the whole text read
+  bool koniecCr_ = false;          // carriage returns end the lines
+  TKodowanieSlownika kodowanie_ = TKodowanieSlownika::Cp1250;
   uint64_t rozmiar_ = 0;
   bool pomijanie_ = false;  // the line is cut; its rest is skipped
+  bool zerowy_ = false;     // the line holds a byte 0
   uint64_t uciete_ = 0;
-  std::size_t konceLinii_ = 0;  // line feeds taken so far
+  std::size_t konceLinii_ = 0;  // line ends taken so far
   std::size_t numer_ = 0;       // the number of the line returned last
-  bool utf8_ = false;
 };
 
-// Puts the next non-empty line into `linia` (its capacity is reused) and
-// returns true; returns false at the end of the text. Throws TBladPliku when
-// the file cannot be read.
-bool CzytajLinie(TPlikSlownika& plik, std::string& linia);
+// Puts the next non-empty line into `linia`, valid until the next call or
+// the reader's end, and returns true; returns false at the end of the text.
+// Throws TBladPliku when the file cannot be read.
+bool CzytajLinie(TPlikSlownika& plik, std::string_view& linia);
 
 // The number of the line that CzytajLinie returned last (from 1), counting
 // the empty lines it skipped; 0 before the first line.
 std::size_t NumerLinii(const TPlikSlownika& plik);
+
+// True when the line that CzytajLinie returned last holds a byte 0 (also in
+// a part of it cut off for its length).
+bool BajtZerowyWLinii(const TPlikSlownika& plik);

@@ -117,6 +117,7 @@ int StartNaKonsoli(TSesja& sesja, const std::vector<std::string>& argumenty, TBr
     case TWynikStartu::WsadGotowy: return kKodGotowe;
     case TWynikStartu::BladPliku: return kKodBladPliku;
     case TWynikStartu::WsadOdrzucony: return kKodOdmowa;
+    case TWynikStartu::FormaNiewykonalna: return kKodNiewykonalnaForma;
     case TWynikStartu::Interaktywnie: break;
   }
   switch (brak) {

@@ -106,6 +106,7 @@ void TestujGramatyke(const std::string& nazwaSlownika,
   linia += Utf8NaCp1250(nazwaSlownika);
   odbiorca(linia);
   odbiorca({});
+  odbiorca(kRaportLiczby);
   for (const TWierszLiczby& w : kLiczby) {
     const int wszystkie = *w.Licznik;
     linia = w.Etykieta;

@@ -7,6 +7,7 @@
 
 #include "shell/katalogi_danych.h"
 #include "shell/teksty.h"
+#include "shell/uwagi_wczytania.h"
 #include "text/kodowanie.h"
 
 bool PlikIstnieje(const std::string& nazwa) {
@@ -23,32 +24,12 @@ std::string KomunikatBrakuSlownika(const std::string& nazwa) {
 }
 
 void ZglosWczytanie(TInterfejs& ui, const std::string& nazwa, const TWynikWczytania& wynik) {
-  if (wynik.PominietePelne > 0) {
-    std::string tekst(kPelnyMagazynPrzed);
-    tekst += Utf8NaCp1250(nazwa);
-    tekst += kPelnyMagazynSrodek;
-    tekst += std::to_string(wynik.PominietePelne);
-    tekst += kPelnyMagazynPo;
-    ui.PokazKomunikat(tekst);
+  std::string tekst;
+  for (const std::string& uwaga : UwagiWczytania(nazwa, wynik)) {
+    if (!tekst.empty()) tekst += kKoniecLinii;
+    tekst += uwaga;
   }
-  if (wynik.UcieteLinie > 0) {
-    std::string tekst(kUcieteLiniePrzed);
-    tekst += Utf8NaCp1250(nazwa);
-    tekst += kUcieteLinieSrodek;
-    tekst += std::to_string(kNajdluzszaLinia);
-    tekst += kUcieteLinieIle;
-    tekst += std::to_string(wynik.UcieteLinie);
-    tekst += kUcieteLiniePo;
-    ui.PokazKomunikat(tekst);
-  }
-  if (wynik.ZnakiBezBajtu > 0) {
-    std::string tekst(kBezBajtuPrzed);
-    tekst += Utf8NaCp1250(nazwa);
-    tekst += kBezBajtuSrodek;
-    tekst += std::to_string(wynik.ZnakiBezBajtu);
-    tekst += kBezBajtuPo;
-    ui.PokazKomunikat(tekst);
-  }
+  if (!tekst.empty()) ui.PokazKomunikat(tekst);
 }
 
 bool ZaladujIZglos(TSesja& sesja, TInterfejs& ui, const std::string& nazwa) {
@@ -64,6 +45,10 @@ bool ZaladujIZglos(TSesja& sesja, TInterfejs& ui, const std::string& nazwa) {
     return false;
   }
   ZglosWczytanie(ui, nazwa, wynik);
+  if (wynik.Wpisy == 0) {
+    ui.PokazBlad(TBladPliku(nazwa, std::string(kPowodBezWpisow)));
+    return false;
+  }
   return true;
 }
 

@@ -34,8 +34,8 @@ TEST(DlugieLinie, ALongLineIsCutAndItsRestSkipped) {
     SCOPED_TRACE(c.opis);
     TPlikSlownika plik = TPlikSlownika::ZTekstu(c.tekst);
     std::vector<std::string> linie;
-    std::string linia;
-    while (CzytajLinie(plik, linia)) linie.push_back(linia);
+    std::string_view linia;
+    while (CzytajLinie(plik, linia)) linie.emplace_back(linia);
     EXPECT_EQ(linie.size(), c.linie.size());
     EXPECT_TRUE(linie == c.linie);  // no million-byte dump on failure
     EXPECT_EQ(plik.UcieteLinie(), c.uciete);

@@ -500,6 +500,49 @@ TEST_F(Frazy, OrzeczenieNegationIsWrittenOnce) {
   }
 }
 
+// A short object pronoun stands by its verb: before the verb's "się", and
+// before an adverbial that follows the verb. A longer object stays where the
+// pattern puts it. The draws are those of any other object.
+TEST_F(Frazy, OrzeczenieShortObjectPronounStandsByItsVerb) {
+  const uint16_t klaniam = DopiszCzasownik("kłaniam", 3, 10, 4);
+  const uint16_t chowam = DopiszCzasownik("chowam", 4, 0, 4);
+  const uint32_t n = IleRzeczownikow, v = IleCzasownikow, p = IlePrzyslowkow;
+  struct {
+    const char* opis;
+    std::vector<TLos> losy;
+    const char* linia;
+    const char* dopelnienie;
+  } const przypadki[] = {
+      {"dative before się", {{3, 0}, {v, klaniam}, {n, kNiepisaneTy}, {8, 0}, {3, 1}}, "kłania ci się ", ""},
+      {"dative before się and the adverbial after",
+       {{3, 1}, {3, 1}, {p, cicho}, {v, klaniam}, {n, kOna}, {8, 0}, {3, 2}},
+       "kłania jej się cicho ",
+       ""},
+      {"a noun after się stays the object", {{3, 0}, {v, klaniam}, {n, kot}, {8, 0}, {3, 1}}, "kłania się ", "kotu "},
+      {"pronoun before the adverbial after the verb",
+       {{3, 1}, {3, 1}, {p, cicho}, {v, chowam}, {n, kOna}, {8, 0}, {3, 2}},
+       "chowa ją cicho ",
+       ""},
+      {"pronoun after the verb when the adverbial stands before it",
+       {{3, 1}, {3, 1}, {p, cicho}, {v, chowam}, {n, kOna}, {8, 0}, {3, 0}},
+       "cicho chowa ",
+       "ją "},
+      {"pronoun without an adverbial", {{3, 0}, {v, chowam}, {n, kOna}, {8, 0}, {3, 1}}, "chowa ", "ją "},
+      {"a noun stays after the adverbial",
+       {{3, 1}, {3, 1}, {p, cicho}, {v, chowam}, {n, dom}, {8, 0}, {3, 2}},
+       "chowa cicho ",
+       "dom "},
+  };
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.opis);
+    SkryptLosowania skrypt(k, c.losy);
+    std::string linia, dopelnienie;
+    PiszOrzeczenie(k, static_cast<uint16_t>(roza), linia, dopelnienie);
+    EXPECT_EQ(Utf8(linia), c.linia);
+    EXPECT_EQ(Utf8(dopelnienie), c.dopelnienie);
+  }
+}
+
 TEST_F(Frazy, OrzeczeniePastTenseTakesTheSubjectsGender) {
   const uint16_t zapomnialem = DopiszCzasownik("zapomniałem", 0, 0, 1);
   const uint16_t zapomnialemSie = DopiszCzasownik("zapomniałem", 0, 10, 1);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -44,66 +45,124 @@ std::string Magazyny() {
   return w;
 }
 
-TEST(RozpoznanieKodowania, TellsUtf8FromWindows1250) {
+// The answer for a text given in pieces of `dlugosc` bytes, each piece
+// starting with the bytes the last one left unused, as a file is read.
+TRozpoznanieKodowania PoKawalku(std::string_view tekst, std::size_t dlugosc) {
+  TRozpoznanieKodowania rozpoznanie;
+  std::size_t od = 0;  // the first byte not yet used
+  std::size_t do_ = 0;
+  while (!rozpoznanie.Gotowe()) {
+    do_ = std::min(tekst.size(), do_ + dlugosc);
+    const bool ostatni = do_ == tekst.size();
+    od += rozpoznanie.Dodaj(tekst.substr(od, do_ - od), ostatni);
+    if (ostatni) break;
+  }
+  return rozpoznanie;
+}
+
+TEST(RozpoznanieKodowania, TellsTheEncodingAndTheLineEnds) {
+  using K = TKodowanieSlownika;
   const struct {
     std::string tekst;
-    bool utf8, bom;
+    K kodowanie;
+    std::size_t bom;
+    bool cr = false;  // carriage returns end the lines
   } kPrzypadki[] = {
       // clang-format off
-      {"", false, false},
-      {"[Inne]\nlecz\n", false, false},                     // ASCII alone: read as it is
-      {"[Inne]\n\xC5\xBC\xC3\xB3\xC5\x82w\n", true, false},  // żółw
-      {std::string("[Inne]\n") + std::string("żółw"_cp) + "\n", false, false},
-      {"\xEF\xBB\xBFlecz\n", true, true},
-      {"\xEF\xBB\xBF\xBF\xF3\n", true, true},               // the mark decides, whatever follows
-      {"\xEF\xBB", false, false},                           // part of a mark: a broken sequence
-      {"\xC5\xBC\x1A\xFF", true, false},                     // nothing after Ctrl+Z counts
-      {"lecz\x1A\xC5\xBC", false, false},
-      {"\xC5\x1A\xBC", false, false},                        // Ctrl+Z cuts a sequence
-      {"\xC5", false, false},                                // cut at the end
-      {"\xC0\x80", false, false},                            // overlong
-      {"\xE0\x9F\xBF", false, false},                        // overlong
-      {"\xED\xA0\x80", false, false},                        // a surrogate
-      {"\xF4\x90\x80\x80", false, false},                    // above U+10FFFF
-      {"\xF0\x9F\x98\x80 \xE2\x82\xAC", true, false},        // four and three bytes
-      {"\xC3\xB3\xB3", false, false},                        // a stray continuation byte
+      {"", K::Cp1250, 0},
+      {"[Inne]\nlecz\n", K::Cp1250, 0},                     // ASCII alone: read as it is
+      {"[Inne]\n\xC5\xBC\xC3\xB3\xC5\x82w\n", K::Utf8, 0},  // żółw
+      {std::string("[Inne]\n") + std::string("żółw"_cp) + "\n", K::Cp1250, 0},
+      {"\xEF\xBB\xBFlecz\n", K::Utf8, 3},
+      {"\xEF\xBB\xBF\xBF\xF3\n", K::Utf8, 3},               // the mark decides, whatever follows
+      {"\xEF\xBB", K::Cp1250, 0},                           // part of a mark: two broken bytes
+      {"\xC5\xBC\x1A\xFF\xFF", K::Utf8, 0},                  // nothing after Ctrl+Z counts
+      {"lecz\x1A\xC5\xBC", K::Cp1250, 0},
+      {"\xC5\x1A\xBC", K::Cp1250, 0},                        // Ctrl+Z cuts a sequence
+      {"\xC5", K::Cp1250, 0},                                // cut at the end
+      {"\xC0\x80", K::Cp1250, 0},                            // overlong
+      {"\xE0\x9F\xBF", K::Cp1250, 0},                        // overlong
+      {"\xED\xA0\x80", K::Cp1250, 0},                        // a surrogate
+      {"\xF4\x90\x80\x80", K::Cp1250, 0},                    // above U+10FFFF
+      {"\xF8\xA0\x80", K::Cp1250, 0},                        // F5-FF start nothing
+      {"\xF0\x9F\x98\x80 \xE2\x82\xAC", K::Utf8, 0},        // four and three bytes
+      {"\xC3\xB3\xB3", K::Cp1250, 0},                        // as many broken bytes as characters
+      // A few stray Windows-1250 bytes in UTF-8 text: still UTF-8.
+      {"\xC5\xBC\xC3\xB3\xC5\x82w // \xB3\n", K::Utf8, 0},
+      {"\xC5\xBC\xB3\xB3", K::Cp1250, 0},
+      // The other marks, longest first.
+      {std::string("\xFF\xFE[\0", 4), K::Utf16Le, 2},
+      {std::string("\xFE\xFF\0[", 4), K::Utf16Be, 2},
+      {std::string("\xFF\xFE\0\0[\0\0\0", 8), K::Utf32Le, 4},
+      {std::string("\0\0\xFE\xFF\0\0\0[", 8), K::Utf32Be, 4},
+      {"\xFF\xFE", K::Utf16Le, 2},
+      {"\xFE", K::Cp1250, 0},
+      // Line ends: carriage returns alone end lines; one line feed anywhere
+      // before Ctrl+Z keeps them as dropped bytes.
+      {"a\rb\r", K::Cp1250, 0, true},
+      {"\xEF\xBB\xBF" "a\rb", K::Utf8, 3, true},
+      {"a\r\nb\r", K::Cp1250, 0},
+      {"a\rb\nc", K::Cp1250, 0},
+      {"a\rb\x1A\n", K::Cp1250, 0, true},
+      {std::string(40, 'a') + "\r" + std::string(40, 'b'), K::Cp1250, 0, true},
+      {std::string(40, 'a') + "\r" + std::string(40, 'b') + "\n", K::Cp1250, 0},
       // clang-format on
   };
   for (const auto& c : kPrzypadki) {
-    SCOPED_TRACE(Cp1250NaUtf8(c.tekst));
-    const TRozpoznanieKodowania calosc = RozpoznajKodowanie(c.tekst);
-    EXPECT_EQ(calosc.Utf8(), c.utf8);
-    EXPECT_EQ(calosc.Bom(), c.bom);
-    // Byte by byte, as across the blocks of a file, the answer is the same.
-    TRozpoznanieKodowania poBajcie;
-    for (const char b : c.tekst) poBajcie.Dodaj(std::string_view(&b, 1));
-    EXPECT_EQ(poBajcie.Utf8(), c.utf8);
-    EXPECT_EQ(poBajcie.Bom(), c.bom);
+    SCOPED_TRACE(testing::PrintToString(c.tekst));
+    for (const std::size_t dlugosc : {c.tekst.size() + 1, std::size_t{1}, std::size_t{2}, std::size_t{5}}) {
+      SCOPED_TRACE(dlugosc);
+      const TRozpoznanieKodowania r = PoKawalku(c.tekst, dlugosc);
+      EXPECT_EQ(r.Kodowanie(), c.kodowanie);
+      EXPECT_EQ(r.DlugoscBom(), c.bom);
+      if (c.kodowanie != K::Utf16Le && c.kodowanie != K::Utf16Be && c.kodowanie != K::Utf32Le &&
+          c.kodowanie != K::Utf32Be) {
+        EXPECT_EQ(r.KoniecLiniiCr(), c.cr);
+      }
+    }
   }
 }
 
-TEST(Utf8NaCp1250WMiejscu, CharactersTheCodePageLacksBecomeQuestionMarks) {
+// The detector and the decoder agree on which bytes break UTF-8: a text of
+// valid characters and N stray bytes is UTF-8 exactly while N is smaller.
+TEST(RozpoznanieKodowania, StrayBytesAreCountedAsTheDecoderCountsThem) {
+  const std::string_view kZle[] = {"\x80", "\xF5\x80\x80\x80", "\xC0\xAF", "\xED\xA0\x80", "\xE2\x82"};
+  for (const std::string_view zle : kZle) {
+    SCOPED_TRACE(testing::PrintToString(std::string(zle)));
+    const std::string tekst = std::string(zle) + "x";
+    const std::size_t bledy = Utf8NaCp1250W(tekst, std::string(tekst).data()).ZleBajty;
+    EXPECT_EQ(bledy, zle.size());
+    const std::string polskie = "\xC5\x82";  // ł
+    std::string rowno, wiecej;
+    for (std::size_t i = 0; i < bledy; ++i) rowno += polskie;
+    wiecej = rowno + polskie;
+    EXPECT_FALSE(RozpoznajKodowanie(rowno + tekst).Utf8());
+    EXPECT_TRUE(RozpoznajKodowanie(wiecej + tekst).Utf8());
+  }
+}
+
+TEST(Utf16Utf32NaUtf8, UnitsBecomeUtf8AndFaultsByteFF) {
+  using K = TKodowanieSlownika;
   const struct {
+    std::string tekst;
+    K kodowanie;
     std::string utf8;
-    std::string_view cp1250;
-    std::size_t zastapione;
   } kPrzypadki[] = {
       // clang-format off
-      {"Źdźbło ŻÓŁW", "Źdźbło ŻÓŁW"_cp, 0},
-      {"€ „cudzysłów” – ß", "€ „cudzysłów” – ß"_cp, 0},
-      {"日本 słońce", "?? słońce"_cp, 2},
-      {"a\xEF\xBB\xBF" "b", "a?b", 1},  // a mark inside the text is no mark
-      {"\xF0\x9F\x98\x80", "?", 1},
-      {"a\xC5", "a?", 1},               // broken, as a file with a mark may be
-      {"", "", 0},
+      {std::string("k\0\x42\x01", 4), K::Utf16Le, "k\xC5\x82"},               // kł
+      {std::string("\0k\x01\x42", 4), K::Utf16Be, "k\xC5\x82"},
+      {std::string("\x3D\xD8\x00\xDE", 4), K::Utf16Le, "\xF0\x9F\x98\x80"},                // a surrogate pair
+      {std::string("\x3D\xD8k\0", 4), K::Utf16Le, "\xFFk"},                    // a lone high surrogate
+      {std::string("\x00\xDEk\0", 4), K::Utf16Le, "\xFFk"},                    // a lone low surrogate
+      {std::string("k\0x", 3), K::Utf16Le, "k\xFF"},                            // a byte left over
+      {std::string("\x42\x01\0\0\x20\0\0\0", 8), K::Utf32Le, "\xC5\x82 "},
+      {std::string("\0\x01\xF6\x00", 4), K::Utf32Be, "\xF0\x9F\x98\x80"},
+      {std::string("\0\0\x11\0", 4), K::Utf32Le, "\xFF"},                     // above U+10FFFF
+      {"", K::Utf16Be, ""},
       // clang-format on
   };
-  for (const auto& c : kPrzypadki) {
-    SCOPED_TRACE(c.utf8);
-    std::string linia = c.utf8;
-    EXPECT_EQ(Utf8NaCp1250WMiejscu(linia), c.zastapione);
-    EXPECT_EQ(linia, c.cp1250);
-  }
+  for (const auto& c : kPrzypadki)
+    EXPECT_EQ(Utf16Utf32NaUtf8(c.tekst, c.kodowanie), c.utf8) << testing::PrintToString(c.tekst);
 }
 
 class SlownikUtf8 : public ::testing::Test {
@@ -137,16 +196,32 @@ TEST_F(SlownikUtf8, FillsTheStoresAsTheWindows1250Original) {
   fs::remove(plik);
 }
 
-TEST_F(SlownikUtf8, CountsTheCharactersThatBecameQuestionMarks) {
+// A character that Windows-1250 lacks, or a byte that breaks UTF-8, costs
+// the entry whose line holds it; elsewhere it costs nothing. Each is counted.
+TEST_F(SlownikUtf8, ALineWithAReplacedCharacterIsNoEntry) {
   const TWynikWczytania wynik = WczytajTekstSlownika(
+      "// komentarz 日本 \xB3\n"  // a stray Windows-1250 byte in a comment
       "[Inne]\n"
       "słońce 日本\n"
+      "morze\n"
       "[Rzeczowniki]\n"
-      "'ĉapo' 3 1 1 3\n");
-  EXPECT_EQ(wynik.ZnakiBezBajtu, 3u);
+      "'ĉapo' 3 1 1 3\n"
+      "dom\xB3 3 1 1 3\n"
+      "kot 3 1 0 7\n");
+  EXPECT_EQ(wynik.Kodowanie, TKodowanieSlownika::Utf8);
+  EXPECT_EQ(wynik.ZnakiBezBajtu, 5u);
+  EXPECT_EQ(wynik.ZleBajty, 2u);
+  EXPECT_EQ(wynik.Wpisy, 2u);
   ASSERT_EQ(IleInnych, WbudowaneInne + 1);
-  EXPECT_EQ(Inne.back().view(), "słońce"_cp);
-  EXPECT_EQ(Rzeczowniki.back().Slowo.view(), "?apo");
+  EXPECT_EQ(Inne.back().view(), "morze");
+  EXPECT_EQ(Rzeczowniki.back().Slowo.view(), "kot");
+  EXPECT_EQ(wynik.Pominiete[static_cast<std::size_t>(TPowodPominiecia::ZnakBezBajtu)], 2u);
+  EXPECT_EQ(wynik.Pominiete[static_cast<std::size_t>(TPowodPominiecia::ZlyBajt)], 1u);
+  ASSERT_EQ(wynik.Pominiecia.size(), 3u);
+  EXPECT_EQ(wynik.Pominiecia[0].Linia, 3u);
+  EXPECT_EQ(wynik.Pominiecia[0].Tekst, "słońce ??"_cp);
+  EXPECT_EQ(wynik.Pominiecia[2].Linia, 7u);
+  EXPECT_EQ(wynik.Pominiecia[2].Powod, TPowodPominiecia::ZlyBajt);
 }
 
 // The shipped dictionaries (default.slk and slowniki/) are UTF-8 with every

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -71,13 +72,93 @@ TEST(Kodowanie, EveryUpperByteIsTheCodePagesCharacter) {
   }
 }
 
+// The decoder byte by byte: each code point it gives, "X" for each refused
+// byte, which costs exactly that one byte.
+TEST(DekodujUtf8, EachRefusedByteIsOneFault) {
+  const std::pair<std::string, std::string> kPrzypadki[] = {
+      // clang-format off
+      {"a", "61"},
+      {"\xC2\x80", "80"},                       {"\xDF\xBF", "7FF"},
+      {"\xE0\xA0\x80", "800"},                  {"\xEF\xBF\xBF", "FFFF"},
+      {"\xF0\x90\x80\x80", "10000"},            {"\xF4\x8F\xBF\xBF", "10FFFF"},
+      {"\xE2\x82\xAC", "20AC"},                 {"\xEF\xBF\xBD", "FFFD"},  // a real U+FFFD is no fault
+      {"\x80", "X"},                             {"\xBF", "X"},
+      {"\xC0\x80", "X X"},                       {"\xC1\xBF", "X X"},        // overlong two bytes
+      {"\xE0\x9F\xBF", "X X X"},                 {"\xF0\x8F\xBF\xBF", "X X X X"},
+      {"\xED\xA0\x80", "X X X"},                 {"\xED\x9F\xBF", "D7FF"},  // surrogates only
+      {"\xF4\x90\x80\x80", "X X X X"},           // above U+10FFFF
+      {"\xF5\x80\x80\x80", "X X X X"},           {"\xF8\xA0\x80", "X X X"},
+      {"\xFC\x80\x80\x80\x80\x80", "X X X X X X"}, {"\xFE", "X"}, {"\xFF", "X"},
+      {"\xC3", "X"},                             {"\xE2\x82", "X X"},         // cut by the end
+      {"\xE2\x82x", "X X 78"},                   {"\xF0\x9F\x98", "X X X"},
+      {"\xC3x\xB3", "X 78 X"},                    {"\xC3\xB3\xB3", "F3 X"},
+      // clang-format on
+  };
+  for (const auto& [bajty, oczekiwane] : kPrzypadki) {
+    std::string znaki;
+    for (std::size_t i = 0; i < bajty.size();) {
+      const std::size_t przed = i;
+      const char32_t z = DekodujUtf8(bajty, i);
+      if (!znaki.empty()) znaki += ' ';
+      char bufor[16];
+      std::snprintf(bufor, sizeof bufor, "%X", static_cast<unsigned>(z));
+      znaki += z == kBladUtf8 ? "X" : bufor;
+      if (z == kBladUtf8) {
+        EXPECT_EQ(i, przed + 1);
+      }
+    }
+    EXPECT_EQ(znaki, oczekiwane) << testing::PrintToString(bajty);
+  }
+  // Every byte from F5 to FF starts nothing, whatever follows it.
+  for (int b = 0xF5; b <= 0xFF; ++b) {
+    const std::string bajty = std::string(1, static_cast<char>(b)) + "\x8F\xBF\xBF";
+    std::size_t i = 0;
+    EXPECT_EQ(DekodujUtf8(bajty, i), kBladUtf8) << b;
+    EXPECT_EQ(i, 1u);
+  }
+}
+
 TEST(Kodowanie, UnmappableAndMalformedBecomeQuestionMarks) {
-  EXPECT_EQ(Utf8NaCp1250("€ ñ 日本 😀"), "\x80 ? ?? ?");
-  EXPECT_EQ(Utf8NaCp1250("a\xC3"), "a?");          // cut short
-  EXPECT_EQ(Utf8NaCp1250("\xC0\xAF"), "??");       // overlong
-  EXPECT_EQ(Utf8NaCp1250("\xED\xA0\x80"), "???");  // surrogate
-  EXPECT_EQ(Utf8NaCp1250("\x80z"), "?z");          // stray continuation
-  EXPECT_EQ(Utf8NaCp1250(""), "");
+  const struct {
+    std::string utf8;
+    std::string_view cp1250;
+    std::size_t bezBajtu, zleBajty;
+  } kPrzypadki[] = {
+      // clang-format off
+      {"Źdźbło ŻÓŁW", "Źdźbło ŻÓŁW"_cp, 0, 0},
+      {"€ „cudzysłów” – ß", "€ „cudzysłów” – ß"_cp, 0, 0},
+      {"€ ñ 日本 😀", "\x80 ? ?? ?", 4, 0},
+      {"a\xEF\xBB\xBF" "b", "a?b", 1, 0},       // a mark inside the text is a character
+      {"a\xC3", "a?", 0, 1},                     // cut short
+      {"\xC0\xAF", "??", 0, 2},                  // overlong
+      {"\xED\xA0\x80", "???", 0, 3},             // surrogate
+      {"\x80z", "?z", 0, 1},                      // stray continuation
+      {"\xF8\xA0\x80ł", "???ł"_cp, 0, 3},        // F8 starts nothing, A0 80 are strays
+      {"\xEF\xBF\xBD", "?", 1, 0},               // U+FFFD: a character the code page lacks
+      {"", "", 0, 0},
+      // clang-format on
+  };
+  for (const auto& c : kPrzypadki) {
+    SCOPED_TRACE(testing::PrintToString(c.utf8));
+    EXPECT_EQ(Utf8NaCp1250(c.utf8), c.cp1250);
+    std::string w(c.utf8.size(), '\0');
+    const TZamianaUtf8 z = Utf8NaCp1250W(c.utf8, w.data());
+    EXPECT_EQ(w.substr(0, z.Dlugosc), c.cp1250);
+    EXPECT_EQ(z.BezBajtu, c.bezBajtu);
+    EXPECT_EQ(z.ZleBajty, c.zleBajty);
+  }
+}
+
+// Every code point below U+0800 maps to its byte by the table as by the
+// code page's row search, and every other code point the code page has
+// is found too.
+TEST(Kodowanie, ByteTableAgreesWithTheCodePage) {
+  for (char32_t z = 0; z < 0x3000; ++z) {
+    int oczekiwany = z < 0x80 ? static_cast<int>(z) : -1;
+    for (std::size_t i = 0; i < kCp1250Gorne.size(); ++i)
+      if (kCp1250Gorne[i] == z && z != 0xFFFD) oczekiwany = static_cast<int>(0x80 + i);
+    EXPECT_EQ(BajtCp1250(z), oczekiwany) << static_cast<unsigned>(z);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's generator must give std::mt19937's sequence for every seed,
-// across the refills of its state, and after being seeded again.
+// across the refills of its state, and after being seeded again; it counts
+// its draws.
 #include "composer/mersenne.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,11 @@ TEST(Mersenne32, GivesTheStandardSequence) {
   for (const uint32_t ziarno : ziarna) {
     std::mt19937 wzor(ziarno);
     TMersenne32 nasz(ziarno);
-    for (int i = 0; i < 5 * 624 + 7; ++i)
+    ASSERT_EQ(nasz.Wylosowane(), 0u);
+    for (int i = 0; i < 5 * 624 + 7; ++i) {
       ASSERT_EQ(nasz(), static_cast<uint32_t>(wzor())) << "seed " << ziarno << ", draw " << i;
+      ASSERT_EQ(nasz.Wylosowane(), static_cast<uint64_t>(i) + 1);
+    }
   }
 }
 
@@ -24,5 +28,6 @@ TEST(Mersenne32, SeedingAgainRestartsTheSequence) {
   for (int i = 0; i < 1000; ++i) ASSERT_EQ(nasz(), static_cast<uint32_t>(wzor()));
   nasz.Zasiej(7);
   wzor.seed(7);
+  EXPECT_EQ(nasz.Wylosowane(), 0u);
   for (int i = 0; i < 1000; ++i) ASSERT_EQ(nasz(), static_cast<uint32_t>(wzor())) << i;
 }

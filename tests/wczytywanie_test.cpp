@@ -229,8 +229,8 @@ TEST(KolumnaNaBajt, WholeNumbersOnly) {
 
 std::vector<std::string> Linie(TPlikSlownika& plik) {
   std::vector<std::string> linie;
-  std::string linia;
-  while (CzytajLinie(plik, linia)) linie.push_back(linia);
+  std::string_view linia;
+  while (CzytajLinie(plik, linia)) linie.emplace_back(linia);
   EXPECT_FALSE(CzytajLinie(plik, linia));  // the end stays the end
   return linie;
 }
@@ -243,7 +243,11 @@ TEST(CzytajLinie, LineEnds) {
       {"a\nb", {"a", "b"}},
       {"a\r\nb\r\n", {"a", "b"}},
       {"\n\n\r\n\r", {}},
-      {"a\rb\r", {"ab"}},
+      {"a\rb\n\r", {"ab"}},
+      // With no line feed at all, each carriage return ends a line.
+      {"a\rb\r", {"a", "b"}},
+      {"\r\ra\r\rb", {"a", "b"}},
+      {"a\rb\x1A\nc", {"a", "b"}},
       {"\ra\n", {"a"}},
       {"   \n", {"   "}},
       // clang-format off
@@ -341,8 +345,9 @@ TEST(WczytajSlownik, ReadErrorClosesTheFile) {
 }
 
 TEST(WczytajSlownik, BadInput) {
-  // NUL bytes: a class-0 character that ends a word and a header name.
-  EXPECT_EQ(Wczytaj(std::string("[Inne]\nab\0cd\n\0\n[In\0ne]\nx\n", 25)), "I'ab' | I''");
+  // NUL bytes: an entry line that holds one is passed over; in a header
+  // the byte ends the name.
+  EXPECT_EQ(Wczytaj(std::string("[Inne]\nab\0cd\n\0\nef\n[In\0ne]\nx\n", 28)), "I'ef'");
   EXPECT_EQ(Wczytaj(std::string("[Rzeczowniki]\nkot 3 1\0 0 3\n", 27)), "");
   // Carriage returns are dropped wherever they stand, headers included.
   EXPECT_EQ(Wczytaj("[In\rne]\r\nko\rt\r\r\n\r\n\rpies"), "I'kot' | I'pies'");

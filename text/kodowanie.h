@@ -34,44 +34,85 @@ inline constexpr std::array<char32_t, 128> kCp1250Gorne = {
     // clang-format on
 };
 
+// The Windows-1250 byte of every code point below U+0800 (-1 when the code
+// page has none), made from kCp1250Gorne.
+inline constexpr std::array<int16_t, 0x800> kBajtyCp1250 = [] {
+  std::array<int16_t, 0x800> t{};
+  for (std::size_t z = 0; z < t.size(); ++z) t[z] = z < 0x80 ? static_cast<int16_t>(z) : -1;
+  for (std::size_t i = 0; i < kCp1250Gorne.size(); ++i)
+    if (kCp1250Gorne[i] < 0x800) t[kCp1250Gorne[i]] = static_cast<int16_t>(0x80 + i);
+  return t;
+}();
+
 // The Windows-1250 byte of a code point, or -1 when the code page has none.
 constexpr int BajtCp1250(char32_t znak) {
-  if (znak < 0x80) return static_cast<int>(znak);
+  if (znak < kBajtyCp1250.size()) return kBajtyCp1250[znak];
   if (znak == 0xFFFD) return -1;
   for (std::size_t i = 0; i < kCp1250Gorne.size(); ++i)
     if (kCp1250Gorne[i] == znak) return static_cast<int>(0x80 + i);
   return -1;
 }
 
-// Decodes one UTF-8 character of `s` at `i` and moves `i` past it. Returns
-// 0xFFFD for a malformed or overlong sequence, consuming one byte.
-constexpr char32_t CzytajUtf8(std::string_view s, std::size_t& i) {
-  const auto b0 = static_cast<unsigned char>(s[i]);
-  if (b0 < 0x80) {
-    ++i;
-    return b0;
-  }
-  int dalsze = b0 >= 0xF0 && b0 < 0xF5 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC2 && b0 < 0xE0 ? 1 : -1;
-  if (dalsze < 0 || i + static_cast<std::size_t>(dalsze) >= s.size()) {
-    ++i;
-    return 0xFFFD;
-  }
-  char32_t znak = b0 & (0x3F >> dalsze);
-  for (int k = 1; k <= dalsze; ++k) {
-    const auto b = static_cast<unsigned char>(s[i + k]);
-    if ((b & 0xC0) != 0x80) {
-      ++i;
-      return 0xFFFD;
-    }
+// What a byte may start in UTF-8: Dalsze continuation bytes (0 for ASCII, -1
+// for a byte that starts nothing) and the range of the first of them, which
+// rules out overlong forms, surrogates and code points above U+10FFFF.
+struct TPoczatekUtf8 {
+  int8_t Dalsze = -1;
+  uint8_t Dolna = 0x80, Gorna = 0xBF;
+};
+
+// kPoczatkiUtf8[b] for every byte b. Rows of the table below follow the
+// Unicode standard's table of well-formed byte sequences: lead bytes from,
+// to, continuation bytes, the first one's range.
+inline constexpr std::array<TPoczatekUtf8, 256> kPoczatkiUtf8 = [] {
+  struct TWiersz {
+    uint8_t od, dO;
+    int8_t dalsze;
+    uint8_t dolna, gorna;
+  };
+  constexpr TWiersz kWiersze[] = {
+      {0x00, 0x7F, 0, 0x80, 0xBF}, {0xC2, 0xDF, 1, 0x80, 0xBF}, {0xE0, 0xE0, 2, 0xA0, 0xBF},
+      {0xE1, 0xEC, 2, 0x80, 0xBF}, {0xED, 0xED, 2, 0x80, 0x9F}, {0xEE, 0xEF, 2, 0x80, 0xBF},
+      {0xF0, 0xF0, 3, 0x90, 0xBF}, {0xF1, 0xF3, 3, 0x80, 0xBF}, {0xF4, 0xF4, 3, 0x80, 0x8F},
+  };
+  std::array<TPoczatekUtf8, 256> t{};
+  for (const TWiersz& w : kWiersze)
+    for (int b = w.od; b <= w.dO; ++b) t[b] = {w.dalsze, w.dolna, w.gorna};
+  return t;
+}();
+
+// Returned by DekodujUtf8 for a byte that is no part of a well-formed
+// sequence; outside Unicode, so no character is mistaken for it.
+inline constexpr char32_t kBladUtf8 = 0xFFFFFFFF;
+
+// The one UTF-8 decoder: decodes the character of `s` at `i` and moves `i`
+// past it. A byte that does not start a well-formed sequence there (a stray
+// continuation byte, a lead byte of a sequence that is cut, overlong, a
+// surrogate or above U+10FFFF, and every byte from F5 to FF) gives
+// kBladUtf8 and moves `i` by that one byte, so each such byte is one fault.
+// REQUIRES: i < s.size().
+constexpr char32_t DekodujUtf8(std::string_view s, std::size_t& i) {
+  const auto b0 = static_cast<uint8_t>(s[i]);
+  const TPoczatekUtf8 p = kPoczatkiUtf8[b0];
+  ++i;
+  if (p.Dalsze == 0) return b0;
+  if (p.Dalsze < 0 || s.size() - i < static_cast<std::size_t>(p.Dalsze)) return kBladUtf8;
+  const auto b1 = static_cast<uint8_t>(s[i]);
+  if (b1 < p.Dolna || b1 > p.Gorna) return kBladUtf8;
+  char32_t znak = (b0 & (0x3F >> p.Dalsze)) << 6 | (b1 & 0x3F);
+  for (int k = 1; k < p.Dalsze; ++k) {
+    const auto b = static_cast<uint8_t>(s[i + static_cast<std::size_t>(k)]);
+    if ((b & 0xC0) != 0x80) return kBladUtf8;
     znak = (znak << 6) | (b & 0x3F);
   }
-  constexpr char32_t kNajmniejsze[] = {0, 0x80, 0x800, 0x10000};
-  if (znak < kNajmniejsze[dalsze] || znak > 0x10FFFF || (znak >= 0xD800 && znak < 0xE000)) {
-    ++i;
-    return 0xFFFD;
-  }
-  i += static_cast<std::size_t>(dalsze) + 1;
+  i += static_cast<std::size_t>(p.Dalsze);
   return znak;
+}
+
+// DekodujUtf8 with U+FFFD in place of kBladUtf8.
+constexpr char32_t CzytajUtf8(std::string_view s, std::size_t& i) {
+  const char32_t znak = DekodujUtf8(s, i);
+  return znak == kBladUtf8 ? 0xFFFD : znak;
 }
 
 // Windows-1250 text to UTF-8; the undefined bytes become U+FFFD.
@@ -81,8 +122,20 @@ std::string Cp1250NaUtf8(std::string_view tekst);
 void DopiszJakoUtf8(std::string_view tekst, std::string& wynik);
 
 // UTF-8 text to Windows-1250; a character with no Windows-1250 byte, and each
-// byte of a malformed sequence, becomes "?".
+// byte that DekodujUtf8 refuses, becomes "?".
 std::string Utf8NaCp1250(std::string_view tekst);
+
+// What Utf8NaCp1250W wrote.
+struct TZamianaUtf8 {
+  std::size_t Dlugosc = 0;   // bytes written
+  std::size_t BezBajtu = 0;  // characters that Windows-1250 lacks, each now "?"
+  std::size_t ZleBajty = 0;  // bytes that DekodujUtf8 refused, each now "?"
+};
+
+// The same conversion into `cel`, which has room for tekst.size() bytes (the
+// text never grows) and does not overlap `tekst`; bytes of `cel` past the
+// returned length may change.
+TZamianaUtf8 Utf8NaCp1250W(std::string_view tekst, char* cel);
 
 namespace kodowanie_detail {
 template <std::size_t N>

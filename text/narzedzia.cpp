@@ -3,31 +3,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 
 #include "text/kodowanie.h"
 
 namespace {
-
-// The class of every byte. Bytes not named below stay ZnakInny: the controls
-// other than tab, and ! # $ % & < = > ? @.
-constexpr std::array<uint8_t, 256> kRodzajZnaku = [] {
-  std::array<uint8_t, 256> t{};
-  for (int c = 'A'; c <= 'Z'; ++c) t[c] = ZnakLitera;
-  for (int c = 'a'; c <= 'z'; ++c) t[c] = ZnakLitera;
-  for (const char c : std::string_view("\\_`")) t[static_cast<uint8_t>(c)] = ZnakLitera;
-  for (int c = '0'; c <= '9'; ++c) t[c] = ZnakCyfra;
-  for (int c = '{'; c <= 255; ++c) t[c] = ZnakRozszerzony;
-  for (const char c : std::string_view(" \t;")) t[static_cast<uint8_t>(c)] = ZnakOdstep;
-  for (const char c : std::string_view("*+-/:^")) t[static_cast<uint8_t>(c)] = ZnakOperator;
-  for (const char c : std::string_view("()[]")) t[static_cast<uint8_t>(c)] = ZnakNawias;
-  for (const char c : std::string_view(",.")) t[static_cast<uint8_t>(c)] = ZnakKropka;
-  for (const char c : std::string_view("\"'")) t[static_cast<uint8_t>(c)] = ZnakCudzyslow;
-  return t;
-}();
-static_assert(kRodzajZnaku.size() == 256);
-static_assert(kRodzajZnaku['['] == ZnakNawias && kRodzajZnaku['^'] == ZnakOperator);
-static_assert(kRodzajZnaku['@'] == ZnakInny && kRodzajZnaku[255] == ZnakRozszerzony);
 
 // The nine Polish letters with their capitals, one row per letter:
 // {small, capital} as Windows-1250 bytes.
@@ -76,39 +55,7 @@ static_assert(kLiterySpolgloski.size() == 26 && kLiterySamogloski.size() == 9);
 constexpr std::array<bool, 256> Spolgloski = ZbiorLiter(kLiterySpolgloski);
 constexpr std::array<bool, 256> Samogloski = ZbiorLiter(kLiterySamogloski);
 
-// The class of the byte at 1-based position `pozycja`; ZnakInny outside the line.
-uint8_t KlasaNa(std::string_view linia, std::size_t pozycja) {
-  if (pozycja == 0 || pozycja > linia.size()) return ZnakInny;
-  return kRodzajZnaku[static_cast<uint8_t>(linia[pozycja - 1])];
-}
-
-constexpr bool JestZnakiemSlowa(uint8_t klasa) {
-  return klasa == ZnakLitera || klasa == ZnakRozszerzony;
-}
-
-// The bytes that words are made of, by JestZnakiemSlowa.
-constexpr std::array<bool, 256> kZnakSlowa = [] {
-  std::array<bool, 256> t{};
-  for (int c = 0; c < 256; ++c) t[c] = JestZnakiemSlowa(kRodzajZnaku[c]);
-  return t;
-}();
-
-// The bytes at 1-based positions od to do_ - 1; empty past the end of the line.
-std::string_view Wycinek(std::string_view linia, std::size_t od, std::size_t do_) {
-  if (od > linia.size()) return {};
-  return linia.substr(od - 1, do_ - od);
-}
-
-// The first position from `pozycja` (1 or more) on that holds no digit.
-std::size_t KoniecCyfr(std::string_view linia, std::size_t pozycja) {
-  while (pozycja <= linia.size() && static_cast<unsigned char>(linia[pozycja - 1] - '0') <= 9)
-    ++pozycja;
-  return pozycja;
-}
-
 }  // namespace
-
-uint8_t RodzajZnaku(uint8_t c) { return kRodzajZnaku[c]; }
 
 uint8_t Wielka(uint8_t c) { return kWielka[c]; }
 
@@ -134,44 +81,11 @@ uint8_t RodzajGloski(uint8_t c) {
   if (Spolgloski[u]) wynik += 1;
   return wynik;
 }
-
-void PominOdstepy(std::string_view linia, std::size_t& pozycja) {
-  assert(pozycja >= 1);
-  // Stops on the last byte whatever its class; the length is tested first.
-  while (pozycja < linia.size() &&
-         kRodzajZnaku[static_cast<uint8_t>(linia[pozycja - 1])] == ZnakOdstep)
-    ++pozycja;
-}
-
 void CzytajSlowo(std::string_view linia, std::size_t& pozycja, std::string& slowo) {
-  assert(pozycja >= 1);
-  if (KlasaNa(linia, pozycja) == ZnakCudzyslow) {
-    std::size_t koniec = pozycja + 1;
-    while (koniec <= linia.size() && KlasaNa(linia, koniec) != ZnakCudzyslow) ++koniec;
-    slowo.assign(Wycinek(linia, pozycja + 1, koniec));
-    pozycja = koniec;  // the closing quote, or length + 1 when there is none
-    return;
-  }
-  // 0-based from here: the word is linia[od, do_).
-  const std::size_t od = pozycja - 1;
-  std::size_t do_ = od;
-  while (do_ < linia.size() && kZnakSlowa[static_cast<uint8_t>(linia[do_])]) ++do_;
-  if (do_ > od) slowo.assign(linia.data() + od, do_ - od);
-  else slowo.clear();
-  pozycja = do_;
+  slowo.assign(WytnijSlowo(linia, pozycja));
 }
 
 void CzytajLiczbe(std::string_view linia, std::size_t& pozycja, std::string& liczba) {
-  assert(pozycja >= 1);
-  const std::size_t start = pozycja;
-  if (pozycja <= linia.size() && linia[pozycja - 1] == '-') ++pozycja;
-  pozycja = KoniecCyfr(linia, pozycja);
-  liczba.assign(Wycinek(linia, start, pozycja));
-  if (pozycja < linia.size() && KlasaNa(linia, pozycja) == ZnakKropka) {
-    const std::size_t ulamek = pozycja + 1;
-    pozycja = KoniecCyfr(linia, ulamek);
-    liczba.push_back('.');
-    liczba.append(Wycinek(linia, ulamek, pozycja));
-  }
-  --pozycja;
+  liczba.assign(WytnijLiczbe(linia, pozycja));
+  std::replace(liczba.begin(), liczba.end(), ',', '.');
 }

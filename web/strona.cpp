@@ -5,8 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "composer/strofa.h"
 #include "loading/BladPliku.h"
 #include "shell/interfejs.h"
+#include "shell/opcje.h"
 #include "shell/raport.h"
 #include "shell/sesja.h"
 #include "shell/start.h"
@@ -84,18 +88,74 @@ void ZapiszDoMagazynu(const std::string& nazwa, std::string_view tekst) {
   ::close(plik);
 }
 
-// The form that the page's controls give; the scheme numbers follow TSchemat.
-TForma Forma(int schemat, int sylabyOd, int sylabyDo) {
-  static_assert(static_cast<int>(TSchemat::Brak) == 0 && static_cast<int>(TSchemat::ABAB) == 1 &&
-                static_cast<int>(TSchemat::AABB) == 2 && static_cast<int>(TSchemat::ABBA) == 3);
-  TForma forma;
-  if (schemat >= 0 && schemat <= static_cast<int>(TSchemat::ABBA))
-    forma.Schemat = static_cast<TSchemat>(schemat);
-  if (sylabyOd >= 1 && sylabyOd <= sylabyDo && sylabyDo <= 30) {
-    forma.SylabyOd = static_cast<uint8_t>(sylabyOd);
-    forma.SylabyDo = static_cast<uint8_t>(sylabyDo);
-  }
-  return forma;
+TForma gForma;  // the form of the stanzas that the page writes and skips
+
+// True while the generator has made fewer than `granica` draws.
+bool PrzedGranica(double granica) {
+  return static_cast<double>(gSesja.Kompozytor().Losowanie.Wylosowane()) < granica;
+}
+
+// Reads the command-line options `argumenty` alone into `opcje`; the refusal
+// text when one is wrong or an argument is not an option.
+std::optional<std::string> CzytajSameOpcje(const std::vector<std::string>& argumenty,
+                                           TOpcje& opcje) {
+  const std::vector<std::string_view> widoki(argumenty.begin(), argumenty.end());
+  if (auto blad = CzytajOpcje(widoki, opcje)) return blad;
+  if (!opcje.Argumenty.empty()) return std::string(kNieznanaOpcja) + opcje.Argumenty.front();
+  return std::nullopt;
+}
+
+std::string NapisSchematu(const TOpcje& opcje) {
+  for (const TOpisSchematu& opis : Schematy())
+    if (opis.Schemat == opcje.Forma.Schemat) return std::string(opis.Nazwa);
+  return {};
+}
+
+std::string NapisSylab(const TOpcje& opcje) {
+  const TForma& f = opcje.Forma;
+  if (f.Srednowka.Jest())
+    return std::to_string(f.Srednowka.Przed) + '+' + std::to_string(f.Srednowka.Po);
+  std::string napis = std::to_string(f.SylabyOd);
+  if (f.SylabyDo != f.SylabyOd) napis += '-' + std::to_string(f.SylabyDo);
+  return napis;
+}
+
+std::string NapisZiarna(const TOpcje& opcje) { return std::to_string(opcje.Ziarno.value_or(0)); }
+
+std::vector<std::string> NazwySchematow() {
+  std::vector<std::string> nazwy;
+  for (const TOpisSchematu& opis : Schematy()) nazwy.emplace_back(opis.Nazwa);
+  return nazwy;
+}
+
+std::string NapisMetrum(const TOpcje& opcje) {
+  return std::string(NazwaMetrum(opcje.Forma.Metrum));
+}
+
+std::vector<std::string> NazwyMetrow() {
+  std::vector<std::string> nazwy;
+  for (const TOpisMetrum& opis : Metra()) nazwy.emplace_back(opis.Nazwa);
+  return nazwy;
+}
+
+// The options whose values the page reads: how an accepted value is written
+// into a link, and the values listed for the page's choice (none: typed).
+struct TOpcjaStrony {
+  std::string_view Nazwa;
+  std::string (*Napis)(const TOpcje&);
+  std::vector<std::string> (*Wartosci)();
+};
+constexpr TOpcjaStrony kOpcjeStrony[] = {
+    {"--seed", NapisZiarna, nullptr},
+    {"--rhyme", NapisSchematu, NazwySchematow},
+    {"--syllables", NapisSylab, WartosciSylab},
+    {"--metre", NapisMetrum, NazwyMetrow},
+};
+
+const TOpcjaStrony* OpcjaStrony(std::string_view nazwa) {
+  for (const TOpcjaStrony& opcja : kOpcjeStrony)
+    if (opcja.Nazwa == nazwa) return &opcja;
+  return nullptr;
 }
 
 }  // namespace
@@ -103,6 +163,8 @@ TForma Forma(int schemat, int sylabyOd, int sylabyDo) {
 extern "C" {
 
 std::size_t StronaDlugosc() { return gWyjscie.size(); }
+
+const char* StronaTekst() { return gWyjscie.c_str(); }
 
 const char* StronaStart(uint32_t ziarno) {
   gSesja.Kompozytor().Losowanie.Zasiej(ziarno);
@@ -115,20 +177,66 @@ const char* StronaStart(uint32_t ziarno) {
   return Zwroc(gStrona.Info);
 }
 
-const char* StronaPiszStrofe(int schemat, int sylabyOd, int sylabyDo) {
-  std::array<std::string, 4> wersy;
-  PiszStrofe(gSesja.Kompozytor(), Forma(schemat, sylabyOd, sylabyDo), wersy);
-  const std::size_t od = gKartka.size();
-  gKartka.emplace_back();
-  for (std::string& wers : wersy) gKartka.push_back(std::move(wers));
-  return Zwroc(gKartka, od);
+const char* StronaWartosci(const char* opcja) {
+  const TOpcjaStrony* strony = OpcjaStrony(opcja);
+  if (strony == nullptr || strony->Wartosci == nullptr) return ZwrocTekst({});
+  return Zwroc(strony->Wartosci());  // ASCII, the same in UTF-8
 }
 
-void StronaPomin(uint32_t strofy, int schemat, int sylabyOd, int sylabyDo) {
-  const TForma forma = Forma(schemat, sylabyOd, sylabyDo);
-  std::array<std::string, 4> wersy;
-  for (uint32_t i = 0; i < strofy; ++i) PiszStrofe(gSesja.Kompozytor(), forma, wersy);
+int StronaOpcja(const char* opcja, const char* wartosc) {
+  TOpcje opcje;
+  const std::string argument = std::string(opcja) + '=' + wartosc;
+  if (auto blad = CzytajSameOpcje({argument}, opcje)) {
+    ZwrocTekst(std::move(*blad));
+    return 0;
+  }
+  const TOpcjaStrony* strony = OpcjaStrony(opcja);
+  if (strony == nullptr) {
+    ZwrocTekst(std::string(kNieznanaOpcja) + opcja);
+    return 0;
+  }
+  ZwrocTekst(strony->Napis(opcje));
+  return 1;
 }
+
+int StronaForma(const char* opcje) {
+  std::vector<std::string> argumenty;
+  for (std::string_view reszta = opcje; !reszta.empty();) {
+    const std::size_t koniec = std::min(reszta.find('\n'), reszta.size());
+    argumenty.emplace_back(reszta.substr(0, koniec));
+    reszta.remove_prefix(std::min(koniec + 1, reszta.size()));
+  }
+  TOpcje odczytane;
+  if (auto blad = CzytajSameOpcje(argumenty, odczytane)) {
+    ZwrocTekst(std::move(*blad));
+    return 0;
+  }
+  gForma = odczytane.Forma;
+  return 1;
+}
+
+uint32_t StronaPiszStrofy(uint32_t strofy, double granica) {
+  std::array<std::string, 4> wersy;
+  const std::size_t od = gKartka.size();
+  uint32_t napisane = 0;
+  for (; napisane < strofy && PrzedGranica(granica); ++napisane) {
+    PiszStrofe(gSesja.Kompozytor(), gForma, wersy);
+    gKartka.emplace_back();
+    for (std::string& wers : wersy) gKartka.push_back(std::move(wers));
+  }
+  Zwroc(gKartka, od);
+  return napisane;
+}
+
+uint32_t StronaPomin(uint32_t strofy, double granica) {
+  std::array<std::string, 4> wersy;
+  uint32_t pominiete = 0;
+  for (; pominiete < strofy && PrzedGranica(granica); ++pominiete)
+    PiszStrofe(gSesja.Kompozytor(), gForma, wersy);
+  return pominiete;
+}
+
+double StronaLosowania() { return static_cast<double>(gSesja.Kompozytor().Losowanie.Wylosowane()); }
 
 void StronaWyczysc() { gKartka.clear(); }
 

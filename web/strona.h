@@ -4,8 +4,14 @@
 // page is UTF-8 with "\n" between lines; the sheet itself holds Windows-1250
 // lines, as the window's does. Single-threaded, like the core it drives.
 //
+// The page knows no rule of its own about the stanza's form: it asks here
+// which values each of the command line's options takes (StronaWartosci),
+// has each value read as the command line reads it (StronaOpcja), and hands
+// the accepted ones back as options (StronaForma).
+//
 // A returned pointer points into one buffer that the next call reuses, so
-// the page copies the text out at once; StronaDlugosc() is its byte count.
+// the page copies the text out at once; StronaDlugosc() is its byte count,
+// and StronaTekst() gives it again, for the calls that return a number.
 #pragma once
 
 #include <cstddef>
@@ -16,21 +22,49 @@ extern "C" {
 // The byte count of the text that the latest call returned.
 std::size_t StronaDlugosc();
 
+// The text that the latest call returned or left.
+const char* StronaTekst();
+
 // Start-up: seeds the generator with `ziarno`, puts the built-in default.slk
 // into the page's file store and runs the window's start-up steps (version
 // lines, the first dictionary). Returns the version lines.
 const char* StronaStart(uint32_t ziarno);
 
-// Pisz strofę: appends an empty line and four verse lines to the sheet and
-// returns those five lines. The stanza's form: `schemat` 0 no rhyme, 1 ABAB,
-// 2 AABB, 3 ABBA; every line from `sylabyOd` to `sylabyDo` syllables, or any
-// number when both are 0. The free form writes the plain stanza.
-const char* StronaPiszStrofe(int schemat, int sylabyOd, int sylabyDo);
+// The values that the command line's option `opcja` ("--rhyme",
+// "--syllables") takes one by one, as the page lists them: one a line, in
+// the command line's order. --syllables also takes a range "N-M" of two of
+// them. Empty for an option without such a list.
+const char* StronaWartosci(const char* opcja);
 
-// Draws `strofy` stanzas in the form as Pisz strofę would and drops them, so
-// that a link can repeat a poem whose first stanzas were cleared from the
-// sheet.
-void StronaPomin(uint32_t strofy, int schemat, int sylabyOd, int sylabyDo);
+// Reads `wartosc` (UTF-8) as the command line reads the value of `opcja`
+// ("--seed", "--rhyme", "--syllables"). Returns 1 and leaves the value as a
+// link writes it (the seed as its number below 2^32, the scheme in capitals,
+// the syllables as "N" or "N-M"); or 0 and leaves the command line's refusal
+// text.
+int StronaOpcja(const char* opcja, const char* wartosc);
+
+// Sets the form of the stanzas that follow from `opcje`: options of the
+// command line, "--rhyme=ABAB" and "--syllables=8", "\n" between them; no
+// option is the free form. Returns 1; or 0 and leaves the refusal text when
+// one is wrong, and the form stays as it was.
+int StronaForma(const char* opcje);
+
+// The work that a link may ask for is measured in the generator's draws
+// since the seeding: the same for a seed and a dictionary on every machine.
+// StronaLosowania() is that count so far (exact below 2^53).
+double StronaLosowania();
+
+// Pisz strofę: appends up to `strofy` stanzas in the form to the sheet, each
+// an empty line and four verse lines, and leaves those lines. Stops before a
+// stanza when the generator has made `granica` draws (Infinity: no limit).
+// Returns the number of stanzas written. The free form writes the plain
+// stanza.
+uint32_t StronaPiszStrofy(uint32_t strofy, double granica);
+
+// Draws up to `strofy` stanzas in the form as Pisz strofę would, with the
+// same limit, and drops them, so that a link can repeat a poem whose first
+// stanzas were cleared from the sheet. Returns the number drawn.
+uint32_t StronaPomin(uint32_t strofy, double granica);
 
 // Wyczyść: removes every line of the sheet.
 void StronaWyczysc();
@@ -54,8 +88,8 @@ enum TOdczyt : int {
 int StronaSlownik(const char* nazwa, const uint8_t* bajty, std::size_t dlugosc, int odczyt);
 
 // Zapisz: the bytes of the saved poem, every sheet line but an empty first
-// one, an empty line and the signature, each followed by CR LF (the batch's
-// bytes for the same stanzas); Windows-1250, or UTF-8 when `utf8` is not 0.
+// one, an empty line and the signature (the batch's bytes for the same
+// stanzas): Windows-1250 with CR LF, or UTF-8 with LF when `utf8` is not 0.
 const char* StronaZapis(int utf8);
 
 // The oldest message not yet shown (lines separated by "\n"), or an empty

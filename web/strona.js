@@ -1,31 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's controls: each command calls one function of the compiled
-// program and puts what it returns on the page. The program keeps the sheet
-// and the dictionary; this script keeps only the seed, the stanzas' form and
-// the stanza counts that make the link to the poem.
+// program and puts what it returns on the page. The program keeps the sheet,
+// the dictionary and every rule of the stanza's form: the page asks it which
+// values each list offers and whether a value is right. This script keeps
+// only the seed and the stanzas drawn since it, which make the link.
 'use strict';
 
 (function () {
-  const kNajwiecejStrofWLinku = 100000;
+  // What a link may ask for, so that the page writes it in well under a
+  // second: stanzas on the sheet and skipped, together, and the generator's
+  // draws that they take (the slowest forms need some thousand a stanza).
+  const kNajwiecejStrof = 2000;
+  const kNajwiecejLosowan = 600000;
   const kOdczyt = { odczytany: 0, brak: 1, odmowa: 2 };
-  const kPlikZapisu = 'wiersz.txt';
-  const kSchematy = ['', 'ABAB', 'AABB', 'ABBA'];  // in the program's numbering
-  const kNajwiecejSylab = 30;
+
+  // The lists that choose the stanza's form: the control, the link's
+  // parameter and the command-line option whose values it offers. A list's
+  // empty value is its first entry (no rhyme, any number of syllables, no
+  // metre).
+  const kListyFormy = [
+    { id: 'RymyBox', parametr: 'rymy', opcja: '--rhyme', wartosci: 'RymyBox' },
+    { id: 'SylabyBox', parametr: 'sylaby', opcja: '--syllables', wartosci: 'SylabyLista' },
+    { id: 'MetrumBox', parametr: 'metrum', opcja: '--metre', wartosci: 'MetrumBox' },
+  ];
+  const kFormaDowolna = Object.freeze(Object.fromEntries(kListyFormy.map((l) => [l.parametr, ''])));
 
   const $ = (id) => document.getElementById(id);
   const kartka = $('Kartka');
   const dialog = $('Komunikat');
-  const przyciski = ['PiszBtn', 'WyczyscBtn', 'SlownikBtn', 'ZapiszBtn'].map($);
+  const przyciski = ['PiszBtn', 'WyczyscBtn', 'SlownikBtn', 'ZapiszBtn', 'KopiujBtn'].map($);
   const dekoder = new TextDecoder();
   const koder = new TextEncoder();
 
   let program = null;
   let ziarno = 0;
-  let pominiete = 0;   // stanzas drawn before the sheet was last cleared
-  let strofy = 0;      // stanzas written since then
-  let wbudowany = true;  // the built-in default.slk is the loaded dictionary
-  let formaStrof = null;  // the form of every stanza drawn, while they share one
-  let rozneFormy = false;  // stanzas of more than one form were drawn
+  let wbudowany = true;     // the built-in default.slk is the loaded dictionary
+  let zaDlugi = false;      // a stanza began past what a link may ask for
+  let formaProgramu = null; // the form last handed to the program, as a link writes it
+  // The stanzas drawn since the seeding, in runs of one form, in order: a
+  // run's stanzas are on the sheet or were cleared from it.
+  const kroki = [];
   const komunikaty = [];
 
   // The text that a call of the program returned at `wskaznik`.
@@ -36,6 +50,48 @@
   // The same as bytes, copied out of the program's memory.
   function bajty(wskaznik) {
     return program.HEAPU8.slice(wskaznik, wskaznik + program._StronaDlugosc());
+  }
+
+  // Puts `teksty` into the program's memory, each ended by a zero byte;
+  // their addresses, valid until the next such call.
+  function napisy(...teksty) {
+    const zakodowane = teksty.map((t) => koder.encode(t + '\0'));
+    let wskaznik = program._StronaBufor(zakodowane.reduce((suma, z) => suma + z.length, 0));
+    return zakodowane.map((z) => {
+      program.HEAPU8.set(z, wskaznik);
+      wskaznik += z.length;
+      return wskaznik - z.length;
+    });
+  }
+
+  // `wartosc` read as the command line reads option `opcja`: { przyjeta,
+  // tekst } with the value as a link writes it, or the refusal text.
+  function czytajOpcje(opcja, wartosc) {
+    const przyjeta = program._StronaOpcja(...napisy(opcja, wartosc)) === 1;
+    return { przyjeta, tekst: tekst(program._StronaTekst()) };
+  }
+
+  function wartosciOpcji(opcja) {
+    const lista = tekst(program._StronaWartosci(...napisy(opcja)));
+    return lista === '' ? [] : lista.split('\n');
+  }
+
+  // A form's parameters as a link writes them (the free form writes none).
+  function napisFormy(forma) {
+    return kListyFormy.filter(({ parametr }) => forma[parametr] !== '')
+      .map(({ parametr }) => `${parametr}=${forma[parametr]}`).join('&');
+  }
+
+  // Hands `forma` to the program; returns the command line's refusal of a
+  // form whose parts contradict each other (trochee with 7+6), else null.
+  function ustawForme(forma) {
+    const napis = napisFormy(forma);
+    if (napis === formaProgramu) return null;
+    const opcje = kListyFormy.filter(({ parametr }) => forma[parametr] !== '')
+      .map(({ parametr, opcja }) => `${opcja}=${forma[parametr]}`).join('\n');
+    if (program._StronaForma(...napisy(opcje)) !== 1) return tekst(program._StronaTekst());
+    formaProgramu = napis;
+    return null;
   }
 
   // Each addition is a block of its own, so that the browser lays out only
@@ -58,67 +114,112 @@
   }
   dialog.addEventListener('close', pokazKomunikaty);
 
+  function powiedz(wiadomosc) {
+    komunikaty.push(wiadomosc);
+    pokazKomunikaty();
+  }
+
+  // The value of a form list, as a link writes it; null when the typed value
+  // is wrong: then the command line's message is shown and the list gets its
+  // last right value back.
+  function wartoscListy(lista) {
+    const kontrolka = $(lista.id);
+    let wartosc = kontrolka.value;
+    if (wartosc !== '') {
+      const odczyt = czytajOpcje(lista.opcja, wartosc);
+      if (!odczyt.przyjeta) {
+        kontrolka.value = kontrolka.dataset.przyjeta ?? '';
+        powiedz(odczyt.tekst);
+        return null;
+      }
+      wartosc = odczyt.tekst;
+    }
+    kontrolka.value = kontrolka.dataset.przyjeta = wartosc;
+    return wartosc;
+  }
+
+  // The form that the lists give, or null when one of them is wrong.
+  function formaZKontrolek() {
+    const forma = {};
+    for (const lista of kListyFormy) {
+      forma[lista.parametr] = wartoscListy(lista);
+      if (forma[lista.parametr] === null) return null;
+    }
+    return forma;
+  }
+
+  // Records `ile` stanzas of `forma` as drawn after the ones before.
+  function zapiszKrok(forma, ile, naKartce) {
+    const ostatni = kroki.at(-1);
+    if (ostatni && ostatni.naKartce === naKartce && napisFormy(ostatni.forma) === napisFormy(forma))
+      ostatni.ile += ile;
+    else if (ile > 0) kroki.push({ forma, ile, naKartce });
+  }
+
+  const wszystkieStrofy = () => kroki.reduce((suma, k) => suma + k.ile, 0);
+
+  // Draws up to `ile` stanzas of `forma`, written on the sheet or only
+  // drawn, and stops before a stanza past `granica` draws; returns their
+  // count and lines. Throws the refusal of a contradictory form.
+  function losuj(forma, ile, naKartce, granica) {
+    const odmowa = ustawForme(forma);
+    if (odmowa !== null) throw odmowa;
+    const wylosowane = naKartce ? program._StronaPiszStrofy(ile, granica) : program._StronaPomin(ile, granica);
+    zapiszKrok(forma, wylosowane, naKartce);
+    return { wylosowane, linie: naKartce ? tekst(program._StronaTekst()) : '' };
+  }
+
+  // The link's address: the seed, then each run of stanzas after the form
+  // parameters that change before it, then the lists' form when it differs.
+  function adresLinku(formaList) {
+    let hash = '#seed=' + ziarno;
+    let forma = kFormaDowolna;
+    const zmienForme = (nowa) => {
+      for (const { parametr } of kListyFormy)
+        if (nowa[parametr] !== forma[parametr]) hash += `&${parametr}=${encodeURIComponent(nowa[parametr])}`;
+      forma = nowa;
+    };
+    for (const krok of kroki) {
+      zmienForme(krok.forma);
+      hash += `&${krok.naKartce ? 'strofy' : 'pomin'}=${krok.ile}`;
+    }
+    if (formaList !== null) zmienForme(formaList);
+    return hash;
+  }
+
   function odswiezLink() {
     const adres = $('LinkAdres');
-    if (!wbudowany || rozneFormy) {
-      $('LinkOpis').textContent = wbudowany
-        ? 'Link do wiersza działa tylko dla strof jednej formy.'
-        : 'Link do wiersza działa tylko z wbudowanym słownikiem.';
-      adres.hidden = true;
-      return;
-    }
-    const forma = formaStrof ?? formaZKontrolek();
-    let hash = '#seed=' + ziarno;
-    if (forma.rymy !== '') hash += '&rymy=' + forma.rymy;
-    if (forma.sylaby !== '') hash += '&sylaby=' + forma.sylaby;
-    if (pominiete > 0) hash += '&pomin=' + pominiete;
-    if (strofy > 0) hash += '&strofy=' + strofy;
-    adres.href = hash;
+    let powod = null;
+    if (!wbudowany) powod = 'Link do wiersza działa tylko z wbudowanym słownikiem.';
+    else if (zaDlugi || wszystkieStrofy() > kNajwiecejStrof)
+      powod = 'Ten wiersz jest za długi na link: strona nie napisze go naraz.';
+    $('LinkOpis').textContent = powod ?? 'Link do tego wiersza:';
+    adres.hidden = powod !== null;
+    if (powod !== null) return;
+    adres.href = adresLinku(formaZKontrolek());
     adres.textContent = adres.href;
   }
 
-  // The syllable range "N" or "N-M" (1 <= N <= M <= 30) as [N, M], "" as
-  // [0, 0] (any number), anything else as null.
-  function zakresSylab(tekst) {
-    if (tekst === '') return [0, 0];
-    const czesci = /^([0-9]+)(?:-([0-9]+))?$/.exec(tekst);
-    if (czesci === null) return null;
-    const od = Number(czesci[1]);
-    const do_ = Number(czesci[2] ?? czesci[1]);
-    return od >= 1 && od <= do_ && do_ <= kNajwiecejSylab ? [od, do_] : null;
-  }
-
-  // The form that the Rymy and Sylaby lists give.
-  function formaZKontrolek() {
-    const schemat = Number($('RymyBox').value);
-    const sylaby = $('SylabyBox').value;
-    return { schemat, rymy: kSchematy[schemat], sylaby, zakres: zakresSylab(sylaby) };
-  }
-
-  // Draws a stanza in the chosen form written on the sheet, or only draws
-  // `ile` stanzas.
-  function wylosuj(naKartke, ile = 1) {
+  function piszStrofe() {
+    if (dialog.open) return;
     const forma = formaZKontrolek();
-    if (formaStrof === null) formaStrof = forma;
-    else if (formaStrof.rymy !== forma.rymy || formaStrof.sylaby !== forma.sylaby) rozneFormy = true;
-    if (!naKartke) {
-      program._StronaPomin(ile, forma.schemat, ...forma.zakres);
+    if (forma === null) return;
+    // Parts that contradict each other (trochee with 7+6): the command line's message.
+    const odmowa = ustawForme(forma);
+    if (odmowa !== null) {
+      powiedz(odmowa);
       return;
     }
-    dopisz(tekst(program._StronaPiszStrofe(forma.schemat, ...forma.zakres)));
-    strofy++;
+    if (program._StronaLosowania() >= kNajwiecejLosowan) zaDlugi = true;
+    dopisz(losuj(forma, 1, true, Infinity).linie);
     odswiezLink();
-  }
-
-  function piszStrofe() {
-    wylosuj(true);
   }
 
   function wyczysc() {
     program._StronaWyczysc();
     kartka.textContent = '';
-    pominiete += strofy;
-    strofy = 0;
+    const wyczyszczone = kroki.splice(0);
+    for (const krok of wyczyszczone) zapiszKrok(krok.forma, krok.ile, false);
     odswiezLink();
   }
 
@@ -145,14 +246,27 @@
     document.body.dataset.wczytania = Number(document.body.dataset.wczytania ?? 0) + 1;
   }
 
+  // The saved poem: the batch's bytes, in the chosen encoding.
+  const wiersz = (utf8) => bajty(program._StronaZapis(utf8 ? 1 : 0));
+
   function zapisz() {
-    const plik = new Blob([bajty(program._StronaZapis(Number($('Kodowanie').value)))],
-                          { type: 'text/plain' });
+    const plik = new Blob([wiersz($('Kodowanie').value === '1')], { type: 'text/plain' });
     const odnosnik = document.createElement('a');
     odnosnik.href = URL.createObjectURL(plik);
-    odnosnik.download = kPlikZapisu;
+    odnosnik.download = `wiersz-${ziarno}.txt`;
     odnosnik.click();
     setTimeout(() => URL.revokeObjectURL(odnosnik.href), 60000);
+  }
+
+  async function kopiuj() {
+    const stan = $('Stan');
+    stan.textContent = '';
+    try {
+      await navigator.clipboard.writeText(dekoder.decode(wiersz(true)));
+      stan.textContent = 'Wiersz skopiowano do schowka.';
+    } catch (blad) {
+      powiedz('Nie udało się skopiować wiersza do schowka: ' + (blad?.message ?? blad));
+    }
   }
 
   const polecenia = {
@@ -160,18 +274,20 @@
     WyczyscBtn: wyczysc,
     SlownikBtn: () => $('OpenDialog1').click(),
     ZapiszBtn: zapisz,
+    KopiujBtn: kopiuj,
   };
-  // Alt and a letter: a button is pressed, a list gets the focus.
+  // Alt and a letter: a button is pressed, a list gets the focus, the
+  // version box writes the report.
   const skroty = {
-    KeyP: 'PiszBtn', KeyW: 'WyczyscBtn', KeyS: 'SlownikBtn', KeyZ: 'ZapiszBtn',
-    KeyR: 'RymyBox', KeyY: 'SylabyBox',
+    KeyP: 'PiszBtn', KeyW: 'WyczyscBtn', KeyS: 'SlownikBtn', KeyZ: 'ZapiszBtn', KeyK: 'KopiujBtn',
+    KeyR: 'RymyBox', KeyY: 'SylabyBox', KeyM: 'MetrumBox', KeyI: 'InfoBox',
   };
 
   // Enter writes a stanza unless the focused control takes Enter itself (a
   // closed list does not).
   function bierzeEnter(element) {
     return element instanceof HTMLButtonElement || element instanceof HTMLAnchorElement ||
-           element instanceof HTMLInputElement;
+           element instanceof HTMLInputElement || element === $('InfoBox');
   }
 
   function klawisz(zdarzenie) {
@@ -179,8 +295,9 @@
     if (zdarzenie.altKey && !zdarzenie.shiftKey && skroty[zdarzenie.code]) {
       zdarzenie.preventDefault();
       const cel = $(skroty[zdarzenie.code]);
-      if (cel instanceof HTMLSelectElement) cel.focus();
-      else cel.click();
+      if (cel === $('InfoBox')) raport();
+      else if (cel instanceof HTMLButtonElement) cel.click();
+      else cel.focus();
     } else if (zdarzenie.key === 'Enter' && !zdarzenie.altKey && !zdarzenie.shiftKey &&
                !bierzeEnter(document.activeElement)) {
       zdarzenie.preventDefault();
@@ -188,43 +305,79 @@
     }
   }
 
-  // The address's #seed=N (any whole number, modulo 2^32), rymy=ABAB, AABB
-  // or ABBA (any case) and sylaby=N or N-M, read as the command line reads
-  // --seed, --rhyme and --syllables; and the link's pomin=N (stanzas
-  // cleared) and strofy=N (stanzas on the sheet). A bad value is told with
-  // the command line's message and left out.
+  // A count of stanzas in the link: 0 to kNajwiecejStrof in decimal digits.
+  function liczbaStrof(nazwa, wartosc) {
+    if (/^[0-9]+$/.test(wartosc) && Number(wartosc) <= kNajwiecejStrof) return Number(wartosc);
+    throw `Liczba strof w linku (${nazwa}) musi być liczbą całkowitą od 0 do ${kNajwiecejStrof}: ${wartosc}`;
+  }
+
+  // The address, read in order as the link writes it: seed=N (any whole
+  // number, modulo 2^32), rymy=, sylaby= and metrum= as the command line
+  // reads --rhyme, --syllables and --metre (empty: none) for the stanzas
+  // after them;
+  // pomin=N stanzas drawn and dropped, strofy=N stanzas on the sheet. A bad
+  // value is told (for the options, with the command line's message) and
+  // left out.
   function czytajAdres() {
-    const parametry = new URLSearchParams(location.hash.slice(1));
-    const wynik = { ziarno: null, schemat: 0, sylaby: '', pomin: 0, strofy: 0, bledy: [] };
-    const z = parametry.get('seed');
-    if (z !== null) {
-      if (/^[+-]?[0-9]+$/.test(z)) wynik.ziarno = Number(BigInt.asUintN(32, BigInt(z)));
-      else wynik.bledy.push('Ziarno musi być liczbą całkowitą: ' + z);
-    }
-    const r = parametry.get('rymy');
-    if (r !== null) {
-      const schemat = kSchematy.indexOf(r.toUpperCase());
-      if (schemat > 0) wynik.schemat = schemat;
-      else wynik.bledy.push('Układ rymów musi być jednym z ABAB, AABB, ABBA: ' + r);
-    }
-    const s = parametry.get('sylaby');
-    if (s !== null) {
-      if (s !== '' && zakresSylab(s) !== null) wynik.sylaby = s;
-      else wynik.bledy.push('Liczba sylab musi być liczbą od 1 do 30 albo zakresem N-M, gdzie 1 ≤ N ≤ M ≤ 30: ' + s);
-    }
-    for (const nazwa of ['pomin', 'strofy']) {
-      const n = parametry.get(nazwa);
-      if (n !== null && /^[0-9]+$/.test(n) && Number(n) <= kNajwiecejStrofWLinku) wynik[nazwa] = Number(n);
+    const wynik = { ziarno: null, forma: kFormaDowolna, kroki: [], bledy: [] };
+    for (const [nazwa, wartosc] of new URLSearchParams(location.hash.slice(1))) {
+      const lista = kListyFormy.find((l) => l.parametr === nazwa);
+      try {
+        if (nazwa === 'seed') {
+          const odczyt = czytajOpcje('--seed', wartosc);
+          if (!odczyt.przyjeta) throw odczyt.tekst;
+          wynik.ziarno = Number(odczyt.tekst);
+        } else if (lista) {
+          const odczyt = wartosc === '' ? { przyjeta: true, tekst: '' } : czytajOpcje(lista.opcja, wartosc);
+          if (!odczyt.przyjeta) throw odczyt.tekst;
+          wynik.forma = { ...wynik.forma, [nazwa]: odczyt.tekst };
+        } else if (nazwa === 'pomin' || nazwa === 'strofy') {
+          wynik.kroki.push({ forma: wynik.forma, ile: liczbaStrof(nazwa, wartosc), naKartce: nazwa === 'strofy' });
+        } else {
+          throw `Link ma nieznany parametr: ${nazwa}`;
+        }
+      } catch (blad) {
+        if (typeof blad !== 'string') throw blad;
+        wynik.bledy.push(blad);
+      }
     }
     return wynik;
   }
 
-  // Selects the syllable range `sylaby` in its list, adding it there when the
-  // list lacks it (a range, or a count outside 4 to 16).
-  function wybierzSylaby(sylaby) {
-    const lista = $('SylabyBox');
-    if (![...lista.options].some((o) => o.value === sylaby)) lista.add(new Option(sylaby, sylaby));
-    lista.value = sylaby;
+  // Draws the link's stanzas within its limits and writes the sheet once;
+  // tells when the link asked for more.
+  function odtworz(zadane) {
+    const linie = [];
+    for (const { forma, ile, naKartce } of zadane) {
+      let wynik;
+      try {
+        wynik = losuj(forma, Math.min(ile, kNajwiecejStrof - wszystkieStrofy()), naKartce, kNajwiecejLosowan);
+      } catch (odmowa) {
+        if (typeof odmowa !== 'string') throw odmowa;
+        komunikaty.push(odmowa);
+        break;
+      }
+      if (wynik.linie !== '') linie.push(wynik.linie);
+      if (wynik.wylosowane < ile) {
+        const zadaneStrofy = zadane.reduce((suma, k) => suma + k.ile, 0);
+        komunikaty.push(`Link prosi o więcej, niż strona pisze naraz: wylosowano ${wszystkieStrofy()} ` +
+                        `z ${zadaneStrofy} strof.`);
+        break;
+      }
+    }
+    if (linie.length > 0) dopisz(linie.join('\n'));
+  }
+
+  // Fills each form list with the values that its option takes.
+  function wypelnijListy() {
+    for (const lista of kListyFormy) {
+      const cel = $(lista.wartosci);
+      for (const wartosc of wartosciOpcji(lista.opcja)) cel.append(new Option(wartosc, wartosc));
+    }
+  }
+
+  function ustawListy(forma) {
+    for (const lista of kListyFormy) $(lista.id).value = $(lista.id).dataset.przyjeta = forma[lista.parametr];
   }
 
   function losoweZiarno() {
@@ -232,33 +385,37 @@
   }
 
   async function start() {
-    const adres = czytajAdres();
-    ziarno = adres.ziarno ?? losoweZiarno();
     program = await Strofik();
     performance.mark('strofik-program');
+    wypelnijListy();
+    const adres = czytajAdres();
+    ziarno = adres.ziarno ?? losoweZiarno();
     $('InfoBox').textContent = tekst(program._StronaStart(ziarno));
     performance.mark('strofik-slownik');
     komunikaty.push(...adres.bledy);
-    $('RymyBox').value = String(adres.schemat);
-    wybierzSylaby(adres.sylaby);
-    if (adres.pomin > 0) wylosuj(false, adres.pomin);
-    pominiete = adres.pomin;
-    for (let i = 0; i < adres.strofy; i++) piszStrofe();
-    if (adres.strofy > 0) {
-      performance.mark('strofik-pierwsza-strofa');
-      requestAnimationFrame(() => performance.mark('strofik-pierwsza-strofa-na-ekranie'));
-    }
+    ustawListy(adres.forma);
+    odtworz(adres.kroki);
+    performance.mark('strofik-link');
+    requestAnimationFrame(() => performance.mark('strofik-link-na-ekranie'));
     odswiezLink();
     for (const przycisk of przyciski) {
       przycisk.addEventListener('click', polecenia[przycisk.id]);
       przycisk.disabled = false;
     }
-    for (const lista of [$('RymyBox'), $('SylabyBox')]) {
-      lista.addEventListener('change', odswiezLink);
-      lista.disabled = false;
+    for (const lista of kListyFormy) {
+      $(lista.id).addEventListener('change', () => {
+        if (wartoscListy(lista) !== null) odswiezLink();
+      });
+      $(lista.id).disabled = false;
     }
     $('PiszBtn').focus();
     $('InfoBox').addEventListener('dblclick', raport);
+    $('InfoBox').addEventListener('keydown', (zdarzenie) => {
+      if ((zdarzenie.key === 'Enter' || zdarzenie.key === ' ') && !zdarzenie.altKey) {
+        zdarzenie.preventDefault();
+        raport();
+      }
+    });
     $('OpenDialog1').addEventListener('change', async (zdarzenie) => {
       const plik = zdarzenie.target.files[0];
       zdarzenie.target.value = '';

@@ -4,19 +4,24 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -25,6 +30,7 @@
 #include <cmath>
 #include <cstdint>
 #include <new>
+#include <utility>
 
 #include "composer/strofa.h"
 #include "grammar/slownik.h"
@@ -32,7 +38,9 @@
 #include "shell/start.h"
 #include "shell/teksty.h"
 #include "shell/wybor_slownika.h"
+#include "text/kodowanie.h"
 #include "window/okno_dane.h"
+#include "window/okno_druk.h"
 #include "window/okno_kartka.h"
 #include "window/okno_tekst.h"
 #include "window/okno_zapis.h"
@@ -56,12 +64,26 @@ struct TPrzycisk {
 static constexpr std::array<TPrzycisk, 4> kPrzyciski = {{
     // clang-format off
     {"PiszAkcja", "PiszBtn", "&Pisz strofę", "Pisz strofę wiersza", ":/strofik/pisz.xpm", "", 5, 8},
-    {"WyczyscAkcja", "WyczyscBtn", "&Wyczyść", "Wyszyść obszar pisania", ":/strofik/wyczysc.xpm", "", 5, 40},
+    {"WyczyscAkcja", "WyczyscBtn", "&Wyczyść", "Wyczyść obszar pisania", ":/strofik/wyczysc.xpm", "", 5, 40},
     {"SlownikAkcja", "SlownikBtn", "&Słownik", "Załaduj plik słownika", ":/strofik/slownik.xpm", "Ctrl+O", 5, 72},
     {"ZapiszAkcja", "ZapiszBtn", "&Zapisz", "Zapisz wyświetlany wiersz", ":/strofik/zapisz.xpm", "Ctrl+S", 5, 104},
     // clang-format on
 }};
 constexpr QSize kRozmiarPrzycisku(81, 25);
+
+// The commands without a button: the object name of the action, its caption
+// (with the menu's accelerator), hint and key (portable text).
+struct TPolecenie {
+  const char* akcja;
+  const char* napis;       // UTF-8
+  const char* podpowiedz;  // UTF-8
+  const char* skrot;
+};
+static constexpr std::array<TPolecenie, 2> kPoleceniaBezPrzycisku = {{
+    {"DrukujAkcja", "&Drukuj…", "Drukuj wiersz z kartki", "Ctrl+P"},
+    {"RaportAkcja", "&Informacje o słowniku", "Dopisz na kartce informacje o pliku słownika",
+     "Alt+I"},
+}};
 
 // The two choices of the stanza's form under the buttons: the list's object
 // name, its label's object name and caption with its accelerator, the hint
@@ -73,9 +95,11 @@ struct TWybor {
   const char* podpowiedz;  // UTF-8
   int y;
 };
-static constexpr std::array<TWybor, 2> kWybory = {{
+static constexpr std::array<TWybor, 3> kWybory = {{
     {"RymyBox", "RymyLabel", "&Rymy", "Układ rymów strofy", 136},
-    {"SylabyBox", "SylabyLabel", "S&ylaby", "Liczba sylab w każdym wersie strofy", 175},
+    {"SylabyBox", "SylabyLabel", "S&ylaby", "Liczba sylab w każdym wersie strofy albo średniówka",
+     175},
+    {"MetrumBox", "MetrumLabel", "&Metrum", "Metrum wersów strofy", 214},
 }};
 constexpr int kWysokoscEtykiety = 14;
 constexpr QSize kRozmiarListy(81, 22);
@@ -83,21 +107,53 @@ constexpr int kPunktyCzcionkiListy = 7;  // "bez rymów" fits the list's width
 
 // The rhyme list's first entry; the composer's schemes follow it.
 constexpr char kBezRymow[] = "bez rymów";  // UTF-8
-// The syllable list: "dowolnie" (any), then every count in this range.
-constexpr int kNajmniejSylab = 4;
-constexpr int kNajwiecejSylab = 16;
+// The first entries of the syllable and metre lists; the composer's values follow.
+constexpr char kDowolnaLiczbaSylab[] = "dowolnie";
+constexpr char kBezMetrum[] = "bez metrum";
 constexpr QSize kRozmiarOkna(548, 379);
 constexpr int kSzerokoscPanelu = 92;
 constexpr int kWysokoscInfo = 78;
 constexpr int kPunktyCzcionki = 8;
 constexpr int kPikseleCzcionkiInfo = 9;
-// The save dialog's filter that saves the poem in UTF-8 with LF line ends.
-const QString kFiltrUtf8 = QStringLiteral("tekst UTF-8 (*.txt)");
+// The save dialog's filters, in the dialog's order (the first one chosen at
+// first), each with the encoding it saves the poem in.
+struct TFiltrZapisu {
+  const char* napis;  // UTF-8
+  TKodowanieWiersza kodowanie;
+};
+static constexpr std::array<TFiltrZapisu, 3> kFiltryZapisu = {{
+    {"tekst UTF-8 (*.txt)", TKodowanieWiersza::Utf8},
+    {"tekst Windows-1250 (*.txt)", TKodowanieWiersza::Cp1250},
+    {"wszystkie pliki, tekst UTF-8 (*)", TKodowanieWiersza::Utf8},
+}};
+
+TKodowanieWiersza KodowanieFiltru(const QString& filtr) {
+  for (const TFiltrZapisu& f : kFiltryZapisu)
+    if (filtr == QString::fromUtf8(f.napis)) return f.kodowanie;
+  return kFiltryZapisu[0].kodowanie;
+}
+
+// The question before stanzas never saved are dropped, and its answers.
+constexpr char kPytanieOZamknieciu[] =
+    "Strofy na kartce nie zostały zapisane. Czy zapisać je przed zamknięciem okna?";
+constexpr char kPytanieOWyczyszczeniu[] =
+    "Strofy na kartce nie zostały zapisane. Czy zapisać je przed wyczyszczeniem kartki?";
+constexpr std::array<std::pair<QMessageBox::StandardButton, const char*>, 3> kOdpowiedzi = {{
+    {QMessageBox::Save, "&Zapisz"},
+    {QMessageBox::Discard, "&Odrzuć"},
+    {QMessageBox::Cancel, "Anuluj"},
+}};
+
+constexpr std::string_view kNieudanyDruk = "Nie udało się wydrukować wiersza."_cp;
+
+// The parts of the title, between them an en dash.
+constexpr char kOddzielTytulu[] = " \u2013 ";
 
 // "MS Sans Serif" where the system has it, otherwise its own sans-serif face.
+// Asked by name: listing every family would read each one's styles.
 QFont CzcionkaOkna() {
   const QString nazwa = QStringLiteral("MS Sans Serif");
-  QFont czcionka = QFontDatabase::families().contains(nazwa)
+  QFont czcionka = QFontDatabase::hasFamily(nazwa)
                        ? QFont(nazwa)
                        : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
   czcionka.setStyleHint(QFont::SansSerif);
@@ -111,6 +167,8 @@ QString DomyslnyDialog(QFileDialog& dialog) {
 }
 
 void DomyslneOkno(QMessageBox& okno) { okno.exec(); }
+
+bool DomyslnyDialogDruku(QPrintDialog& dialog) { return dialog.exec() == QDialog::Accepted; }
 
 // The dictionary file that a drag brings: one local file named *.slk (in any
 // case), else an empty string.
@@ -154,7 +212,11 @@ void Polecenie(TInterfejs& ui, F&& polecenie) {
 static void WczytajObrazki() { Q_INIT_RESOURCE(zasoby); }
 
 TOknoGlowne::TOknoGlowne(TSesja& sesja, QWidget* rodzic)
-    : QWidget(rodzic), PokazDialog(DomyslnyDialog), PokazOkno(DomyslneOkno), Sesja(sesja) {
+    : QWidget(rodzic),
+      PokazDialog(DomyslnyDialog),
+      PokazOkno(DomyslneOkno),
+      PokazDialogDruku(DomyslnyDialogDruku),
+      Sesja(sesja) {
   WczytajObrazki();
   UstawOkno();
   UtworzPanel();
@@ -170,7 +232,7 @@ TOknoGlowne::TOknoGlowne(TSesja& sesja, QWidget* rodzic)
 
 void TOknoGlowne::UstawOkno() {
   setObjectName(QStringLiteral("OknoGlowne"));
-  setWindowTitle(ZCp1250(kTytul));
+  UstawTytul();
   setWindowIcon(QIcon(QStringLiteral(":/strofik/strofik.png")));
   resize(kRozmiarOkna);
   setBackgroundRole(QPalette::Button);
@@ -204,10 +266,20 @@ void TOknoGlowne::UtworzAkcje() {
   QIcon slownik = SlownikAkcja->icon();
   slownik.addFile(QStringLiteral(":/strofik/slownik_wyl.xpm"), QSize(), QIcon::Disabled);
   SlownikAkcja->setIcon(slownik);
-  // The report has no button: a double-click on InfoBox triggers it.
-  RaportAkcja = new QAction(this);
-  RaportAkcja->setObjectName(QStringLiteral("RaportAkcja"));
-  addAction(RaportAkcja);
+  // Printing and the report have no button; a double-click on InfoBox also
+  // triggers the report.
+  std::array<QAction*, kPoleceniaBezPrzycisku.size()> bezPrzycisku{};
+  for (std::size_t i = 0; i < kPoleceniaBezPrzycisku.size(); ++i) {
+    const TPolecenie& opis = kPoleceniaBezPrzycisku[i];
+    auto* akcja = new QAction(QString::fromUtf8(opis.napis), this);
+    akcja->setObjectName(QString::fromLatin1(opis.akcja));
+    akcja->setToolTip(QString::fromUtf8(opis.podpowiedz));
+    akcja->setShortcut(QKeySequence(QString::fromLatin1(opis.skrot), QKeySequence::PortableText));
+    addAction(akcja);
+    bezPrzycisku[i] = akcja;
+  }
+  DrukujAkcja = bezPrzycisku[0];
+  RaportAkcja = bezPrzycisku[1];
 }
 
 void TOknoGlowne::UtworzPrzyciski() {
@@ -257,14 +329,23 @@ void TOknoGlowne::UtworzWybory() {
   for (const TOpisSchematu& s : Schematy())
     RymyBox->addItem(QString::fromLatin1(s.Nazwa.data(), qsizetype(s.Nazwa.size())),
                      int(s.Schemat));
-  SylabyBox->addItem(QStringLiteral("dowolnie"), 0);
-  for (int n = kNajmniejSylab; n <= kNajwiecejSylab; ++n) SylabyBox->addItem(QString::number(n), n);
+  MetrumBox = listy[2];
+  SylabyBox->addItem(QString::fromUtf8(kDowolnaLiczbaSylab), QString());
+  for (const std::string& w : WartosciSylab())
+    SylabyBox->addItem(QString::fromLatin1(w.data(), qsizetype(w.size())),
+                       QString::fromLatin1(w.data(), qsizetype(w.size())));
+  MetrumBox->addItem(QString::fromUtf8(kBezMetrum), int(TMetrum::Brak));
+  for (const TOpisMetrum& m : Metra())
+    MetrumBox->addItem(QString::fromLatin1(m.Nazwa.data(), qsizetype(m.Nazwa.size())),
+                       int(m.Metrum));
 }
 
 TForma TOknoGlowne::FormaStrofy() const {
   TForma forma;
   forma.Schemat = static_cast<TSchemat>(RymyBox->currentData().toInt());
-  forma.SylabyOd = forma.SylabyDo = static_cast<uint8_t>(SylabyBox->currentData().toInt());
+  const std::string sylaby = SylabyBox->currentData().toString().toStdString();
+  if (!sylaby.empty()) CzytajSylaby(sylaby, forma);
+  forma.Metrum = static_cast<TMetrum>(MetrumBox->currentData().toInt());
   return forma;
 }
 
@@ -278,7 +359,7 @@ void TOknoGlowne::UtworzInfoBox() {
   InfoBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   InfoBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   InfoBox->setToolTip(
-      QStringLiteral("Kliknij dwukrotnie aby wyświetlić informacje o pliku słownika"));
+      QStringLiteral("Kliknij dwukrotnie, aby wyświetlić informacje o pliku słownika (Alt+I)"));
   QPalette paleta = InfoBox->palette();
   paleta.setColor(QPalette::Base, paleta.color(QPalette::Button));
   InfoBox->setPalette(paleta);
@@ -312,12 +393,11 @@ QFileDialog& TOknoGlowne::DialogZapisu() {
   if (SaveDialog1 != nullptr) return *SaveDialog1;
   SaveDialog1 = new QFileDialog(this);
   SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
-  SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-  SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+  SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);  // it asks before replacing a file
   SaveDialog1->setDefaultSuffix(QStringLiteral("txt"));
-  SaveDialog1->setNameFilters({QStringLiteral("wszystkie pliki (*)"),
-                               QStringLiteral("pliki tekstowe (*.txt)"), kFiltrUtf8});
-  SaveDialog1->selectNameFilter(QStringLiteral("pliki tekstowe (*.txt)"));
+  QStringList filtry;
+  for (const TFiltrZapisu& f : kFiltryZapisu) filtry.append(QString::fromUtf8(f.napis));
+  SaveDialog1->setNameFilters(filtry);
   SaveDialog1->setDirectory(KatalogStartowyZapisu);
   return *SaveDialog1;
 }
@@ -341,15 +421,22 @@ void TOknoGlowne::UstawKolejnoscTab() {
   setTabOrder(InfoBox, SlownikBtn);
   setTabOrder(SlownikBtn, RymyBox);
   setTabOrder(RymyBox, SylabyBox);
-  setTabOrder(SylabyBox, Kartka);
+  setTabOrder(SylabyBox, MetrumBox);
+  setTabOrder(MetrumBox, Kartka);
   PiszBtn->setFocus();
 }
 
 void TOknoGlowne::PolaczAkcje() {
+  for (QPlainTextEdit* pole : {static_cast<QPlainTextEdit*>(Kartka), InfoBox}) {
+    pole->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(pole, &QWidget::customContextMenuRequested, this,
+            [this, pole](const QPoint& miejsce) { PokazMenuPola(*pole, miejsce); });
+  }
   connect(PiszAkcja, &QAction::triggered, this, &TOknoGlowne::PiszStrofe);
   connect(WyczyscAkcja, &QAction::triggered, this, &TOknoGlowne::Wyczysc);
   connect(SlownikAkcja, &QAction::triggered, this, &TOknoGlowne::SlownikBtnClick);
   connect(ZapiszAkcja, &QAction::triggered, this, &TOknoGlowne::Zapisz);
+  connect(DrukujAkcja, &QAction::triggered, this, &TOknoGlowne::Drukuj);
   connect(RaportAkcja, &QAction::triggered, this, &TOknoGlowne::PokazRaport);
   setAcceptDrops(true);
 }
@@ -358,7 +445,22 @@ TOknoGlowne::~TOknoGlowne() = default;
 
 TWynikStartu TOknoGlowne::FormCreate(const std::vector<std::string>& argumenty, const TForma& forma,
                                      TKodowanieWiersza kodowanie) {
-  return PrzebiegStartu(Sesja, *this, argumenty, forma, kodowanie);
+  const TWynikStartu wynik = PrzebiegStartu(Sesja, *this, argumenty, forma, kodowanie);
+  // A dictionary that was missing was never loaded and leaves no name.
+  if (wynik != TWynikStartu::BladPliku && !Sesja.NazwaSlownika().empty())
+    SlownikWTytule =
+        QFileInfo(QFile::decodeName(QByteArray::fromStdString(Sesja.NazwaSlownika()))).fileName();
+  UstawTytul();
+  return wynik;
+}
+
+void TOknoGlowne::UstawTytul() {
+  const QString oddziel = QString::fromUtf8(kOddzielTytulu);
+  QString tytul = QStringLiteral("[*]");  // where the mark of unsaved stanzas stands
+  if (!ZapisanyPlik.isEmpty()) tytul += QFileInfo(ZapisanyPlik).fileName() + oddziel;
+  if (!SlownikWTytule.isEmpty()) tytul += SlownikWTytule + oddziel;
+  setWindowTitle(tytul + ZCp1250(kTytul));
+  setWindowModified(Niezapisane);
 }
 
 void TOknoGlowne::PokazKomunikat(std::string_view tekst) {
@@ -388,25 +490,86 @@ void TOknoGlowne::DopasujInfoBox() {
   const int miejsce = InfoBox->viewport()->width() -
                       2 * static_cast<int>(std::ceil(InfoBox->document()->documentMargin())) - 1;
   const QStringList linie = InfoBox->toPlainText().split(QLatin1Char('\n'));
-  auto najszersza = [&linie](const QFont& czcionka) {
+  // Each stretch is a font engine of its own, so as few are measured as can be.
+  QFont czcionka = InfoBox->font();
+  auto najszersza = [&linie, &czcionka](int rozciagniecie) {
+    czcionka.setStretch(rozciagniecie);
     const QFontMetrics miary(czcionka);
     int szerokosc = 0;
     for (const QString& linia : linie)
       szerokosc = std::max(szerokosc, miary.horizontalAdvance(linia));
     return szerokosc;
   };
-  // Glyphs scale by whole pixels, so the stretch is found by measuring.
+  auto miesciSie = [&](int rozciagniecie) { return najszersza(rozciagniecie) <= miejsce; };
   constexpr int kNajwezsza = 50;
-  QFont czcionka = InfoBox->font();
-  czcionka.setStretch(QFont::Unstretched);
-  while (czcionka.stretch() > kNajwezsza && najszersza(czcionka) > miejsce)
-    czcionka.setStretch(czcionka.stretch() - 1);
+  int rozciagniecie = QFont::Unstretched;
+  if (const int pelna = najszersza(rozciagniecie); pelna > miejsce) {
+    // Advances scale with the stretch, each glyph's to whole pixels: the
+    // proportional stretch is close, and a step or two from it finds the
+    // widest one that fits (or the narrowest allowed).
+    rozciagniecie =
+        std::clamp(QFont::Unstretched * miejsce / pelna, kNajwezsza, QFont::Unstretched - 1);
+    if (miesciSie(rozciagniecie)) {
+      while (rozciagniecie + 1 < QFont::Unstretched && miesciSie(rozciagniecie + 1))
+        ++rozciagniecie;
+    } else {
+      while (rozciagniecie > kNajwezsza && !miesciSie(--rozciagniecie)) {
+      }
+    }
+  }
+  czcionka.setStretch(rozciagniecie);
   InfoBox->setFont(czcionka);
 }
 
 void TOknoGlowne::closeEvent(QCloseEvent* zdarzenie) {
+  if (!MoznaPorzucic(kPytanieOZamknieciu)) {
+    zdarzenie->ignore();
+    return;
+  }
   FormClose();
   zdarzenie->accept();
+}
+
+bool TOknoGlowne::MoznaPorzucic(const char* pytanie) {
+  if (!Niezapisane) return true;
+  QMessageBox okno(QMessageBox::Question, ZCp1250(kTytul), QString::fromUtf8(pytanie),
+                   QMessageBox::NoButton, this);
+  for (const auto& [przycisk, napis] : kOdpowiedzi)
+    okno.addButton(przycisk)->setText(QString::fromUtf8(napis));
+  okno.setDefaultButton(QMessageBox::Save);
+  okno.setEscapeButton(QMessageBox::Cancel);
+  PokazOkno(okno);
+  switch (okno.standardButton(okno.clickedButton())) {
+    case QMessageBox::Save: return ZapiszKartke();
+    case QMessageBox::Discard: return true;
+    default: return false;
+  }
+}
+
+void TOknoGlowne::contextMenuEvent(QContextMenuEvent* zdarzenie) {
+  if (MenuOkna == nullptr) {
+    MenuOkna = new QMenu(this);
+    MenuOkna->setObjectName(QStringLiteral("MenuOkna"));
+    DodajPolecenia(*MenuOkna);
+  }
+  MenuOkna->popup(zdarzenie->globalPos());
+  zdarzenie->accept();
+}
+
+void TOknoGlowne::PokazMenuPola(QPlainTextEdit& pole, const QPoint& miejsce) {
+  // The box's own entries (copying, selecting) first, then the window's.
+  QMenu* menu = pole.createStandardContextMenu(miejsce);
+  menu->setObjectName(QStringLiteral("MenuPola"));
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->addSeparator();
+  DodajPolecenia(*menu);
+  menu->popup(pole.viewport()->mapToGlobal(miejsce));
+}
+
+void TOknoGlowne::DodajPolecenia(QMenu& menu) const {
+  menu.addActions({PiszAkcja, WyczyscAkcja, SlownikAkcja, ZapiszAkcja, DrukujAkcja});
+  menu.addSeparator();
+  menu.addAction(RaportAkcja);
 }
 
 void TOknoGlowne::keyPressEvent(QKeyEvent* zdarzenie) {
@@ -427,9 +590,7 @@ void TOknoGlowne::dropEvent(QDropEvent* zdarzenie) {
   const QString nazwa = UpuszczonySlownik(zdarzenie->mimeData());
   if (nazwa.isEmpty()) return;
   zdarzenie->acceptProposedAction();
-  Polecenie(*this, [this, &nazwa] {
-    ZaladujIZglos(Sesja, *this, QFile::encodeName(nazwa).toStdString());
-  });
+  WczytajSlownik(QFile::encodeName(nazwa).toStdString());
 }
 
 bool TOknoGlowne::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
@@ -441,31 +602,68 @@ bool TOknoGlowne::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
 }
 
 void TOknoGlowne::PiszStrofe() {
-  Polecenie(*this,
-            [this] { Kartka->DopiszLinie(ZCp1250(Strofa(Sesja.Kompozytor(), FormaStrofy()))); });
+  Polecenie(*this, [this] {
+    Kartka->DopiszLinie(ZCp1250(Strofa(Sesja.Kompozytor(), FormaStrofy())));
+    Niezapisane = true;
+    setWindowModified(true);
+  });
 }
 
-void TOknoGlowne::Wyczysc() { Kartka->Wyczysc(); }
+void TOknoGlowne::Wyczysc() {
+  if (!MoznaPorzucic(kPytanieOWyczyszczeniu)) return;
+  Kartka->Wyczysc();
+  Niezapisane = false;
+  ZapisanyPlik.clear();  // a new sheet, not the saved one
+  UstawTytul();
+}
 
 void TOknoGlowne::SlownikBtnClick() {
   Polecenie(*this, [this] {
     const QString nazwa = PokazDialog(DialogOtwarcia());
     if (nazwa.isEmpty()) return;
-    ZaladujIZglos(Sesja, *this, QFile::encodeName(nazwa).toStdString());
+    WczytajSlownik(QFile::encodeName(nazwa).toStdString());
   });
 }
 
-void TOknoGlowne::Zapisz() {
-  Polecenie(*this, [this] {
+void TOknoGlowne::WczytajSlownik(const std::string& nazwa) {
+  Polecenie(*this, [this, &nazwa] {
+    // A load that failed leaves the built-in words and what it read before.
+    SlownikWTytule.clear();
+    if (ZaladujIZglos(Sesja, *this, nazwa))
+      SlownikWTytule = QFileInfo(QFile::decodeName(QByteArray::fromStdString(nazwa))).fileName();
+    UstawTytul();
+  });
+}
+
+void TOknoGlowne::Zapisz() { ZapiszKartke(); }
+
+bool TOknoGlowne::ZapiszKartke() {
+  bool zapisano = false;
+  Polecenie(*this, [this, &zapisano] {
     const QString nazwa = PokazDialog(DialogZapisu());
     if (nazwa.isEmpty()) return;
     try {
-      const bool utf8 = SaveDialog1->selectedNameFilter() == kFiltrUtf8;
-      ZapiszPlik(nazwa, TrescZapisu(Kartka->Linie(),
-                                    utf8 ? TKodowanieWiersza::Utf8 : TKodowanieWiersza::Cp1250));
+      ZapiszPlik(nazwa,
+                 TrescZapisu(Kartka->Linie(), KodowanieFiltru(SaveDialog1->selectedNameFilter())));
     } catch (const TBladPliku& blad) {
       PokazBlad(blad);
+      return;
     }
+    zapisano = true;
+    Niezapisane = false;
+    ZapisanyPlik = nazwa;
+    UstawTytul();
+  });
+  return zapisano;
+}
+
+void TOknoGlowne::Drukuj() {
+  Polecenie(*this, [this] {
+    QPrinter drukarka;
+    QPrintDialog dialog(&drukarka, this);
+    dialog.setObjectName(QStringLiteral("PrintDialog1"));
+    if (!PokazDialogDruku(dialog)) return;
+    if (!DrukujKartke(*Kartka->document(), drukarka)) PokazKomunikat(kNieudanyDruk);
   });
 }
 

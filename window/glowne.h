@@ -2,11 +2,15 @@
 // The main window OknoGlowne: the sheet Kartka, and on a panel at its left the
 // buttons of four commands, the two choices of the stanza's form (rhymes and
 // syllables) and the information box, and takes a dictionary file dropped on
-// it. Each command is a QAction of the window (its button, its key, and for
-// the report a double-click on the box trigger it) that calls one function of
-// the program and puts its result into the widgets. Dialogs and message boxes
-// are shown through two replaceable functions, so tests can answer them.
-// GUI thread only; one window per run, working with the session it is given.
+// it. Each command is a QAction of the window (its button, its key, its entry
+// in the context menus, and for the report a double-click on the box trigger
+// it) that calls one function of the program and puts its result into the
+// widgets. The title names the saved file and the dictionary; stanzas never
+// saved are not lost without a question, on closing nor on clearing. Dialogs
+// and message boxes are shown through replaceable functions, so tests can
+// answer them: a question is answered by the button that the message box
+// holds as clicked when the function returns (none: cancelled). GUI thread
+// only; one window per run, working with the session it is given.
 #pragma once
 
 #include <QWidget>
@@ -23,8 +27,10 @@ class QAction;
 class QComboBox;
 class QFileDialog;
 class QFrame;
+class QMenu;
 class QMessageBox;
 class QPlainTextEdit;
+class QPrintDialog;
 class QPushButton;
 class TKartka;
 
@@ -55,10 +61,15 @@ class TOknoGlowne : public QWidget, public TInterfejs {
   std::function<QString(QFileDialog&)> PokazDialog;
   // Shows a message box that the window has filled in. By default runs it.
   std::function<void(QMessageBox&)> PokazOkno;
+  // Shows the print dialog; true when the user chose to print. By default
+  // runs it.
+  std::function<bool(QPrintDialog&)> PokazDialogDruku;
 
  protected:
+  // Asks first when the sheet holds stanzas never saved.
   void closeEvent(QCloseEvent* zdarzenie) override;
   void showEvent(QShowEvent* zdarzenie) override;
+  void contextMenuEvent(QContextMenuEvent* zdarzenie) override;
   void keyPressEvent(QKeyEvent* zdarzenie) override;
   // A dictionary file (.slk) dropped on the window loads as Słownik loads it.
   void dragEnterEvent(QDragEnterEvent* zdarzenie) override;
@@ -70,6 +81,7 @@ class TOknoGlowne : public QWidget, public TInterfejs {
   void Wyczysc();
   void SlownikBtnClick();
   void Zapisz();
+  void Drukuj();
   void PokazRaport();  // the dictionary report, appended to the sheet
 
  private:
@@ -87,7 +99,22 @@ class TOknoGlowne : public QWidget, public TInterfejs {
 
   void FormClose();
 
-  // The form that RymyBox and SylabyBox choose; free at their start values.
+  // Saves the sheet through the save dialog; false when cancelled or failed
+  // (a failure already shown).
+  bool ZapiszKartke();
+  // True when the sheet may be dropped: no stanza unsaved, or the user saved
+  // them or chose to drop them when asked with `pytanie` (UTF-8).
+  bool MoznaPorzucic(const char* pytanie);
+  // Loads the dictionary `nazwa` (system encoding) and tells its outcome.
+  void WczytajSlownik(const std::string& nazwa);
+  // The title: the saved file, the dictionary in use and the program's name.
+  void UstawTytul();
+  // Every command, for a context menu.
+  void DodajPolecenia(QMenu& menu) const;
+  // The context menu of the sheet or of InfoBox, at `miejsce` in its viewport.
+  void PokazMenuPola(QPlainTextEdit& pole, const QPoint& miejsce);
+
+  // The form that RymyBox, SylabyBox and MetrumBox choose; free at their start values.
   TForma FormaStrofy() const;
 
   // SaveDialog1 and OpenDialog1, each made the first time it is shown.
@@ -99,6 +126,7 @@ class TOknoGlowne : public QWidget, public TInterfejs {
   QAction* WyczyscAkcja;
   QAction* SlownikAkcja;
   QAction* ZapiszAkcja;
+  QAction* DrukujAkcja;
   QAction* RaportAkcja;
   QFrame* Panel1;
   QPushButton* PiszBtn;
@@ -106,10 +134,15 @@ class TOknoGlowne : public QWidget, public TInterfejs {
   QPushButton* SlownikBtn;
   QPushButton* ZapiszBtn;
   QComboBox* RymyBox;    // bez rymów, ABAB, AABB, ABBA
-  QComboBox* SylabyBox;  // dowolnie, 4 to 16
+  QComboBox* SylabyBox;  // dowolnie, WartosciSylab()
+  QComboBox* MetrumBox;  // bez metrum, Metra()
   QPlainTextEdit* InfoBox;
   TKartka* Kartka;
   QString KatalogStartowyZapisu;  // SaveDialog1's folder, chosen at start
   QFileDialog* SaveDialog1 = nullptr;
   QFileDialog* OpenDialog1 = nullptr;
+  QMenu* MenuOkna = nullptr;  // the window's context menu, made when first shown
+  QString ZapisanyPlik;       // where the sheet was last saved; empty: never, or cleared since
+  QString SlownikWTytule;     // the file name of the dictionary in use; empty: built-in words
+  bool Niezapisane = false;   // stanzas written since the last save or clear
 };

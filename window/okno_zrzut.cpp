@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
   TOknoGlowne okno(sesja);
   okno.PokazOkno = [](QMessageBox& komunikat) {
     std::fprintf(stderr, "%s\n", qPrintable(komunikat.text()));
+    // The stanzas of the picture are dropped unsaved when the tool quits.
+    if (QAbstractButton* odrzuc = komunikat.button(QMessageBox::Discard)) odrzuc->click();
   };
   std::vector<std::string> argumenty;
   if (argc > 2) argumenty.emplace_back(argv[2]);

@@ -14,23 +14,31 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <array>
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -55,8 +63,15 @@ void* operator new(std::size_t rozmiar) {
   if (void* p = std::malloc(rozmiar == 0 ? 1 : rozmiar)) return p;
   throw std::bad_alloc();
 }
+// The no-throw form too (std::stable_sort's buffer takes it), so that every
+// allocation and its release meet in malloc and free.
+void* operator new(std::size_t rozmiar, const std::nothrow_t&) noexcept {
+  if (gBrakPamieciOd != 0 && rozmiar >= gBrakPamieciOd) return nullptr;
+  return std::malloc(rozmiar == 0 ? 1 : rozmiar);
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -67,6 +82,7 @@ struct TKomunikat {
   QString tekst;
   QMessageBox::Icon ikona;
   QMessageBox::StandardButtons przyciski;
+  QStringList napisy;  // the buttons' captions, in the box's order
 };
 
 // A file's bytes, or "<brak>" when it cannot be read.
@@ -108,6 +124,22 @@ QByteArray Plik(const std::vector<std::string>& linie) {
   return tresc + "\r\nNapisane przez program Strofik wersja 1.25\r\n";
 }
 
+// The same poem as the UTF-8 filters save it.
+QByteArray PlikUtf8(const std::vector<std::string>& linie) {
+  QByteArray tresc = Utf8(Plik(linie).toStdString()).toUtf8();
+  tresc.replace("\r\n", "\n");
+  return tresc;
+}
+
+const QString kFiltrCp1250 = QStringLiteral("tekst Windows-1250 (*.txt)");
+
+// The number of pages of a PDF file that Qt wrote, -1 when it has none.
+int StronyPdf(const QString& nazwa) {
+  const QRegularExpressionMatch liczba =
+      QRegularExpression(QStringLiteral("/Count (\\d+)")).match(QString::fromLatin1(Zawartosc(nazwa)));
+  return liczba.hasMatch() ? liczba.captured(1).toInt() : -1;
+}
+
 }  // namespace
 
 class OknoTest : public QObject {
@@ -147,6 +179,7 @@ class OknoTest : public QObject {
   void ZapisBajtPoBajcie_data();
   void ZapisBajtPoBajcie();
   void AnulowanyZapis();
+  void ZapisWUtf8_data();
   void ZapisWUtf8();
   void NieudanyZapis_data();
   void NieudanyZapis();
@@ -164,6 +197,14 @@ class OknoTest : public QObject {
   void Akcje_data();
   void Akcje();
   void WersjeWJednejLinii();
+  void ZapisPytaPrzedZastapieniem_data();
+  void ZapisPytaPrzedZastapieniem();
+  void NiezapisaneStrofy_data();
+  void NiezapisaneStrofy();
+  void TytulOkna();
+  void Druk_data();
+  void Druk();
+  void MenuPolecen();
 
  private:
   // The control `nazwa` of the window, failing the test when it is missing.
@@ -191,6 +232,8 @@ class OknoTest : public QObject {
   QString filtr_;                   // when set, the filter the dialogs choose
   QStringList dialogi_;             // object names of the dialogs shown
   std::vector<TKomunikat> komunikaty_;
+  QMessageBox::StandardButton odpowiedzNaPytanie_;  // clicked in every message box that has it
+  QString wydruk_;  // the PDF file that the print dialog prints to; empty: it is cancelled
 };
 
 void OknoTest::init() {
@@ -207,7 +250,16 @@ void OknoTest::init() {
   filtr_.clear();
   dialogi_.clear();
   komunikaty_.clear();
+  odpowiedzNaPytanie_ = QMessageBox::Discard;
+  wydruk_.clear();
   okno_ = std::make_unique<TOknoGlowne>(*sesja_);
+  okno_->PokazDialogDruku = [this](QPrintDialog& dialog) {
+    dialogi_.append(dialog.objectName());
+    if (wydruk_.isEmpty()) return false;
+    dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+    dialog.printer()->setOutputFileName(wydruk_);
+    return true;
+  };
   okno_->PokazDialog = [this](QFileDialog& dialog) {
     dialogi_.append(dialog.objectName());
     if (!filtr_.isEmpty()) dialog.selectNameFilter(filtr_);
@@ -217,7 +269,10 @@ void OknoTest::init() {
     return odpowiedz;
   };
   okno_->PokazOkno = [this](QMessageBox& okno) {
-    komunikaty_.push_back({okno.windowTitle(), okno.text(), okno.icon(), okno.standardButtons()});
+    QStringList napisy;
+    for (QAbstractButton* przycisk : okno.buttons()) napisy.append(przycisk->text());
+    komunikaty_.push_back({okno.windowTitle(), okno.text(), okno.icon(), okno.standardButtons(), napisy});
+    if (QAbstractButton* przycisk = okno.button(odpowiedzNaPytanie_)) przycisk->click();
   };
 }
 
@@ -228,8 +283,8 @@ void OknoTest::cleanup() {
   katalog_.reset();
 }
 
-// The four buttons of the panel: caption with its accelerator, hint (the
-// second one's spelling is the program's own), place and size.
+// The four buttons of the panel: caption with its accelerator, hint, place
+// and size.
 void OknoTest::Przyciski_data() {
   QTest::addColumn<QString>("napis");
   QTest::addColumn<QString>("podpowiedz");
@@ -237,7 +292,7 @@ void OknoTest::Przyciski_data() {
   QTest::addColumn<bool>("domyslny");
   QTest::newRow("PiszBtn") << QString::fromUtf8("&Pisz strofę") << QString::fromUtf8("Pisz strofę wiersza")
                            << QRect(5, 8, 81, 25) << true;
-  QTest::newRow("WyczyscBtn") << QString::fromUtf8("&Wyczyść") << QString::fromUtf8("Wyszyść obszar pisania")
+  QTest::newRow("WyczyscBtn") << QString::fromUtf8("&Wyczyść") << QString::fromUtf8("Wyczyść obszar pisania")
                               << QRect(5, 40, 81, 25) << false;
   QTest::newRow("SlownikBtn") << QString::fromUtf8("&Słownik") << QString::fromUtf8("Załaduj plik słownika")
                               << QRect(5, 72, 81, 25) << false;
@@ -265,7 +320,7 @@ void OknoTest::Przyciski() {
 void OknoTest::UkladOkna() {
   PokazIAktywuj();
   QCOMPARE(okno_->objectName(), QString("OknoGlowne"));
-  QCOMPARE(okno_->windowTitle(), QString("Strofik"));
+  QCOMPARE(okno_->windowHandle()->title(), QString("Strofik"));
   QCOMPARE(okno_->size(), QSize(548, 379));
 
   auto* panel = Kontrolka<QWidget>("Panel1");
@@ -280,7 +335,8 @@ void OknoTest::UkladOkna() {
   QVERIFY(info->isReadOnly());
   QVERIFY(!(info->focusPolicy() & Qt::TabFocus));
   QCOMPARE(info->font().pixelSize(), 9);
-  QCOMPARE(info->toolTip(), QString::fromUtf8("Kliknij dwukrotnie aby wyświetlić informacje o pliku słownika"));
+  QCOMPARE(info->toolTip(),
+           QString::fromUtf8("Kliknij dwukrotnie, aby wyświetlić informacje o pliku słownika (Alt+I)"));
 
   TKartka* kartka = Kartka();
   QCOMPARE(kartka->geometry(), QRect(92, 0, 548 - 92, 379));
@@ -304,8 +360,10 @@ void OknoTest::Dialogi() {
   auto* zapis = Kontrolka<QFileDialog>("SaveDialog1");
   QCOMPARE(zapis->acceptMode(), QFileDialog::AcceptSave);
   QCOMPARE(zapis->defaultSuffix(), QString("txt"));
-  QCOMPARE(zapis->nameFilters(), (QStringList{"wszystkie pliki (*)", "pliki tekstowe (*.txt)", "tekst UTF-8 (*.txt)"}));
-  QCOMPARE(zapis->selectedNameFilter(), QString("pliki tekstowe (*.txt)"));
+  QCOMPARE(zapis->nameFilters(),
+           (QStringList{"tekst UTF-8 (*.txt)", kFiltrCp1250, "wszystkie pliki, tekst UTF-8 (*)"}));
+  QCOMPARE(zapis->selectedNameFilter(), QString("tekst UTF-8 (*.txt)"));
+  QVERIFY(!zapis->testOption(QFileDialog::DontConfirmOverwrite));
   auto* otwarcie = Kontrolka<QFileDialog>("OpenDialog1");
   QCOMPARE(otwarcie->acceptMode(), QFileDialog::AcceptOpen);
   QCOMPARE(otwarcie->nameFilters(), QStringList{QString::fromUtf8("pliki słownika (*.slk)")});
@@ -432,19 +490,20 @@ void OknoTest::SkrotyPrzyciskow() {
 }
 
 // InfoBox and Kartka are no tab stops: Tab goes round the four buttons,
-// then the two choices of the stanza's form.
+// then the three choices of the stanza's form.
 void OknoTest::KolejnoscTabulatora() {
   PokazIAktywuj();
   QCOMPARE(QApplication::focusWidget(), Kontrolka<QPushButton>("PiszBtn"));
   QStringList kolejnosc;
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < 7; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     kolejnosc.append(QApplication::focusWidget()->objectName());
   }
-  QCOMPARE(kolejnosc, (QStringList{"WyczyscBtn", "ZapiszBtn", "SlownikBtn", "RymyBox", "SylabyBox", "PiszBtn"}));
+  QCOMPARE(kolejnosc,
+           (QStringList{"WyczyscBtn", "ZapiszBtn", "SlownikBtn", "RymyBox", "SylabyBox", "MetrumBox", "PiszBtn"}));
 }
 
-// The two choices of the stanza's form: on the panel between the buttons
+// The three choices of the stanza's form: on the panel between the buttons
 // and InfoBox, each under its label, with hints, entries and start values.
 void OknoTest::WyboryFormy_data() {
   QTest::addColumn<QString>("etykieta");
@@ -452,12 +511,15 @@ void OknoTest::WyboryFormy_data() {
   QTest::addColumn<QString>("podpowiedz");
   QTest::addColumn<QStringList>("pozycje");
   QStringList sylaby{"dowolnie"};
-  for (int n = 4; n <= 16; ++n) sylaby.append(QString::number(n));
+  for (int n = 1; n <= 30; ++n) sylaby.append(QString::number(n));
+  sylaby.append({"7+6", "5+6", "4+4", "6+6", "8+5"});
   // clang-format off
   QTest::newRow("RymyBox") << "RymyLabel" << "&Rymy" << QString::fromUtf8("Układ rymów strofy")
                            << QStringList{QString::fromUtf8("bez rymów"), "ABAB", "AABB", "ABBA"};
   QTest::newRow("SylabyBox") << "SylabyLabel" << "S&ylaby"
-                             << QString::fromUtf8("Liczba sylab w każdym wersie strofy") << sylaby;
+                             << QString::fromUtf8("Liczba sylab w każdym wersie strofy albo średniówka") << sylaby;
+  QTest::newRow("MetrumBox") << "MetrumLabel" << "&Metrum" << QString::fromUtf8("Metrum wersów strofy")
+                             << QStringList{"bez metrum", "trochej", "jamb", "amfibrach", "daktyl"};
   // clang-format on
 }
 
@@ -492,6 +554,7 @@ void OknoTest::SkrotyWyborow_data() {
   QTest::addColumn<QString>("lista");
   QTest::newRow("Alt+R") << int(Qt::Key_R) << "RymyBox";
   QTest::newRow("Alt+Y") << int(Qt::Key_Y) << "SylabyBox";
+  QTest::newRow("Alt+M") << int(Qt::Key_M) << "MetrumBox";
 }
 
 void OknoTest::SkrotyWyborow() {
@@ -503,24 +566,32 @@ void OknoTest::SkrotyWyborow() {
   QCOMPARE(Kartka()->IleLinii(), 0);
 }
 
-// PiszBtn writes the stanza in the form the two lists choose, as the
+// PiszBtn writes the stanza in the form the three lists choose, as the
 // composer writes it from the same seed.
 void OknoTest::StrofaWWybranejFormie_data() {
   QTest::addColumn<int>("rymy");
-  QTest::addColumn<int>("sylaby");
-  QTest::newRow("ABAB") << 1 << 0;
-  QTest::newRow("AABB, 8") << 2 << 8;
-  QTest::newRow("ABBA, 13") << 3 << 13;
-  QTest::newRow("16") << 0 << 16;
+  QTest::addColumn<QString>("sylaby");
+  QTest::addColumn<int>("metrum");
+  QTest::newRow("ABAB") << 1 << "" << 0;
+  QTest::newRow("AABB, 8") << 2 << "8" << 0;
+  QTest::newRow("ABBA, 13") << 3 << "13" << 0;
+  QTest::newRow("16") << 0 << "16" << 0;
+  QTest::newRow("ABAB, 7+6") << 1 << "7+6" << 0;
+  QTest::newRow("AABB, trochee") << 2 << "" << 1;
 }
 
 void OknoTest::StrofaWWybranejFormie() {
   QFETCH(int, rymy);
-  QFETCH(int, sylaby);
+  QFETCH(QString, sylaby);
+  QFETCH(int, metrum);
   sesja_->Zaladuj(STROFIK_DANE_OKNA "/../../../default.slk");
   Kontrolka<QComboBox>("RymyBox")->setCurrentIndex(rymy);
-  Kontrolka<QComboBox>("SylabyBox")->setCurrentIndex(sylaby == 0 ? 0 : sylaby - 3);
-  const TForma forma{static_cast<TSchemat>(rymy), static_cast<uint8_t>(sylaby), static_cast<uint8_t>(sylaby)};
+  auto* listaSylab = Kontrolka<QComboBox>("SylabyBox");
+  listaSylab->setCurrentIndex(sylaby.isEmpty() ? 0 : listaSylab->findText(sylaby));
+  Kontrolka<QComboBox>("MetrumBox")->setCurrentIndex(metrum);
+  TForma forma{static_cast<TSchemat>(rymy)};
+  if (!sylaby.isEmpty()) QVERIFY(CzytajSylaby(sylaby.toStdString(), forma));
+  forma.Metrum = static_cast<TMetrum>(metrum);
   Zasiej();
   Kliknij("PiszBtn");
   TKompozytor k(TLosowanie{kZiarno});
@@ -631,6 +702,9 @@ void OknoTest::BrakPamieci() {
   Kliknij("PiszBtn");
   const QStringList przed = Kartka()->Linie();
   if (!raport) odpowiedzi_.push_back(nazwa);
+  // The store must grow for the load: an earlier, larger load may have left
+  // it room for a full store.
+  if (!raport) std::vector<TRzeczownik>(Rzeczowniki).swap(Rzeczowniki);
   gBrakPamieciOd = 1 << 20;  // the store, or the report's lines, grow past it
   if (raport) {
     QTest::mouseDClick(Kontrolka<QPlainTextEdit>("InfoBox")->viewport(), Qt::LeftButton);
@@ -664,6 +738,7 @@ void OknoTest::ZapisBajtPoBajcie() {
   QFETCH(QByteArray, staryPlik);
   const QString nazwa = Sciezka("wiersz.txt");
   if (!staryPlik.isEmpty()) Zapisz(nazwa, staryPlik);
+  filtr_ = kFiltrCp1250;
   Zasiej();
   for (int s = 0; s < strofy; ++s) Kliknij("PiszBtn");
   std::vector<std::string> linie = StrofyZZiarna(strofy);
@@ -683,18 +758,25 @@ void OknoTest::ZapisBajtPoBajcie() {
   QCOMPARE(QDir(katalog_->path()).entryList(QDir::Files), QStringList{"wiersz.txt"});
 }
 
-// The UTF-8 filter saves the same lines and signature in UTF-8 with LF.
+// The UTF-8 filters, the first one chosen unless the user picks another,
+// save the same lines and signature in UTF-8 with LF.
+void OknoTest::ZapisWUtf8_data() {
+  QTest::addColumn<QString>("filtr");
+  QTest::newRow("filtr na start") << QString();
+  QTest::newRow("tekst UTF-8") << QStringLiteral("tekst UTF-8 (*.txt)");
+  QTest::newRow("wszystkie pliki") << QStringLiteral("wszystkie pliki, tekst UTF-8 (*)");
+}
+
 void OknoTest::ZapisWUtf8() {
+  QFETCH(QString, filtr);
   Kliknij("PiszBtn");
   Kliknij("PiszBtn");
-  filtr_ = QStringLiteral("tekst UTF-8 (*.txt)");
+  filtr_ = filtr;
   odpowiedzi_.push_back(Sciezka("wiersz.txt"));
   Kliknij("ZapiszBtn");
   QVERIFY(komunikaty_.empty());
   const QByteArray tresc = Zawartosc(Sciezka("wiersz.txt"));
-  QByteArray oczekiwana = Utf8(Plik(StrofyZZiarna(2)).toStdString()).toUtf8();
-  oczekiwana.replace("\r\n", "\n");
-  QCOMPARE(tresc, oczekiwana);
+  QCOMPARE(tresc, PlikUtf8(StrofyZZiarna(2)));
   QVERIFY(!tresc.contains('\r'));
   QVERIFY(tresc.endsWith("\n\nNapisane przez program Strofik wersja 1.25\n"));
 }
@@ -808,6 +890,7 @@ void OknoTest::ZapisDoPlikuSpecjalnego() {
   const bool zCzytelnikiem = rodzaj == TCel::Potok || rodzaj == TCel::DowiazanieDoPotoku;
   const int czytelnik = zCzytelnikiem ? ::open(wybrany.constData(), O_RDONLY | O_NONBLOCK) : -1;
   QCOMPARE(czytelnik >= 0, zCzytelnikiem);
+  filtr_ = kFiltrCp1250;
   Kliknij("PiszBtn");
   odpowiedzi_.push_back(nazwa);
   Kliknij("ZapiszBtn");
@@ -955,9 +1038,9 @@ void OknoTest::SkrotyCtrl() {
   QTRY_COMPARE(dialogi_, (QStringList{"OpenDialog1", "SaveDialog1"}));
 }
 
-// Every command is an action of the window with its key; its button, and
-// for the report the double-click, trigger it, and a disabled action
-// disables its button.
+// Every command is an action of the window with its key; its button
+// triggers it, and a disabled action disables its button. The commands
+// without a button are triggered by their keys.
 void OknoTest::Akcje_data() {
   QTest::addColumn<QString>("przycisk");
   QTest::addColumn<QKeySequence>("skrot");
@@ -965,7 +1048,8 @@ void OknoTest::Akcje_data() {
   QTest::newRow("WyczyscAkcja") << "WyczyscBtn" << QKeySequence();
   QTest::newRow("SlownikAkcja") << "SlownikBtn" << QKeySequence(Qt::CTRL | Qt::Key_O);
   QTest::newRow("ZapiszAkcja") << "ZapiszBtn" << QKeySequence(Qt::CTRL | Qt::Key_S);
-  QTest::newRow("RaportAkcja") << "" << QKeySequence();
+  QTest::newRow("DrukujAkcja") << "" << QKeySequence(Qt::CTRL | Qt::Key_P);
+  QTest::newRow("RaportAkcja") << "" << QKeySequence(Qt::ALT | Qt::Key_I);
 }
 
 void OknoTest::Akcje() {
@@ -978,7 +1062,7 @@ void OknoTest::Akcje() {
   QSignalSpy wyzwolenia(akcja, &QAction::triggered);
   odpowiedzi_ = {QString()};
   if (przycisk.isEmpty()) {
-    QTest::mouseDClick(Kontrolka<QPlainTextEdit>("InfoBox")->viewport(), Qt::LeftButton);
+    QTest::keySequence(okno_.get(), skrot);
     QCOMPARE(wyzwolenia.count(), 1);
     return;
   }
@@ -994,7 +1078,8 @@ void OknoTest::Akcje() {
   QVERIFY(btn->isEnabled());
 }
 
-// Each version line stands on one line of InfoBox, whole.
+// Each version line stands on one line of InfoBox, whole, in the widest
+// stretch of the font that lets every line fit.
 void OknoTest::WersjeWJednejLinii() {
   QCOMPARE(int(okno_->FormCreate({})), int(TWynikStartu::Interaktywnie));
   PokazIAktywuj();
@@ -1008,6 +1093,237 @@ void OknoTest::WersjeWJednejLinii() {
     QVERIFY2(miary.horizontalAdvance(blok.text()) <= miejsce, qPrintable(blok.text()));
   }
   QCOMPARE(linie, 3);
+
+  QFont szerszy = info->font();
+  QVERIFY(szerszy.stretch() < QFont::Unstretched);  // the lines need narrowing at this size
+  szerszy.setStretch(szerszy.stretch() + 1);
+  const QFontMetrics szersze(szerszy);
+  const int kolumnaKursora = info->viewport()->width() - 2 * int(std::ceil(info->document()->documentMargin())) - 1;
+  bool zaSzeroka = false;
+  for (QTextBlock blok = info->document()->begin(); blok.isValid(); blok = blok.next())
+    zaSzeroka = zaSzeroka || szersze.horizontalAdvance(blok.text()) > kolumnaKursora;
+  QVERIFY2(zaSzeroka, qPrintable(QString::number(szerszy.stretch())));
+}
+
+// The save dialog itself asks before it replaces a file; only a yes saves.
+void OknoTest::ZapisPytaPrzedZastapieniem_data() {
+  QTest::addColumn<bool>("istnieje");
+  QTest::addColumn<int>("odpowiedz");
+  QTest::addColumn<bool>("zapisany");
+  QTest::newRow("nowy plik") << false << int(QMessageBox::No) << true;
+  QTest::newRow("zastap") << true << int(QMessageBox::Yes) << true;
+  QTest::newRow("nie zastepuj") << true << int(QMessageBox::No) << false;
+}
+
+void OknoTest::ZapisPytaPrzedZastapieniem() {
+  QFETCH(bool, istnieje);
+  QFETCH(int, odpowiedz);
+  QFETCH(bool, zapisany);
+  const QString nazwa = Sciezka("wiersz.txt");
+  const QByteArray stary = "stary wiersz\r\n";
+  if (istnieje) Zapisz(nazwa, stary);
+  QStringList pytania;
+  // The user types the name and presses Save; a question, when the dialog
+  // asks one, opens inside accept() and is answered from a timer.
+  okno_->PokazDialog = [&](QFileDialog& dialog) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    QTimer::singleShot(0, &dialog, [&] {
+      QTimer odpowiadajacy;
+      odpowiadajacy.setSingleShot(true);
+      QObject::connect(&odpowiadajacy, &QTimer::timeout, [&] {
+        auto* pytanie = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (pytanie == nullptr) return;
+        pytania.append(pytanie->text());
+        pytanie->button(QMessageBox::StandardButton(odpowiedz))->click();
+      });
+      odpowiadajacy.start(0);
+      dialog.selectFile(nazwa);
+      QMetaObject::invokeMethod(&dialog, "accept");  // what its Save button does
+      if (dialog.isVisible()) dialog.reject();       // not replaced: the user gives up
+    });
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+  };
+  Kliknij("PiszBtn");
+  Kliknij("ZapiszBtn");
+  QCOMPARE(pytania.size(), istnieje ? 1 : 0);
+  if (istnieje) QVERIFY2(pytania[0].contains(QStringLiteral("wiersz.txt")), qPrintable(pytania[0]));
+  QCOMPARE(Zawartosc(nazwa), zapisany ? PlikUtf8(StrofyZZiarna(1)) : stary);
+  QVERIFY(komunikaty_.empty());
+}
+
+// Closing the window or clearing the sheet with stanzas never saved asks
+// first: Zapisz saves (a cancelled save keeps everything), Odrzuć drops
+// them, Anuluj keeps them. Nothing unsaved, nothing asked.
+void OknoTest::NiezapisaneStrofy_data() {
+  QTest::addColumn<bool>("zamknij");           // else Wyczyść
+  QTest::addColumn<bool>("zapisaneNajpierw");  // one stanza saved before
+  QTest::addColumn<int>("dopisane");           // stanzas written after that
+  QTest::addColumn<int>("odpowiedz");
+  QTest::addColumn<QString>("plik");  // the save dialog's answer, "" cancels
+  QTest::addColumn<bool>("pytanie");
+  QTest::addColumn<bool>("porzucone");  // the window closed, the sheet cleared
+  // clang-format off
+  for (const bool zamknij : {true, false}) {
+    const QString p = zamknij ? "zamknij, " : "wyczysc, ";
+    QTest::newRow(qPrintable(p + "pusta kartka")) << zamknij << false << 0 << int(QMessageBox::Cancel) << "" << false << true;
+    QTest::newRow(qPrintable(p + "po zapisie")) << zamknij << true << 0 << int(QMessageBox::Cancel) << "" << false << true;
+    QTest::newRow(qPrintable(p + "zapisz")) << zamknij << false << 2 << int(QMessageBox::Save) << "wiersz.txt" << true << true;
+    QTest::newRow(qPrintable(p + "zapis anulowany")) << zamknij << false << 1 << int(QMessageBox::Save) << "" << true << false;
+    QTest::newRow(qPrintable(p + "odrzuc")) << zamknij << false << 1 << int(QMessageBox::Discard) << "" << true << true;
+    QTest::newRow(qPrintable(p + "anuluj")) << zamknij << false << 1 << int(QMessageBox::Cancel) << "" << true << false;
+    QTest::newRow(qPrintable(p + "strofa po zapisie")) << zamknij << true << 1 << int(QMessageBox::Cancel) << "" << true << false;
+  }
+  // clang-format on
+}
+
+void OknoTest::NiezapisaneStrofy() {
+  QFETCH(bool, zamknij);
+  QFETCH(bool, zapisaneNajpierw);
+  QFETCH(int, dopisane);
+  QFETCH(int, odpowiedz);
+  QFETCH(QString, plik);
+  QFETCH(bool, pytanie);
+  QFETCH(bool, porzucone);
+  const int strofy = (zapisaneNajpierw ? 1 : 0) + dopisane;
+  // Made before a close releases the dictionary.
+  const QByteArray pierwsza = PlikUtf8(StrofyZZiarna(1)), wszystkie = PlikUtf8(StrofyZZiarna(strofy));
+  PokazIAktywuj();
+  if (zapisaneNajpierw) {
+    Kliknij("PiszBtn");
+    odpowiedzi_.push_back(Sciezka("wczesniej.txt"));
+    Kliknij("ZapiszBtn");
+  }
+  for (int s = 0; s < dopisane; ++s) Kliknij("PiszBtn");
+  odpowiedzNaPytanie_ = QMessageBox::StandardButton(odpowiedz);
+  if (pytanie && odpowiedz == QMessageBox::Save) odpowiedzi_.push_back(plik.isEmpty() ? plik : Sciezka(plik));
+  if (zamknij) {
+    QCOMPARE(okno_->close(), porzucone);
+    QCOMPARE(okno_->isVisible(), !porzucone);
+  } else {
+    Kliknij("WyczyscBtn");
+    QCOMPARE(Kartka()->IleLinii(), porzucone ? 0 : 5 * strofy);
+  }
+  QVERIFY(odpowiedzi_.empty());
+  QCOMPARE(komunikaty_.size(), std::size_t(pytanie ? 1 : 0));
+  if (pytanie) {
+    const TKomunikat& k = komunikaty_[0];
+    QCOMPARE(k.tytul, QString("Strofik"));
+    QCOMPARE(k.ikona, QMessageBox::Question);
+    QCOMPARE(k.tekst, QString::fromUtf8(zamknij ? "Strofy na kartce nie zostały zapisane. Czy zapisać je przed "
+                                                  "zamknięciem okna?"
+                                                : "Strofy na kartce nie zostały zapisane. Czy zapisać je przed "
+                                                  "wyczyszczeniem kartki?"));
+    QCOMPARE(k.przyciski, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    QStringList napisy = k.napisy;
+    napisy.sort();
+    QCOMPARE(napisy, (QStringList{"&Odrzuć", "&Zapisz", "Anuluj"}));
+  }
+  if (!plik.isEmpty()) QCOMPARE(Zawartosc(Sciezka(plik)), wszystkie);
+  // What was saved is never touched again.
+  if (zapisaneNajpierw) QCOMPARE(Zawartosc(Sciezka("wczesniej.txt")), pierwsza);
+}
+
+// The title names the file the sheet was saved to and the dictionary in
+// use, and marks stanzas written since the last save.
+void OknoTest::TytulOkna() {
+  QVERIFY(QFile::copy(STROFIK_DANE_OKNA "/maly.slk", Sciezka("default.slk")));
+  QCOMPARE(int(okno_->FormCreate({})), int(TWynikStartu::Interaktywnie));
+  PokazIAktywuj();
+  auto tytul = [this] { return okno_->windowHandle()->title(); };
+  QCOMPARE(tytul(), QString::fromUtf8("default.slk – Strofik"));
+  Kliknij("PiszBtn");
+  QCOMPARE(tytul(), QString::fromUtf8("*default.slk – Strofik"));
+  odpowiedzi_ = {Sciezka("wiersz.txt")};
+  Kliknij("ZapiszBtn");
+  QCOMPARE(tytul(), QString::fromUtf8("wiersz.txt – default.slk – Strofik"));
+  odpowiedzi_ = {QString::fromUtf8(STROFIK_DANE_OKNA "/maly.slk")};
+  Kliknij("SlownikBtn");
+  QCOMPARE(tytul(), QString::fromUtf8("wiersz.txt – maly.slk – Strofik"));
+  Kliknij("PiszBtn");
+  QCOMPARE(tytul(), QString::fromUtf8("*wiersz.txt – maly.slk – Strofik"));
+  // A dictionary that fails to load leaves the built-in words: no name.
+  odpowiedzi_ = {Sciezka("zniknal.slk")};
+  Kliknij("SlownikBtn");
+  QCOMPARE(komunikaty_.size(), std::size_t{1});
+  QCOMPARE(tytul(), QString::fromUtf8("*wiersz.txt – Strofik"));
+  // A cleared sheet is a new one, saved nowhere.
+  Kliknij("WyczyscBtn");
+  QCOMPARE(tytul(), QString("Strofik"));
+}
+
+// Printing lays the sheet's lines out on as many pages as they need, at a
+// size for paper, and leaves the sheet as it was; a printer that fails is
+// told, a cancelled dialog prints nothing.
+void OknoTest::Druk_data() {
+  QTest::addColumn<int>("strofy");
+  QTest::addColumn<QString>("wydruk");  // "" cancels the dialog
+  QTest::addColumn<int>("strony");      // -1: no file; 2: at least two
+  QTest::addColumn<bool>("blad");
+  QTest::newRow("jedna strofa") << 1 << "druk.pdf" << 1 << false;
+  QTest::newRow("sto strof") << 100 << "druk.pdf" << 2 << false;
+  QTest::newRow("anulowany") << 1 << "" << -1 << false;
+  QTest::newRow("drukarka zawodzi") << 1 << "brak/druk.pdf" << -1 << true;
+}
+
+void OknoTest::Druk() {
+  QFETCH(int, strofy);
+  QFETCH(QString, wydruk);
+  QFETCH(int, strony);
+  QFETCH(bool, blad);
+  for (int s = 0; s < strofy; ++s) Kliknij("PiszBtn");
+  const QStringList przed = Kartka()->Linie();
+  wydruk_ = wydruk.isEmpty() ? wydruk : Sciezka(wydruk);
+  Kontrolka<QAction>("DrukujAkcja")->trigger();
+  QCOMPARE(dialogi_, QStringList{"PrintDialog1"});
+  if (strony == 1) QCOMPARE(StronyPdf(wydruk_), 1);
+  if (strony == 2) QVERIFY2(StronyPdf(wydruk_) >= 2, qPrintable(QString::number(StronyPdf(wydruk_))));
+  if (strony < 0) QVERIFY(!QFile::exists(Sciezka("druk.pdf")));
+  QCOMPARE(komunikaty_.size(), std::size_t(blad ? 1 : 0));
+  if (blad) QCOMPARE(komunikaty_[0].tekst, QString::fromUtf8("Nie udało się wydrukować wiersza."));
+  QCOMPARE(Kartka()->Linie(), przed);
+  QCOMPARE(Kartka()->font().pointSize(), 8);
+}
+
+// Every command is in the context menu: the window's (the keyboard's menu
+// key on a button) and the sheet's, after its own entries; the menu's
+// accelerator runs the report.
+void OknoTest::MenuPolecen() {
+  PokazIAktywuj();
+  const QStringList polecenia{QString::fromUtf8("&Pisz strofę"),
+                              QString::fromUtf8("&Wyczyść"),
+                              QString::fromUtf8("&Słownik"),
+                              QString::fromUtf8("&Zapisz"),
+                              QString::fromUtf8("&Drukuj…"),
+                              QString(),
+                              QString::fromUtf8("&Informacje o słowniku")};
+  auto napisy = [](const QMenu* menu) {
+    QStringList wynik;
+    for (const QAction* akcja : menu->actions()) wynik.append(akcja->text());
+    return wynik;
+  };
+  auto* pisz = Kontrolka<QPushButton>("PiszBtn");
+  QContextMenuEvent klawisz(QContextMenuEvent::Keyboard, pisz->rect().center(),
+                            pisz->mapToGlobal(pisz->rect().center()));
+  QApplication::sendEvent(pisz, &klawisz);
+  auto* menu = Kontrolka<QMenu>("MenuOkna");
+  QTRY_VERIFY(menu->isVisible());
+  QCOMPARE(napisy(menu), polecenia);
+  QTest::keyClick(menu, Qt::Key_I);
+  QTRY_VERIFY(!menu->isVisible());
+  std::vector<std::string> raport;
+  TestujGramatyke(sesja_->NazwaSlownika(), raport);
+  QCOMPARE(Kartka()->Linie(), NaQt(raport));
+
+  QWidget* kartka = Kartka()->viewport();
+  QContextMenuEvent mysz(QContextMenuEvent::Mouse, QPoint(10, 10), kartka->mapToGlobal(QPoint(10, 10)));
+  QApplication::sendEvent(kartka, &mysz);
+  QMenu* menuKartki = nullptr;
+  QTRY_VERIFY((menuKartki = okno_->findChild<QMenu*>(QStringLiteral("MenuPola"))) != nullptr &&
+              menuKartki->isVisible());
+  const QStringList wpisy = napisy(menuKartki);
+  QVERIFY2(wpisy.size() > polecenia.size() + 1, qPrintable(wpisy.join('|')));
+  QCOMPARE(wpisy.mid(wpisy.size() - polecenia.size()), polecenia);
+  menuKartki->close();
 }
 
 QTEST_MAIN(OknoTest)

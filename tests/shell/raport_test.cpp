@@ -28,7 +28,7 @@ TEST_F(Raport, AppendsAWholeReportEachTime) {
   std::vector<std::string> linie = {"ostatni wers"};
   TestujGramatyke(sesja.NazwaSlownika(), linie);
   const std::size_t jeden = linie.size() - 1;
-  EXPECT_EQ(jeden, 2 + 6 + 1 + 2 + 13 + 1 + 2 + 4);
+  EXPECT_EQ(jeden, 2 + 7 + 1 + 2 + 13 + 1 + 2 + 4);
   TestujGramatyke(sesja.NazwaSlownika(), linie);
   ASSERT_EQ(linie.size(), 1 + 2 * jeden);
   EXPECT_EQ(linie[0], "ostatni wers");
@@ -45,9 +45,9 @@ TEST_F(Raport, FullStoresAreCountedWithoutWrapping) {
   std::vector<std::string> linie;
   TestujGramatyke("", linie);
   ASSERT_GT(linie.size(), 8u);
-  EXPECT_EQ(linie[5], Utf8NaCp1250("Czasowników:   65533 (z 65535)"));
-  EXPECT_EQ(linie[6], Utf8NaCp1250("Rzeczowników:  65524 (z 65535)"));
-  EXPECT_EQ(linie.size(), 2 + 6 + 1 + 2 + 65535 + 1 + 2 + 65535);
+  EXPECT_EQ(linie[6], Utf8NaCp1250("Czasowników:   65533 (z 65535)"));
+  EXPECT_EQ(linie[7], Utf8NaCp1250("Rzeczowników:  65524 (z 65535)"));
+  EXPECT_EQ(linie.size(), 2 + 7 + 1 + 2 + 65535 + 1 + 2 + 65535);
   EXPECT_EQ(linie.back(), Utf8NaCp1250("czytam, czytasz, czyta, czytamy, czytacie, czytają"));
 }
 
@@ -104,6 +104,7 @@ TEST_F(Raport, AfterTheStoresAreReleasedOnlyTheirTablesAreEmpty) {
   const std::vector<std::string> kOczekiwane = {
       Utf8NaCp1250("Plik słownika:  "),
       "",
+      Utf8NaCp1250("Liczba wpisów ze słownika (w nawiasie: razem ze słowami wbudowanymi w program):"),
       "Retorycznych:  0 (z 0)",
       Utf8NaCp1250("Przysłówków:   0 (z 1)"),
       Utf8NaCp1250("Innych słów:   0 (z 0)"),

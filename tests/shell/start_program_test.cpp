@@ -14,6 +14,7 @@ constexpr const char* kBrakDomyslnego = "Wczytywany plik słownika default.slk n
 // The report of maly.slk, line by line, after its file name.
 constexpr const char* kRaportMalego =
     "\n"
+    "Liczba wpisów ze słownika (w nawiasie: razem ze słowami wbudowanymi w program):\n"
     "Retorycznych:  1 (z 1)\n"
     "Przysłówków:   1 (z 2)\n"
     "Innych słów:   1 (z 1)\n"
@@ -126,6 +127,7 @@ TEST_F(Start, ReportWithoutADictionaryShowsTheBuiltInWordsOnly) {
   const std::string kOczekiwany =
       "Plik słownika:  \n"
       "\n"
+      "Liczba wpisów ze słownika (w nawiasie: razem ze słowami wbudowanymi w program):\n"
       "Retorycznych:  0 (z 0)\n"
       "Przysłówków:   0 (z 1)\n"
       "Innych słów:   0 (z 0)\n"

@@ -33,14 +33,15 @@ TEST_F(SlownikUtf8, GivesTheSameReportAndPoemAsWindows1250) {
   }
 }
 
-TEST_F(SlownikUtf8, CharactersTheCodePageLacksAreToldOnceAndTheRunGoesOn) {
+TEST_F(SlownikUtf8, CharactersTheCodePageLacksCostTheirLinesAndAreTold) {
   Kopiuj("maly.slk", "default.slk");
-  ZapiszPlik(Plik("s.slk"), "[Inne]\nsłońce 日本\n[Retoryczne]\n'o ĉielo'\n");
+  ZapiszPlik(Plik("s.slk"), "[Inne]\nsłońce 日本\nmorze\n[Retoryczne]\n'o ĉielo'\n// 日\n");
   const TPrzebieg p = Uruchom({"s.slk", "1", "w.txt"});
   EXPECT_EQ(p.Kod, 0);
   EXPECT_EQ(p.Bledy,
+            "Słownik s.slk: wczytano 1 wpis; pominięto 2 wiersze (znak spoza Windows-1250: 2, 5).\n"
             "Słownik s.slk w UTF-8 ma znaki, których nie ma w Windows-1250; zastąpiono je znakiem \"?\", "
-            "razem: 3.\n");
+            "razem: 4.\n");
   EXPECT_EQ(LinieCRLF(CzytajPlik(Plik("w.txt"))).size(), 6u);
 }
 

@@ -107,12 +107,16 @@ TEST_F(Wsad, CountsThatAreNotPositiveWholeNumbersAreRefused) {
 
 // The output file is created before the arguments are judged, so an output
 // named like the missing dictionary makes that dictionary exist: an empty one.
-TEST_F(Wsad, TheOutputIsCreatedBeforeTheDictionaryIsLookedFor) {
+// The output is made before the dictionary is read, so a new output named as
+// the dictionary is read as an empty file: no dictionary, and no file left.
+TEST_F(Wsad, ANewOutputNamedAsTheDictionaryIsAnEmptyDictionary) {
   Kopiuj("maly.slk", "default.slk");
   const TPrzebieg p = Uruchom({"nowy.txt", "2", "nowy.txt"});
-  EXPECT_EQ(p.Kod, 0);
-  EXPECT_EQ(p.Bledy, "");
-  SprawdzWiersz(CzytajPlik(Plik("nowy.txt")), 2);
+  EXPECT_EQ(p.Kod, 1);
+  EXPECT_EQ(p.Bledy,
+            "nowy.txt: to nie jest słownik: nie ma w nim żadnego wpisu (nagłówka [Rzeczowniki], "
+            "[Czasowniki] itd. i słów pod nim)\n");
+  EXPECT_FALSE(fs::exists(Plik("nowy.txt")));
 }
 
 // Ctrl+C in a long batch leaves the old file as it was, and for a new name

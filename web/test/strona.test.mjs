@@ -13,6 +13,8 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 import { uruchomSerwer } from '../serwer.mjs';
 
+const axe = join(dirname(fileURLToPath(import.meta.url)), 'node_modules/axe-core/axe.min.js');
+
 const tu = dirname(fileURLToPath(import.meta.url));
 const korzen = resolve(tu, '../..');
 const strona = resolve(process.env.STROFIK_STRONA ?? join(korzen, 'build/web'));
@@ -20,12 +22,20 @@ const programCli = resolve(process.env.STROFIK_PROGRAM ?? join(korzen, 'build/te
 const maly = join(tu, 'dane/maly.slk');
 
 // The page's goals: its size is checked, its times are measured and quoted.
-const kNajwiecejBajtow = 400 * 1024;
+// The size holds the program in WebAssembly (as base64, so the page opens
+// from disk too) with default.slk built in: 512 KiB, about 160 KiB sent
+// compressed.
+const kNajwiecejBajtow = 512 * 1024;
 const kPierwszaStrofaMs = 300;
 const kStrofaMs = 5;
 const kRaportMs = 200;
+const kLinkMs = 500;
 
-const kAltKlawisze = { pisz: 'KeyP', wyczysc: 'KeyW', slownik: 'KeyS', zapisz: 'KeyZ' };
+const kAltKlawisze = { pisz: 'KeyP', wyczysc: 'KeyW', slownik: 'KeyS', zapisz: 'KeyZ', kopiuj: 'KeyK', raport: 'KeyI' };
+const kEkrany = {
+  komputer: { szerokosc: 1000, wysokosc: 640, telefon: false },
+  telefon: { szerokosc: 390, wysokosc: 780, telefon: true },
+};
 
 function znajdzChromium() {
   if (process.env.STROFIK_CHROMIUM) return process.env.STROFIK_CHROMIUM;
@@ -66,6 +76,11 @@ function odmowaCli(argumenty) {
   return wynik.stderr.toString().split('\n')[0];
 }
 
+// Whether the command line takes `argumenty` before a batch of one stanza.
+function cliPrzyjmuje(argumenty) {
+  return spawnSync(programCli, [...argumenty, 'default.slk', '1', '-'], { cwd: korzen, env: { PATH: process.env.PATH } }).status === 0;
+}
+
 // The report as the command line prints it, as the sheet shows it.
 function raportCli(slownik, folder) {
   return strofik(['--report', slownik], folder).wyjscie.toString('utf8');
@@ -103,9 +118,10 @@ after(async () => {
 
 // A fresh page at `hash`, ready for commands. Fails the test on any script
 // error or on a request that leaves the page's own server.
-async function otworz(hash = '', { szerokosc = 1000, wysokosc = 640, telefon = false } = {}) {
+async function otworz(hash = '', { szerokosc = 1000, wysokosc = 640, telefon = false, ciemny = false } = {}) {
   const karta = await przegladarka.newPage();
   await karta.setViewport({ width: szerokosc, height: wysokosc, isMobile: telefon, hasTouch: telefon });
+  if (ciemny) await karta.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
   karta.bledy = [];
   karta.on('pageerror', (blad) => karta.bledy.push(String(blad)));
   karta.on('console', (w) => { if (w.type() === 'error') karta.bledy.push(w.text()); });
@@ -124,6 +140,8 @@ async function zamknij(karta) {
 }
 
 const kartka = (karta) => karta.$eval('#Kartka', (e) => e.textContent);
+const link = (karta) => karta.$eval('#LinkAdres', (a) => (a.hidden ? null : a.hash));
+const opisLinku = (karta) => karta.$eval('#LinkOpis', (e) => e.textContent);
 const komunikat = (karta) => karta.$eval('#Komunikat', (d) => (d.open ? d.querySelector('#KomunikatTekst').textContent : null));
 
 async function alt(karta, kod) {
@@ -143,33 +161,62 @@ async function wybierzSlownik(karta, plik, klawiszem = false) {
   await karta.waitForFunction((n) => Number(document.body.dataset.wczytania ?? 0) > n, {}, wczytania);
 }
 
-// Zapisz by a click or by Alt+Z; resolves to the downloaded bytes.
+// Zapisz by a click or by Alt+Z; resolves to the downloaded file's name and bytes.
 async function pobierz(karta, klawiszem) {
   const folder = tymczasowy();
   const sesja = await przegladarka.target().createCDPSession();
   await sesja.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, eventsEnabled: true });
+  let nazwa = null;
+  sesja.on('Browser.downloadWillBegin', (p) => { nazwa = p.suggestedFilename; });
   const gotowe = new Promise((z) => sesja.on('Browser.downloadProgress', (p) => { if (p.state === 'completed') z(); }));
   if (klawiszem) await alt(karta, kAltKlawisze.zapisz);
   else await karta.click('#ZapiszBtn');
   await gotowe;
   await sesja.detach();
-  return readFileSync(join(folder, 'wiersz.txt'));
+  return { nazwa, bajty: readFileSync(join(folder, nazwa)) };
 }
 
-test('the page loads with the version lines, the commands and a link for its seed', async () => {
+// axe-core's violations on the page as it stands, one line each.
+async function naruszenia(karta) {
+  if (!(await karta.evaluate(() => 'axe' in window))) await karta.addScriptTag({ path: axe });
+  const wynik = await karta.evaluate(() => axe.run(document));
+  return wynik.violations.map((n) => `${n.id}: ${n.nodes.map((w) => w.target.join(' ')).join(', ')}`);
+}
+
+test('the page loads with a heading, the version lines, the commands, the lists of the command line and a link', async () => {
   const karta = await otworz('#seed=42');
   assert.equal(await karta.title(), 'Strofik');
+  assert.equal(await karta.$eval('h1', (e) => e.textContent), 'Strofik');
+  assert.match(await karta.$eval('#Opis', (e) => e.textContent), /^Strofik pisze losowe wiersze po polsku/);
   assert.equal(await karta.$eval('#InfoBox', (e) => e.textContent),
     'Strofik wersja 1.25\nGramatyka wersja 3.06\nBuild 24.06.2004');
+  assert.equal(await karta.$eval('#InfoBox', (e) => e.title),
+    'Kliknij dwukrotnie, aby wyświetlić informacje o pliku słownika (także Alt+I)');
   const przyciski = await karta.$$eval('#Przyciski button', (b) => b.map((p) => [p.textContent, p.title, p.disabled]));
   assert.deepEqual(przyciski, [
     ['Pisz strofę', 'Pisz strofę wiersza', false],
-    ['Wyczyść', 'Wyszyść obszar pisania', false],
+    ['Wyczyść', 'Wyczyść obszar pisania', false],
     ['Słownik', 'Załaduj plik słownika', false],
     ['Zapisz', 'Zapisz wyświetlany wiersz', false],
+    ['Kopiuj', 'Kopiuj wyświetlany wiersz do schowka', false],
   ]);
-  const listy = await karta.$$eval('#Przyciski select', (l) => l.slice(0, 2).map((s) => [s.title, s.selectedOptions[0].text]));
-  assert.deepEqual(listy, [['Układ rymów strofy', 'bez rymów'], ['Liczba sylab w każdym wersie strofy', 'dowolnie']]);
+  // The lists offer what the command line takes: every scheme that its
+  // message names, every syllable count that it accepts.
+  const schematy = odmowaCli(['--rhyme', 'X']).match(/jednym z (.*): X$/)[1].split(', ');
+  const rymy = await karta.$$eval('#RymyBox option', (o) => o.map((w) => [w.value, w.text]));
+  assert.deepEqual(rymy, [['', 'bez rymów'], ...schematy.map((n) => [n, n])]);
+  const sylaby = await karta.$$eval('#SylabyLista option', (o) => o.map((w) => w.value));
+  const przyjete = [];
+  for (let n = 0; n <= 31; n++) if (cliPrzyjmuje(['--syllables', String(n)])) przyjete.push(String(n));
+  const srednowki = ['7+6', '5+6', '4+4', '6+6', '8+5'];
+  for (const s of srednowki) assert.ok(cliPrzyjmuje(['--syllables', s]), s);
+  assert.deepEqual(sylaby, [...przyjete, ...srednowki]);
+  assert.deepEqual([sylaby[0], sylaby[29]], ['1', '30']);
+  const metra = await karta.$$eval('#MetrumBox option', (o) => o.map((w) => [w.value, w.text]));
+  const nazwy = ['trochej', 'jamb', 'amfibrach', 'daktyl'];
+  for (const m of nazwy) assert.ok(cliPrzyjmuje(['--metre', m]), m);
+  assert.deepEqual(metra, [['', 'bez metrum'], ...nazwy.map((n) => [n, n])]);
+  assert.equal(await karta.$eval('#SylabyBox', (e) => [e.value, e.placeholder].join('|')), '|dowolnie');
   assert.equal(await kartka(karta), '');
   assert.equal(await karta.$eval('#LinkAdres', (a) => a.textContent), serwer.adres + '#seed=42');
   await zamknij(karta);
@@ -178,60 +225,129 @@ test('the page loads with the version lines, the commands and a link for its see
 test('the address writes what the command line writes for its seed and form, by click, Alt+P and Enter', async () => {
   const przypadki = [
     { hash: '#seed=42', opcje: ['--seed', '42'] },
-    { hash: '#seed=-1', opcje: ['--seed', '4294967295'] },  // modulo 2^32, like --seed
-    { hash: '#seed=4294967338', opcje: ['--seed', '42'] },
+    { hash: '#seed=-1', opcje: ['--seed', '4294967295'], link: '#seed=4294967295&strofy=3' },  // modulo 2^32, like --seed
+    { hash: '#seed=4294967338', opcje: ['--seed', '42'], link: '#seed=42&strofy=3' },
     { hash: '#seed=42&rymy=ABAB', opcje: ['--seed', '42', '--rhyme', 'ABAB'] },
-    { hash: '#seed=8&rymy=abba&sylaby=8', opcje: ['--seed', '8', '--rhyme', 'ABBA', '--syllables', '8'] },
+    { hash: '#seed=8&rymy=abba&sylaby=8', opcje: ['--seed', '8', '--rhyme', 'ABBA', '--syllables', '8'],
+      link: '#seed=8&rymy=ABBA&sylaby=8&strofy=3' },
     { hash: '#seed=9&rymy=AABB&sylaby=6-9', opcje: ['--seed', '9', '--rhyme', 'AABB', '--syllables', '6-9'] },
+    // The syllable limit: 30 in every line, met or missed as the command line meets it.
+    { hash: '#seed=3&sylaby=30', opcje: ['--seed', '3', '--syllables', '30'] },
+    { hash: '#seed=3&rymy=&sylaby=', opcje: ['--seed', '3'], link: '#seed=3&strofy=3' },  // empty: none
+    { hash: '#seed=5&rymy=ABAB&metrum=trochee', opcje: ['--seed', '5', '--rhyme', 'ABAB', '--metre', 'trochee'],
+      link: '#seed=5&rymy=ABAB&metrum=trochej&strofy=3' },
+    { hash: '#seed=6&rymy=AABB&sylaby=7%2B6', opcje: ['--seed', '6', '--rhyme', 'AABB', '--syllables', '7+6'] },
   ];
-  for (const { hash, opcje } of przypadki) {
+  for (const { hash, opcje, link: spodziewany } of przypadki) {
     const karta = await otworz(hash);
+    assert.equal(await komunikat(karta), null, hash);
     await karta.click('#PiszBtn');
     await alt(karta, kAltKlawisze.pisz);
     await karta.click('#Kartka');  // Enter from a control that does not take it
     await karta.keyboard.press('Enter');
     assert.equal(await kartka(karta), kartkaZWsadu(strofik([...opcje, 'default.slk', '3', '-']).wyjscie), hash);
+    assert.equal(await link(karta), spodziewany ?? hash + '&strofy=3', hash);
     await zamknij(karta);
   }
 });
 
-test('Rymy and Sylaby, chosen with Alt+R, Alt+Y and the arrows, give the command line form; the link keeps it', async () => {
+test('Rymy and Sylaby, chosen with Alt+R and Alt+Y, take what the command line takes; the link repeats every form', async () => {
   const karta = await otworz('#seed=11');
   await alt(karta, 'KeyR');
-  await karta.keyboard.press('ArrowDown');                                 // ABAB
+  await karta.keyboard.press('ArrowDown');  // ABAB
   await alt(karta, 'KeyY');
-  for (let i = 0; i < 5; i++) await karta.keyboard.press('ArrowDown');   // dowolnie, 4 ... 8
-  await karta.keyboard.press('Enter');  // a closed list leaves Enter to Pisz strofę
+  await karta.keyboard.type('8');
+  await karta.keyboard.press('Enter');      // the field takes the value, no stanza
+  assert.equal(await kartka(karta), '');
   await karta.click('#PiszBtn');
-  const wsad = strofik(['--seed', '11', '--rhyme', 'ABAB', '--syllables', '8', 'default.slk', '2', '-']).wyjscie;
-  assert.equal(await kartka(karta), kartkaZWsadu(wsad));
-  assert.equal(await karta.$eval('#LinkAdres', (a) => a.hash), '#seed=11&rymy=ABAB&sylaby=8&strofy=2');
+  await karta.click('#PiszBtn');
+  const abab8 = ['--seed', '11', '--rhyme', 'ABAB', '--syllables', '8'];
+  assert.equal(await kartka(karta), kartkaZWsadu(strofik([...abab8, 'default.slk', '2', '-']).wyjscie));
+  assert.equal(await link(karta), '#seed=11&rymy=ABAB&sylaby=8&strofy=2');
 
-  await karta.select('#RymyBox', '2');
+  // A wrong value gets the command line's message and the list its last value.
+  for (const zla of ['31', '9-4', 'osiem']) {
+    await karta.click('#SylabyBox', { count: 3 });
+    await karta.keyboard.type(zla);
+    await karta.keyboard.press('Tab');
+    assert.equal(await komunikat(karta), odmowaCli(['--syllables', zla]), zla);
+    await karta.keyboard.press('Enter');
+    assert.equal(await karta.$eval('#SylabyBox', (e) => e.value), '8', zla);
+  }
+
+  // Other forms after these: the link names each run's form as it changes.
+  await karta.select('#RymyBox', 'AABB');
+  await karta.click('#SylabyBox', { count: 3 });
+  await karta.keyboard.type('6-9');
   await karta.click('#PiszBtn');
-  assert.equal(await karta.$eval('#LinkAdres', (a) => a.hidden), true);
-  assert.equal(await karta.$eval('#LinkOpis', (e) => e.textContent), 'Link do wiersza działa tylko dla strof jednej formy.');
+  await karta.select('#RymyBox', '');
+  await karta.click('#SylabyBox', { count: 3 });
+  await karta.keyboard.press('Backspace');
+  await karta.click('#PiszBtn');
+  const adres = '#seed=11&rymy=ABAB&sylaby=8&strofy=2&rymy=AABB&sylaby=6-9&strofy=1&rymy=&sylaby=&strofy=1';
+  assert.equal(await link(karta), adres);
+  const arkusz = await kartka(karta);
   await zamknij(karta);
+
+  const zLinku = await otworz(adres);
+  assert.equal(await kartka(zLinku), arkusz);
+  assert.equal(await link(zLinku), adres);
+  await zamknij(zLinku);
 });
 
-test('a bad seed or form in the address gets the command line message and is left out', async () => {
+test('a bad value in the address is told, with the command line message for its options, and left out', async () => {
   const przypadki = [
-    { hash: '#seed=4x2', opcja: ['--seed', '4x2'], link: /^#seed=[0-9]+$/ },
-    { hash: '#seed=3&rymy=ABCD', opcja: ['--rhyme', 'ABCD'], link: /^#seed=3$/ },
-    { hash: '#seed=3&sylaby=9-4', opcja: ['--syllables', '9-4'], link: /^#seed=3$/ },
-    { hash: '#seed=3&sylaby=31', opcja: ['--syllables', '31'], link: /^#seed=3$/ },
+    { hash: '#seed=4x2', tekst: odmowaCli(['--seed', '4x2']), link: /^#seed=[0-9]+$/ },
+    { hash: '#seed=3&rymy=ABCD', tekst: odmowaCli(['--rhyme', 'ABCD']), link: /^#seed=3$/ },
+    { hash: '#seed=3&sylaby=9-4', tekst: odmowaCli(['--syllables', '9-4']), link: /^#seed=3$/ },
+    { hash: '#seed=3&sylaby=31', tekst: odmowaCli(['--syllables', '31']), link: /^#seed=3$/ },
+    { hash: '#seed=3&metrum=spondej', tekst: odmowaCli(['--metre', 'spondej']), link: /^#seed=3$/ },
+    // Parts that contradict each other: the command line's message, and no stanza of that form.
+    { hash: '#seed=3&sylaby=7%2B6&metrum=trochej&strofy=1',
+      tekst: odmowaCli(['--syllables', '7+6', '--metre', 'trochee']), link: /^#seed=3&sylaby=7%2B6&metrum=trochej$/ },
+    { hash: '#seed=3&strofy=2001', tekst: 'Liczba strof w linku (strofy) musi być liczbą całkowitą od 0 do 2000: 2001', link: /^#seed=3$/ },
+    { hash: '#seed=3&pomin=-5&strofy=1', tekst: 'Liczba strof w linku (pomin) musi być liczbą całkowitą od 0 do 2000: -5', link: /^#seed=3&strofy=1$/ },
+    { hash: '#seed=3&strofy=1e3', tekst: 'Liczba strof w linku (strofy) musi być liczbą całkowitą od 0 do 2000: 1e3', link: /^#seed=3$/ },
+    { hash: '#seed=3&wiersze=2', tekst: 'Link ma nieznany parametr: wiersze', link: /^#seed=3$/ },
   ];
-  for (const { hash, opcja, link } of przypadki) {
+  for (const { hash, tekst, link: wzor } of przypadki) {
     const karta = await otworz(hash);
-    assert.equal(await komunikat(karta), odmowaCli(opcja), hash);
+    assert.equal(await komunikat(karta), tekst, hash);
     await karta.click('#KomunikatOk');
     assert.equal(await komunikat(karta), null);
-    assert.match(await karta.$eval('#LinkAdres', (a) => a.hash), link, hash);
+    assert.match(await link(karta), wzor, hash);
     await zamknij(karta);
   }
 });
 
-test('Wyczyść by click and Alt+W empties the sheet; the poem goes on and the link repeats it', async () => {
+test('a link asks at most what the page writes at once: it writes that much of it and says so', async () => {
+  const przypadki = [
+    // The generator's draws: a few stanzas of the slowest forms.
+    { hash: '#seed=1&sylaby=1&strofy=2000', opcje: ['--syllables', '1'], zadane: 2000 },
+    { hash: '#seed=1&sylaby=1&pomin=3&strofy=2000', opcje: ['--syllables', '1'], pomin: 3, zadane: 2003 },
+    // The count: stanzas skipped and written together.
+    { hash: '#seed=1&pomin=1999&strofy=5', opcje: [], pomin: 1999, zadane: 2004 },
+  ];
+  for (const { hash, opcje, pomin = 0, zadane } of przypadki) {
+    const karta = await otworz(hash);
+    const tekst = await komunikat(karta);
+    const [, wylosowane] = /^Link prosi o więcej, niż strona pisze naraz: wylosowano ([0-9]+) z ([0-9]+) strof\.$/.exec(tekst) ?? [];
+    assert.ok(wylosowane !== undefined && tekst.endsWith(` z ${zadane} strof.`), tekst);
+    const napisane = Number(wylosowane) - pomin;
+    assert.ok(napisane > 0 && napisane < zadane - pomin, hash);
+    const wsad = kartkaZWsadu(strofik(['--seed', '1', ...opcje, 'default.slk', String(Number(wylosowane)), '-']).wyjscie);
+    assert.equal(await kartka(karta), wsad.split(/(?=^\n)/m).slice(pomin).join(''), hash);
+    assert.equal(await link(karta), hash.replace(/strofy=[0-9]+$/, `strofy=${napisane}`), hash);
+    // Its own link asks what it wrote; one stanza more and the sheet has no link.
+    await karta.click('#KomunikatOk');
+    await karta.click('#PiszBtn');
+    assert.equal(await link(karta), null, hash);
+    assert.equal(await opisLinku(karta), 'Ten wiersz jest za długi na link: strona nie napisze go naraz.');
+    await zamknij(karta);
+  }
+});
+
+test('Wyczyść by click and Alt+W empties the sheet; the poem goes on and the link repeats it, whatever the cleared forms', async () => {
   const karta = await otworz('#seed=7&rymy=AABB');
   const wsad = kartkaZWsadu(strofik(['--seed', '7', '--rhyme', 'AABB', 'default.slk', '4', '-']).wyjscie);
   const strofyWsadu = wsad.split(/(?=^\n)/m);  // each stanza with its opening empty line
@@ -244,23 +360,39 @@ test('Wyczyść by click and Alt+W empties the sheet; the poem goes on and the l
   assert.equal(await kartka(karta), '');
   await karta.click('#PiszBtn');
   assert.equal(await kartka(karta), strofyWsadu[3]);
-  const link = await karta.$eval('#LinkAdres', (a) => a.href);
-  assert.equal(link, serwer.adres + '#seed=7&rymy=AABB&pomin=3&strofy=1');
+  assert.equal(await link(karta), '#seed=7&rymy=AABB&pomin=3&strofy=1');
   await zamknij(karta);
 
-  const zLinku = await przegladarka.newPage();
-  await zLinku.goto(link);
-  await zLinku.waitForSelector('body[data-gotowe]');
-  assert.equal(await kartka(zLinku), strofyWsadu[3]);
-  await zLinku.close();
+  // A free stanza cleared, then one in ABAB: the sheet holds one form, and
+  // the link draws the cleared stanza in its own form.
+  const inna = await otworz('#seed=5');
+  await inna.click('#PiszBtn');
+  await inna.click('#WyczyscBtn');
+  await inna.select('#RymyBox', 'ABAB');
+  await inna.click('#PiszBtn');
+  const adres = await link(inna);
+  assert.equal(adres, '#seed=5&pomin=1&rymy=ABAB&strofy=1');
+  const arkusz = await kartka(inna);
+  await zamknij(inna);
+  for (const hash of ['#seed=7&rymy=AABB&pomin=3&strofy=1', adres]) {
+    const zLinku = await otworz(hash);
+    assert.equal(await kartka(zLinku), hash === adres ? arkusz : strofyWsadu[3], hash);
+    await zamknij(zLinku);
+  }
 });
 
-test('a double-click on the version box writes the command line report', async () => {
+test('the report is written by a double-click on the version box, Alt+I, and Enter on the box', async () => {
   const karta = await otworz('#seed=1');
   await karta.click('#PiszBtn');
   const przed = await kartka(karta);
+  const raport = raportCli('default.slk', korzen);
   await karta.click('#InfoBox', { count: 2 });
-  assert.equal(await kartka(karta), przed + raportCli('default.slk', korzen));
+  assert.equal(await kartka(karta), przed + raport);
+  await alt(karta, kAltKlawisze.raport);
+  assert.equal(await kartka(karta), przed + raport + raport);
+  await karta.focus('#InfoBox');
+  await karta.keyboard.press('Enter');
+  assert.equal(await kartka(karta), przed + raport + raport + raport);
   await zamknij(karta);
 });
 
@@ -326,18 +458,30 @@ test('a dictionary that is gone, unreadable, too big or beyond the code page sho
   }
 });
 
-test('Zapisz by click and Alt+Z downloads the signed poem: the batch bytes', async () => {
+test('Zapisz by click and Alt+Z downloads the signed poem named after the seed, and Kopiuj copies it: the batch bytes', async () => {
   const folder = tymczasowy();
   strofik(['--seed', '42', 'default.slk', '3', join(folder, 'wsad.txt')]);
+  strofik(['--seed', '42', '--utf8', 'default.slk', '3', join(folder, 'wsad-utf8.txt')]);
   const wsad1250 = readFileSync(join(folder, 'wsad.txt'));
-  const wsadUtf8 = strofik(['--seed', '42', 'default.slk', '3', '-']).wyjscie;
+  const wsadUtf8 = readFileSync(join(folder, 'wsad-utf8.txt'));
   const karta = await otworz('#seed=42');
+  await przegladarka.defaultBrowserContext().overridePermissions(serwer.adres, ['clipboard-read', 'clipboard-sanitized-write']);
   for (let i = 0; i < 3; i++) await karta.click('#PiszBtn');
-  assert.deepEqual(await pobierz(karta, false), wsad1250);
+  assert.deepEqual(await pobierz(karta, false), { nazwa: 'wiersz-42.txt', bajty: wsad1250 });
   await karta.select('#Kodowanie', '1');
-  assert.deepEqual(await pobierz(karta, true), Buffer.from(wsadUtf8));
+  assert.deepEqual(await pobierz(karta, true), { nazwa: 'wiersz-42.txt', bajty: wsadUtf8 });
+  for (const klawiszem of [false, true]) {
+    await karta.evaluate(() => navigator.clipboard.writeText(''));
+    if (klawiszem) await alt(karta, kAltKlawisze.kopiuj);
+    else await karta.click('#KopiujBtn');
+    await karta.waitForFunction(() => document.getElementById('Stan').textContent !== '');
+    assert.equal(await karta.evaluate(() => navigator.clipboard.readText()), wsadUtf8.toString('utf8'));
+    assert.equal(await karta.$eval('#Stan', (e) => e.textContent), 'Wiersz skopiowano do schowka.');
+  }
   await karta.click('#WyczyscBtn');
-  assert.deepEqual(await pobierz(karta, false), Buffer.from('\nNapisane przez program Strofik wersja 1.25\n'));
+  assert.deepEqual((await pobierz(karta, false)).bajty, Buffer.from('\nNapisane przez program Strofik wersja 1.25\n'));
+  await karta.select('#Kodowanie', '0');
+  assert.deepEqual((await pobierz(karta, false)).bajty, Buffer.from('\r\nNapisane przez program Strofik wersja 1.25\r\n'));
   await zamknij(karta);
 });
 
@@ -349,26 +493,74 @@ test('the page runs from the files alone, opened from disk', async () => {
   await karta.close();
 });
 
-test('the page fits a phone and a desktop; screenshots in the build folder', async () => {
-  const ekrany = [
-    { plik: 'strona.png', szerokosc: 1000, wysokosc: 640, telefon: false },
-    { plik: 'strona-telefon.png', szerokosc: 390, wysokosc: 780, telefon: true },
-  ];
-  for (const { plik, ...ekran } of ekrany) {
-    const karta = await otworz('#seed=2026&rymy=ABAB&strofy=2', ekran);
-    const uklad = await karta.evaluate(() => ({
-      przewijanieWbok: document.documentElement.scrollWidth > innerWidth,
-      przyciskiPoza: [...document.querySelectorAll('button:not(#KomunikatOk)')]
-        .filter((p) => { const r = p.getBoundingClientRect(); return r.left < 0 || r.right > innerWidth || r.bottom > innerHeight; })
-        .map((p) => p.id),
-      kartkaWysoka: document.getElementById('Kartka').getBoundingClientRect().height,
-    }));
-    assert.equal(uklad.przewijanieWbok, false, plik);
-    assert.deepEqual(uklad.przyciskiPoza, [], plik);
-    assert.ok(uklad.kartkaWysoka > ekran.wysokosc / 3, plik);
-    await karta.screenshot({ path: join(strona, plik) });
-    await zamknij(karta);
+// The page's layout as it stands: nothing wider than the screen, every
+// button on it, a sheet of some height.
+function uklad() {
+  return {
+    przewijanieWbok: document.documentElement.scrollWidth > innerWidth,
+    przyciskiPoza: [...document.querySelectorAll('button:not(#KomunikatOk)')]
+      .filter((p) => { const r = p.getBoundingClientRect(); return r.left < 0 || r.right > innerWidth || r.bottom > innerHeight; })
+      .map((p) => p.id),
+    kartkaWysoka: document.getElementById('Kartka').getBoundingClientRect().height,
+  };
+}
+
+test('the page fits a phone and a desktop, light and dark, with no accessibility fault in any state; screenshots', async () => {
+  const folder = tymczasowy();
+  writeFileSync(join(folder, 'maly.slk'), readFileSync(maly));
+  for (const [nazwa, ekran] of Object.entries(kEkrany)) {
+    for (const ciemny of [false, true]) {
+      const opis = `${nazwa}${ciemny ? ', ciemny' : ''}`;
+      const karta = await otworz('#seed=2026&rymy=ABAB&strofy=2', { ...ekran, ciemny });
+      const u = await karta.evaluate(uklad);
+      assert.equal(u.przewijanieWbok, false, opis);
+      assert.deepEqual(u.przyciskiPoza, [], opis);
+      assert.ok(u.kartkaWysoka > ekran.wysokosc / 3, opis);
+      const plik = `strona${nazwa === 'telefon' ? '-telefon' : ''}${ciemny ? '-ciemna' : ''}.png`;
+      await karta.screenshot({ path: join(strona, plik) });
+
+      const stany = {
+        'dwie strofy': async () => {},
+        'pole sylab': async () => { await karta.focus('#SylabyBox'); },
+        raport: async () => { await alt(karta, kAltKlawisze.raport); },
+        'inny słownik': async () => { await wybierzSlownik(karta, join(folder, 'maly.slk')); },
+        komunikat: async () => {
+          await karta.click('#SylabyBox', { count: 3 });
+          await karta.keyboard.type('0');
+          await karta.keyboard.press('Tab');
+          assert.notEqual(await komunikat(karta), null);
+        },
+        'pusta kartka': async () => {
+          await karta.keyboard.press('Enter');
+          await karta.click('#WyczyscBtn');
+        },
+      };
+      for (const [stan, ustaw] of Object.entries(stany)) {
+        await ustaw();
+        assert.deepEqual(await naruszenia(karta), [], `${opis}: ${stan}`);
+      }
+      await zamknij(karta);
+    }
   }
+});
+
+test('the fonts follow the reader font size, and printing shows the poem alone', async () => {
+  const karta = await otworz('#seed=2026&strofy=2');
+  const rozmiary = () => karta.evaluate(() => ['body', '#Opis', '#InfoBox', '#Link', '.wybor', 'h1']
+    .map((s) => parseFloat(getComputedStyle(document.querySelector(s)).fontSize)));
+  const zwykle = await rozmiary();
+  await karta.evaluate(() => { document.documentElement.style.fontSize = '200%'; });
+  assert.deepEqual(await rozmiary(), zwykle.map((r) => 2 * r));
+  await karta.evaluate(() => { document.documentElement.style.fontSize = ''; });
+
+  await karta.emulateMediaType('print');
+  const widoczne = await karta.evaluate(() => [...document.querySelectorAll('body *')]
+    .filter((e) => e.checkVisibility() && e.parentElement.closest('#Kartka') === null).map((e) => e.id || e.tagName));
+  assert.deepEqual(widoczne, ['OknoGlowne', 'Strona', 'Kartka']);
+  assert.equal(await karta.$eval('#Kartka', (e) => getComputedStyle(e).overflowY), 'visible');
+  const pdf = await karta.pdf({ format: 'A4' });
+  assert.ok(pdf.length > 1000);
+  await zamknij(karta);
 });
 
 function mediana(liczby) {
@@ -385,13 +577,32 @@ test('size, checked, and speed, measured', async (t) => {
   const etapy = { program: [], slownik: [] };
   for (let i = 0; i < 5; i++) {
     const karta = await otworz('#seed=42&strofy=1');
-    await karta.waitForFunction(() => performance.getEntriesByName('strofik-pierwsza-strofa-na-ekranie').length > 0);
+    await karta.waitForFunction(() => performance.getEntriesByName('strofik-link-na-ekranie').length > 0);
     const znaczniki = await karta.evaluate(() => Object.fromEntries(
       performance.getEntriesByType('mark').map((z) => [z.name, z.startTime])));
-    pierwsze.push(znaczniki['strofik-pierwsza-strofa-na-ekranie']);
+    pierwsze.push(znaczniki['strofik-link-na-ekranie']);
     etapy.program.push(znaczniki['strofik-program']);
     etapy.slownik.push(znaczniki['strofik-slownik']);
     await zamknij(karta);
+  }
+
+  // The largest links: from the dictionary loaded until the sheet is painted.
+  const linki = {};
+  for (const [nazwa, hash] of [
+    ['2000 strof', '#seed=42&strofy=2000'],
+    ['2000 pominiętych', '#seed=42&pomin=1999&strofy=1'],
+    ['AABB, 30 sylab, do granicy losowań', '#seed=1&rymy=AABB&sylaby=30&strofy=2000'],
+    ['1 sylaba, do granicy losowań', '#seed=1&sylaby=1&pomin=2000'],
+  ]) {
+    const czasy = [];
+    for (let i = 0; i < 3; i++) {
+      const karta = await otworz(hash);
+      await karta.waitForFunction(() => performance.getEntriesByName('strofik-link-na-ekranie').length > 0);
+      czasy.push(await karta.evaluate(() => performance.getEntriesByName('strofik-link-na-ekranie')[0].startTime -
+                                            performance.getEntriesByName('strofik-slownik')[0].startTime));
+      await zamknij(karta);
+    }
+    linki[nazwa] = mediana(czasy);
   }
 
   // Each stanza timed from the click until its lines are laid out.
@@ -431,6 +642,7 @@ test('size, checked, and speed, measured', async (t) => {
     strofaMs: { mediana: mediana(strofy), srednio: strofy.reduce((a, b) => a + b) / strofy.length, najwiecej: Math.max(...strofy) },
     strofaAbab8SylabMs: { mediana: mediana(strofyWRymach), najwiecej: Math.max(...strofyWRymach) },
     raportMs: { mediana: mediana(raporty), najwiecej: Math.max(...raporty) },
+    najwiekszeLinkiMs: linki,
   };
   writeFileSync(join(strona, 'pomiary.json'), JSON.stringify(pomiary, null, 2) + '\n');
   t.diagnostic(JSON.stringify(pomiary));
@@ -440,6 +652,7 @@ test('size, checked, and speed, measured', async (t) => {
     ['pierwsza strofa', pomiary.pierwszaStrofaMs.mediana, kPierwszaStrofaMs],
     ['strofa', pomiary.strofaMs.mediana, kStrofaMs],
     ['raport default.slk', pomiary.raportMs.mediana, kRaportMs],
+    ...Object.entries(linki).map(([nazwa, ms]) => [`link: ${nazwa}`, ms, kLinkMs]),
   ]) t.diagnostic(`${nazwa}: ${zmierzone.toFixed(1)} ms (cel ${cel} ms)${zmierzone > cel ? ' PONAD CEL' : ''}`);
   assert.ok(bajty <= kNajwiecejBajtow, `${bajty} B`);
 });
