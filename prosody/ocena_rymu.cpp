@@ -84,13 +84,19 @@ bool PodobneGloski(const TKlauzula& a, const TKlauzula& b) {
 
 // True when two stems, each with its prefix boundaries (GranicePrzedrostkow),
 // are one root once a chain of prefixes is off either: a tail of at least
-// three letters that starts after a chain in both.
+// three letters that starts after a chain in both; or the whole of one stem
+// of at least four letters ends the other, as in a compound (obraz /
+// krajobraz; a shorter stem would join oczy and proroczy).
 bool WspolnyRdzen(std::string_view ta, uint32_t pa, std::string_view tb, uint32_t pb) {
   constexpr std::size_t kNajkrotszyRdzen = 3;
+  constexpr std::size_t kNajkrotszyWZlozeniu = 4;
   for (std::size_t i = 0; i + kNajkrotszyRdzen <= ta.size() && i < 32; ++i) {
-    if ((pa >> i & 1) == 0 || ta.size() - i > tb.size()) continue;
+    if (ta.size() - i > tb.size()) continue;
     const std::size_t j = tb.size() - (ta.size() - i);
-    if (j < 32 && (pb >> j & 1) &&
+    const bool zlozenie = (i == 0 && ta.size() >= kNajkrotszyWZlozeniu) ||
+                          (j == 0 && tb.size() >= kNajkrotszyWZlozeniu);
+    if (!zlozenie && (pa >> i & 1) == 0) continue;
+    if (j < 32 && (zlozenie || (pb >> j & 1)) &&
         std::equal(ta.begin() + static_cast<std::ptrdiff_t>(i), ta.end(),
                    tb.begin() + static_cast<std::ptrdiff_t>(j),
                    [](char x, char y) { return MalyZnak(x) == MalyZnak(y); }))

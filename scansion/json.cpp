@@ -108,8 +108,10 @@ void Wers(std::string& wynik, const TRozbior& r, const TWierszRozbioru& w, uint3
   Pole(wynik, "wers", uint64_t{i} - w.PierwszyWers + 1);
   Pole(wynik, "tekst");
   Napis(wynik, r.Linia(wers));
+  TMiejscaAkcentow miejsca;
   Pole(wynik, "znaczony");
-  Napis(wynik, ZnaczonyWers(r.Linia(wers), s, wers.Srednowka ? w.Miara.Srednowka.Przed : 0));
+  Napis(wynik,
+        ZnaczonyWers(r.Linia(wers), s, wers.Srednowka ? w.Miara.Srednowka.Przed : 0, &miejsca));
   Pole(wynik, "sylaby", uint64_t{s.Sylaby});
   Pole(wynik, "akcenty");
   wynik += '[';
@@ -118,6 +120,12 @@ void Wers(std::string& wynik, const TRozbior& r, const TWierszRozbioru& w, uint3
       if (wynik.back() != '[') wynik += ',';
       wynik += std::to_string(k + 1);
     }
+  wynik += ']';
+  Pole(wynik, "miejsca_akcentow");
+  wynik += '[';
+  for (uint32_t k = 0; k < miejsca.Ile; ++k)
+    wynik += (k > 0 ? ",[" : "[") + std::to_string(miejsca.Miejsca[k].Od) + ',' +
+             std::to_string(miejsca.Miejsca[k].Do) + ']';
   wynik += ']';
   Pole(wynik, "srednowka", wers.Srednowka);
   Pole(wynik, "zakonczenie");
@@ -172,6 +180,13 @@ void Wiersz(std::string& wynik, const TRozbior& r, const TWierszRozbioru& w,
   Napis(wynik, RymyWiersza(r, w));
   Pole(wynik, "forma");
   NapisLubNull(wynik, NazwaFormy(w.Forma));
+  Pole(wynik, "podsumowanie");
+  wynik += '[';
+  for (const std::string& linia : PodsumowanieWiersza(r, w)) {
+    if (wynik.back() != '[') wynik += ',';
+    Napis(wynik, linia);
+  }
+  wynik += ']';
   wynik += "}\n";
 }
 

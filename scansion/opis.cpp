@@ -74,32 +74,39 @@ void OpiszWiersz(const TRozbior& r, const TWierszRozbioru& w, std::string& wynik
     }
   }
 
-  const TMiaraWiersza& m = w.Miara;
   wynik += '\n';
-  wynik += "Wiersz: " + Ile(w.Wersow, "wers", "wersy", "wersów"_cp) + ", " +
-           Ile(w.Strof, "strofa", "strofy", "strof") + '\n';
-  wynik += "Sylaby: " + SylabyZeSrednowka(m) + " w " +
-           Procent(m.Srednowka.Jest() ? m.ZeSrednowka : m.ZTymiSylabami, w.Wersow) +
-           std::string(" wersów"_cp);
-  if (!Wiekszosc(m.ZTymiSylabami, w.Wersow) && m.DrugieSylaby > 0)
-    wynik += ", " + std::to_string(m.DrugieSylaby) + " w " + Procent(m.ZDrugimiSylabami, w.Wersow);
-  wynik += '\n';
-  if (!m.UkladStrofy.empty()) {
-    wynik += "Sylaby w strofie:";
-    for (std::size_t i = 0; i < m.UkladStrofy.size(); ++i)
-      wynik += (i > 0 ? ", " : " ") + std::to_string(m.UkladStrofy[i]);
-    wynik += '\n';
-  }
-  const std::string_view miara = NazwaMiary(m);
-  wynik += "Metrum: " + (miara.empty() ? std::string("brak stałego"_cp) : std::string(miara));
-  if (m.Metrum != TMetrum::Brak)
-    wynik += " (" + Procent(m.WMetrum, w.Wersow) + std::string(" wersów)"_cp);
-  wynik += '\n';
-  wynik += "Rymy: " + RymyWiersza(r, w, kNajdluzszeRymy) + '\n';
-  if (w.Forma != TFormaWiersza::Brak) wynik += "Forma: " + std::string(NazwaFormy(w.Forma)) + '\n';
+  for (const std::string& linia : PodsumowanieWiersza(r, w)) wynik += linia + '\n';
 }
 
 }  // namespace
+
+std::vector<std::string> PodsumowanieWiersza(const TRozbior& r, const TWierszRozbioru& w) {
+  const TMiaraWiersza& m = w.Miara;
+  std::vector<std::string> linie;
+  linie.push_back("Wiersz: " + Ile(w.Wersow, "wers", "wersy", "wersów"_cp) + ", " +
+                  Ile(w.Strof, "strofa", "strofy", "strof"));
+  std::string sylaby = "Sylaby: " + SylabyZeSrednowka(m) + " w " +
+                       Procent(m.Srednowka.Jest() ? m.ZeSrednowka : m.ZTymiSylabami, w.Wersow) +
+                       std::string(" wersów"_cp);
+  if (!Wiekszosc(m.ZTymiSylabami, w.Wersow) && m.DrugieSylaby > 0)
+    sylaby += ", " + std::to_string(m.DrugieSylaby) + " w " + Procent(m.ZDrugimiSylabami, w.Wersow);
+  linie.push_back(std::move(sylaby));
+  if (!m.UkladStrofy.empty()) {
+    std::string uklad = "Sylaby w strofie:";
+    for (std::size_t i = 0; i < m.UkladStrofy.size(); ++i)
+      uklad += (i > 0 ? ", " : " ") + std::to_string(m.UkladStrofy[i]);
+    linie.push_back(std::move(uklad));
+  }
+  const std::string_view miara = NazwaMiary(m);
+  std::string metrum =
+      "Metrum: " + (miara.empty() ? std::string("brak stałego"_cp) : std::string(miara));
+  if (m.Metrum != TMetrum::Brak)
+    metrum += " (" + Procent(m.WMetrum, w.Wersow) + std::string(" wersów)"_cp);
+  linie.push_back(std::move(metrum));
+  linie.push_back("Rymy: " + RymyWiersza(r, w, kNajdluzszeRymy));
+  if (w.Forma != TFormaWiersza::Brak) linie.push_back("Forma: " + std::string(NazwaFormy(w.Forma)));
+  return linie;
+}
 
 std::string RodzajePary(const TOcenaRymu& o) {
   if (!o.Dokladny && !o.Niedokladny) return {};

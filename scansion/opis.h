@@ -8,12 +8,18 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "prosody/ocena_rymu.h"
 #include "scansion/rozbior.h"
 
 // The whole scan of `r`; poems parted by a line "* * *".
 std::string OpisRozbioru(const TRozbior& r);
+
+// The lines under poem `w` of `r` that sum it up, without line ends: its
+// lines and stanzas, syllables ("Sylaby: 13 (7+6) w 98 % wersów"), the
+// stanza's counts when they differ, metre, rhymes, and the form if any.
+std::vector<std::string> PodsumowanieWiersza(const TRozbior& r, const TWierszRozbioru& w);
 
 // The kinds of a rhyme pair in words, the most telling first ("dokładny,
 // żeński, bogaty"); "" for a pair that does not rhyme.

@@ -57,7 +57,9 @@ std::size_t PoczatkiSylab(std::string_view slowo, std::span<uint32_t> poczatki) 
 
 }  // namespace
 
-std::string ZnaczonyWers(std::string_view linia, const TSkansja& skansja, uint32_t srednowka) {
+std::string ZnaczonyWers(std::string_view linia, const TSkansja& skansja, uint32_t srednowka,
+                         TMiejscaAkcentow* miejsca) {
+  if (miejsca != nullptr) miejsca->Ile = 0;
   std::string wynik;
   wynik.reserve(linia.size() + linia.size() / 2 + 4);
   uint32_t sylaba = 0;  // the line's syllables before the current word
@@ -84,9 +86,12 @@ std::string ZnaczonyWers(std::string_view linia, const TSkansja& skansja, uint32
       const std::size_t doKonca = ostatnia ? slowo.size() : poczatki[s];
       if (s > 0) wynik.push_back('-');
       const bool akcent = sylaby > 0 && Akcentowana(skansja, sylaba + static_cast<uint32_t>(s));
+      const auto poczatekSylaby = static_cast<uint32_t>(wynik.size());
       for (std::size_t k = od; k < doKonca; ++k)
         wynik.push_back(akcent ? static_cast<char>(Wielka(static_cast<uint8_t>(slowo[k])))
                                : slowo[k]);
+      if (akcent && miejsca != nullptr && miejsca->Ile < miejsca->Miejsca.size())
+        miejsca->Miejsca[miejsca->Ile++] = {poczatekSylaby, static_cast<uint32_t>(wynik.size())};
       od = doKonca;
       if (ostatnia) break;
     }

@@ -30,9 +30,7 @@ std::string CzytajCalosc(int d, const std::string& nazwa) {
     if (n < 0) throw TBladPliku(errno, nazwa);
     if (n == 0) return bajty;
     if (bajty.size() + static_cast<std::size_t>(n) > kNajdluzszyTekst)
-      throw TBladPliku(nazwa, std::string(kWierszZaDlugiPrzed) +
-                                  std::to_string(kNajdluzszyTekst >> 20) +
-                                  std::string(kWierszZaDlugiPo));
+      throw BladDlugosciWiersza(nazwa);
     bajty.append(bufor, static_cast<std::size_t>(n));
   }
 }
@@ -63,26 +61,38 @@ void BezPodpisu(std::string& tekst) {
 
 }  // namespace
 
+TBladPliku BladDlugosciWiersza(const std::string& nazwa) {
+  return TBladPliku(nazwa, std::string(kWierszZaDlugiPrzed) +
+                               std::to_string(kNajdluzszyTekst >> 20) +
+                               std::string(kWierszZaDlugiPo));
+}
+
+std::string TekstDoRozbioru(std::string_view bajty, std::string_view nazwa, TInterfejs& ui) {
+  TTekstWiersza tekst = TekstWiersza(bajty);
+  if (tekst.BezBajtu > 0)
+    ui.PokazKomunikat(std::string(kBezBajtuWierszaPrzed) + std::string(nazwa) +
+                      std::string(kBezBajtuSrodek) + std::to_string(tekst.BezBajtu) +
+                      std::string(kBezBajtuPo));
+  BezPodpisu(tekst.Tekst);
+  return std::move(tekst.Tekst);
+}
+
 int RozbiorNaKonsoli(const std::vector<std::string>& pliki, bool json) {
   if (pliki.empty()) return OdmowaOpcji(kRozbiorBezPliku);
   TKonsola ui;
   int kod = kKodGotowe;
   bool wypisany = false;  // a file's scan is on standard output
   for (const std::string& plik : pliki) {
-    TTekstWiersza tekst;
+    std::string bajty;
     try {
-      tekst = TekstWiersza(CzytajPlik(plik));
+      bajty = CzytajPlik(plik);
     } catch (const TBladPliku& blad) {
       ui.PokazBlad(blad);
       kod = kKodBladPliku;
       continue;
     }
     const std::string nazwa = Utf8NaCp1250(plik);
-    if (tekst.BezBajtu > 0)
-      ui.PokazKomunikat(std::string(kBezBajtuWierszaPrzed) + nazwa + std::string(kBezBajtuSrodek) +
-                        std::to_string(tekst.BezBajtu) + std::string(kBezBajtuPo));
-    BezPodpisu(tekst.Tekst);
-    const TRozbior rozbior = RozbierzTekst(std::move(tekst.Tekst));
+    const TRozbior rozbior = RozbierzTekst(TekstDoRozbioru(bajty, nazwa, ui));
     std::string wyjscie;
     if (json) {
       wyjscie = JsonRozbioru(rozbior, plik);

@@ -229,6 +229,8 @@ TEST(ProzodiaRymy, TheSameRootIsOneStemOnceEndingsAndPrefixesAreOff) {
       {"najlepszy", "lepszy", true}, {"wyrok", "rok", true},           {"ziemia", "podziemia", true},
       {"sosna", "wiosna", false},    {"oczy", "proroczy", false},      {"rano", "kolano", false},
       {"kot", "płot", false},        {"stoi", "boi", false},           {"psa", "psa", false},
+      {"obraz", "krajobraz", true},  {"spadem", "wodospadem", true},   {"lina", "malina", false},
+      {"stoki", "potoki", true},
   };
   for (const auto& p : przypadki) {
     EXPECT_EQ(TenSamRdzen(Cp(p.a), Cp(p.b)), p.rdzen) << p.a << " / " << p.b;

@@ -60,24 +60,39 @@ TEST(Rozbior, ALineIsMarkedBySyllablesStressesAndTheCaesura) {
     const char* linia;
     uint32_t srednowka;
     const char* znaczony;
+    const char* akcenty;  // the marked text at the stressed syllables' places
   } przypadki[] = {
-      {"Litwo! Ojczyzno moja! ty jesteś jak zdrowie.", 7, "LIT-wo! Oj-CZYZ-no MO-ja! | ty JES-teś jak ZDRO-wie."},
+      {"Litwo! Ojczyzno moja! ty jesteś jak zdrowie.", 7, "LIT-wo! Oj-CZYZ-no MO-ja! | ty JES-teś jak ZDRO-wie.",
+       "LIT CZYZ MO JES ZDRO"},
       // the bar goes before a preposition without a syllable
-      {"Nowogródzki ochraniasz z jego wiernym ludem!", 7, "No-wo-GRÓDZ-ki o-CHRA-niasz | z JE-go WIER-nym LU-dem!"},
+      {"Nowogródzki ochraniasz z jego wiernym ludem!", 7, "No-wo-GRÓDZ-ki o-CHRA-niasz | z JE-go WIER-nym LU-dem!",
+       "GRÓDZ CHRA JE WIER LU"},
       // an enclitic closes the group; no bar where no group ends
-      {"Szczypiąc trawę ciągnął się powoli pod taras.", 7, "SZCZY-piąc TRA-wę CIĄG-nął się | po-WO-li pod TA-ras."},
-      {"Wysiadł z powozu; koń porzucony samopas,", 7, "WY-siadł z po-WO-zu; koń po-rzu-CO-ny sa-MO-pas,"},
-      {"śmieje się na wiek", 0, "ŚMIE-je się NA wiek"},
-      {"laurka i autobus, nauka", 0, "LAUR-ka i au-TO-bus, na-U-ka"},
-      {"dobrze, siostra, pszczoła, dziewczyna", 0, "DO-brze, SIOS-tra, PSZCZO-ła, dziew-CZY-na"},
-      {"muzyka, byliśmy, zrobilibyśmy", 0, "MU-zy-ka, BY-liś-my, zro-BI-li-byś-my"},
-      {"Wilki? Ja ich mam w pogardzie!", 0, "WIL-ki? Ja ich mam w po-GAR-dzie!"},
-      {"", 0, ""},
-      {"— 13 —", 0, "— 13 —"},
+      {"Szczypiąc trawę ciągnął się powoli pod taras.", 7, "SZCZY-piąc TRA-wę CIĄG-nął się | po-WO-li pod TA-ras.",
+       "SZCZY TRA CIĄG WO TA"},
+      {"Wysiadł z powozu; koń porzucony samopas,", 7, "WY-siadł z po-WO-zu; koń po-rzu-CO-ny sa-MO-pas,",
+       "WY WO CO MO"},
+      {"śmieje się na wiek", 0, "ŚMIE-je się NA wiek", "ŚMIE NA"},
+      {"laurka i autobus, nauka", 0, "LAUR-ka i au-TO-bus, na-U-ka", "LAUR TO U"},
+      {"dobrze, siostra, pszczoła, dziewczyna", 0, "DO-brze, SIOS-tra, PSZCZO-ła, dziew-CZY-na", "DO SIOS PSZCZO CZY"},
+      {"muzyka, byliśmy, zrobilibyśmy", 0, "MU-zy-ka, BY-liś-my, zro-BI-li-byś-my", "MU BY BI"},
+      {"Wilki? Ja ich mam w pogardzie!", 0, "WIL-ki? Ja ich mam w po-GAR-dzie!", "WIL GAR"},
+      // capitals of the text itself are no stress: only the places tell
+      {"OMIJAM KORALOWE OSTROWY", 0, "O-MI-JAM KO-RA-LO-WE OS-TRO-WY", "MI LO TRO"},
+      {"", 0, "", ""},
+      {"— 13 —", 0, "— 13 —", ""},
   };
   for (const auto& p : przypadki) {
     const std::string linia = Utf8NaCp1250(p.linia);
-    EXPECT_EQ(Cp1250NaUtf8(ZnaczonyWers(linia, SkansjaWersu(linia), p.srednowka)), p.znaczony);
+    TMiejscaAkcentow miejsca;
+    const std::string znaczony = ZnaczonyWers(linia, SkansjaWersu(linia), p.srednowka, &miejsca);
+    EXPECT_EQ(Cp1250NaUtf8(znaczony), p.znaczony);
+    EXPECT_EQ(znaczony, ZnaczonyWers(linia, SkansjaWersu(linia), p.srednowka));
+    std::string akcenty;
+    for (uint32_t k = 0; k < miejsca.Ile; ++k)
+      akcenty +=
+          (k > 0 ? " " : "") + znaczony.substr(miejsca.Miejsca[k].Od, miejsca.Miejsca[k].Do - miejsca.Miejsca[k].Od);
+    EXPECT_EQ(Cp1250NaUtf8(akcenty), p.akcenty) << p.linia;
   }
 }
 
@@ -148,15 +163,18 @@ TEST(Rozbior, TheJsonHoldsEveryLineAndThePoem) {
   EXPECT_EQ(json,
             "{\"typ\":\"wers\",\"wiersz\":1,\"strofa\":1,\"wers\":1,\"tekst\":\"Pełno nas, a "
             "jakoby\",\"znaczony\":\"PEŁ-no nas, a ja-KO-by\",\"sylaby\":7,\"akcenty\":[1,6],"
-            "\"srednowka\":false,\"zakonczenie\":\"żeńskie\",\"rym\":\"A\",\"para\":null}\n"
+            "\"miejsca_akcentow\":[[0,3],[17,19]],\"srednowka\":false,\"zakonczenie\":\"żeńskie\",\"rym\":\"A\","
+            "\"para\":null}\n"
             "{\"typ\":\"wers\",\"wiersz\":1,\"strofa\":1,\"wers\":2,\"tekst\":\"\\\"Nikogo\\\"\\u0009nie "
             "było\\\\\",\"znaczony\":\"\\\"Ni-KO-go\\\"\\u0009nie BY-ło\\\\\",\"sylaby\":6,"
-            "\"akcenty\":[2,5],\"srednowka\":false,\"zakonczenie\":\"żeńskie\",\"rym\":\"B\","
+            "\"akcenty\":[2,5],\"miejsca_akcentow\":[[4,6],[15,17]],\"srednowka\":false,\"zakonczenie\":\"żeńskie\","
+            "\"rym\":\"B\","
             "\"para\":null}\n"
             "{\"typ\":\"wiersz\",\"wiersz\":1,\"wersy\":2,\"strofy\":[{\"wersy\":2,\"schemat\":\"AB\","
             "\"rodzaj\":\"bez rymów\"}],\"sylaby\":6,\"z_sylabami\":1,\"srednowka\":null,"
             "\"ze_srednowka\":0,\"uklad_strofy\":null,\"metrum\":null,\"w_metrum\":0,\"rymy\":\"AB\","
-            "\"forma\":null}\n");
+            "\"forma\":null,\"podsumowanie\":[\"Wiersz: 2 wersy, 1 strofa\",\"Sylaby: 6 w 50 % wersów, 7 "
+            "w 50 %\",\"Metrum: brak stałego\",\"Rymy: AB\"]}\n");
   // Windows-1250 bytes are read as they are, UTF-8 ones converted.
   EXPECT_EQ(RozbiorJakoJson(Utf8NaCp1250("Pełno nas, a jakoby")), RozbiorJakoJson("Pełno nas, a jakoby"));
   EXPECT_EQ(RozbiorJakoJson("\xEF\xBB\xBFPełno nas, a jakoby"), RozbiorJakoJson("Pełno nas, a jakoby"));

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -16,9 +17,13 @@
 
 #include "composer/strofa.h"
 #include "loading/BladPliku.h"
+#include "scansion/json.h"
+#include "scansion/rozbior.h"
+#include "scansion/tekst_wiersza.h"
 #include "shell/interfejs.h"
 #include "shell/opcje.h"
 #include "shell/raport.h"
+#include "shell/rozbior_wierszy.h"
 #include "shell/sesja.h"
 #include "shell/start.h"
 #include "shell/teksty.h"
@@ -275,6 +280,28 @@ const char* StronaKomunikat() {
   std::string tekst = std::move(gKomunikaty.front());
   gKomunikaty.pop_front();
   return ZwrocTekst(std::move(tekst));
+}
+
+const char* StronaKartka() { return Zwroc(gKartka); }
+
+int StronaRozbior(const char* nazwa, const uint8_t* bajty, std::size_t dlugosc, int odczyt) {
+  ZwrocTekst({});
+  if (odczyt != kOdczytany) {
+    gStrona.PokazBlad(TBladPliku(odczyt == kBrakPliku ? ENOENT : EACCES, nazwa));
+    return 0;
+  }
+  if (dlugosc > kNajdluzszyTekst) {
+    gStrona.PokazBlad(BladDlugosciWiersza(nazwa));
+    return 0;
+  }
+  const std::string_view tekst(reinterpret_cast<const char*>(bajty), dlugosc);
+  ZwrocTekst(JsonRozbioru(RozbierzTekst(TekstDoRozbioru(tekst, Utf8NaCp1250(nazwa), gStrona))));
+  return 1;
+}
+
+const char* StronaTekstWiersza(const uint8_t* bajty, std::size_t dlugosc) {
+  const std::string_view tekst(reinterpret_cast<const char*>(bajty), dlugosc);
+  return ZwrocTekst(Cp1250NaUtf8(TekstWiersza(tekst).Tekst));
 }
 
 uint8_t* StronaBufor(std::size_t dlugosc) {

@@ -67,7 +67,12 @@ TEST_F(Rozbior, JsonHasAnObjectForEachLineAndOneForThePoem) {
     EXPECT_TRUE(linie[i].ends_with("}")) << linie[i];
   }
   EXPECT_TRUE(linie[4].starts_with("{\"plik\":\"w.txt\",\"typ\":\"wiersz\",")) << linie[4];
-  EXPECT_NE(linie[4].find("\"forma\":\"trzynastozgłoskowiec\"}"), std::string::npos) << linie[4];
+  EXPECT_NE(linie[4].find("\"forma\":\"trzynastozgłoskowiec\""), std::string::npos) << linie[4];
+  // The summary is the text scan's, line by line.
+  EXPECT_TRUE(
+      linie[4].ends_with("\"podsumowanie\":[\"Wiersz: 4 wersy, 1 strofa\",\"Sylaby: 13 (7+6) w 100 % wersów\","
+                         "\"Metrum: sylabizm\",\"Rymy: AABB\",\"Forma: trzynastozgłoskowiec\"]}"))
+      << linie[4];
 }
 
 TEST_F(Rozbior, FilesThatCannotBeReadAreToldAndTheOthersScanned) {
