@@ -121,9 +121,13 @@ class TWypelnianie {
   TWypelnianie(TKompozytor& k, const TZamowienieWersu& z, const TParametry& p)
       : k_(k), z_(z), p_(p), wolny_(z.Sylaby == 0) {
     const TWzorWersu& w = kWzory[p.Wzor];
+    // With classes a comparison with no verb has its first side and no opening.
+    const bool porownanie = SlownikZKlasami && p.Wzor == kH;
     for (int i = 0; i < w.Ile; ++i) {
       if (w.Miejsca[i].Co == M::Przyimek && p.Przyimek == 0) continue;
+      if (porownanie && w.Miejsca[i].Co == M::Inne) continue;
       miejsca_[ile_++] = w.Miejsca[i];
+      if (porownanie && w.Miejsca[i].Co == M::Pierwszy) miejsca_[ile_ - 1].Pomin = 0;
     }
     for (int i = 0; i + 1 < ile_; ++i)
       if (miejsca_[i].Co == M::Przyimek) poPrzyimku_ = i + 1;
