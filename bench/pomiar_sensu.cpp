@@ -3,7 +3,7 @@
 // classes: `pomiar_sensu SLOWNIK WIERSZ.txt [PRZYKLADY]` reads a poem (UTF-8,
 // stanzas parted by empty lines, as `strofik ... -` writes it) and prints
 //   - the verbs whose subject cannot do them: a verb form of the dictionary
-//     (and no noun's or adjective's) whose possible subjects, the nominative
+//     (and no noun's, adjective's or adverb's) whose possible subjects, the nominative
 //     nouns of its number in its line and in the lines beside it (a line may
 //     be split), all have classes its subject lacks; a first or second
 //     person, and an adjective standing alone, count as a person; counted by
@@ -234,7 +234,7 @@ void OcenStrofe(const std::vector<std::string>& strofa, TWynik& w, std::size_t p
       std::vector<const TAnaliza*> formy;
       for (const TAnaliza& a : Analizy(s))
         if (a.Rodzaj == 'V') formy.push_back(&a);
-      if (formy.empty() || Ma(s, 'N') || Ma(s, 'A')) continue;
+      if (formy.empty() || Ma(s, 'N') || Ma(s, 'A') || Ma(s, 'P')) continue;
       ++w.Czasowniki;
       const uint8_t osoba = formy[0]->Osoba;
       // The subjects it may have: in its line, else (a line split in two)
