@@ -302,12 +302,13 @@ void OcenWiersz(const std::vector<std::vector<std::string>>& strofy, TWynik& w) 
     powtorzenie = true;
   }
   w.ZPowtorzeniem += powtorzenie;
-  // Roots, as the composer's memory knows them: adverbs by their words, the
-  // other kinds by RdzenSlowa.
+  // Roots, as the composer's memory knows them: RdzenSlowa, a text of
+  // several words whole.
   std::set<std::string> rdzenie;
   bool rdzen = false;
   for (const auto& [rodzaj, lemat] : slowa) {
-    const std::string klucz = rodzaj == 'P' ? "P" + lemat : "R" + std::string(RdzenSlowa(lemat));
+    const bool wiele = lemat.find(' ') != std::string::npos;
+    const std::string klucz = wiele ? "T" + lemat : "R" + std::string(RdzenSlowa(lemat));
     rdzen = rdzen || !rdzenie.insert(klucz).second;
   }
   w.ZPowtorzeniemRdzenia += rdzen;

@@ -34,18 +34,16 @@ std::string_view RdzenSlowa(std::string_view slowo) {
 }
 
 void TPamiecSlow::Poznaj() {
-  // Nouns, adjectives and verbs meet by their roots (mieniący and mienię
-  // się), adverbs by their words.
+  // Words meet by their roots (mieniący and mienię się, cichy and cicho);
+  // a text of several words (an adverb such as "co dzień") by the whole text.
   std::unordered_map<std::string, uint32_t> numery;
   uint32_t nastepny = 1;
   for (std::size_t k = 0; k < slowa_.size(); ++k) {
-    const auto rodzaj = static_cast<TRodzajSlowa>(k);
-    const bool rdzen = rodzaj != TRodzajSlowa::Przyslowek;
-    const char grupa = rdzen ? 'R' : static_cast<char>('0' + k);
     slowa_[k].assign(Ile(k), 0);
     for (uint16_t i = kWbudowane[k]; i < Ile(k); ++i) {
       const std::string_view tekst = Tekst(k, i);
-      std::string klucz(1, grupa);
+      const bool rdzen = tekst.find(' ') == std::string_view::npos;
+      std::string klucz(1, rdzen ? 'R' : 'T');
       klucz += rdzen ? RdzenSlowa(tekst) : tekst;
       const auto [it, nowe] = numery.try_emplace(klucz, nastepny);
       nastepny += nowe;

@@ -3,11 +3,12 @@
 // never brings a word back too soon: the words of the line drawn last and of
 // the lines before it in the stanza being written and the three before that.
 // A line's words stand once the next line begins, unless the line is
-// dropped. One composer's part. It knows nouns, verbs and adjectives by
-// their roots (RdzenSlowa), so that namiętny and namiętność, or mieniący
-// and mienię się, are one word, and so are two entries of one word; adverbs
-// by their words. It reads the lexicon to learn them in NowyWers when the
-// stores have changed size. Built-in entries are never remembered.
+// dropped. One composer's part. It knows words of every kind by their roots
+// (RdzenSlowa), so that namiętny and namiętność, mieniący and mienię się,
+// cichy and cicho are one word, and so are two entries of one word; a text
+// of several words by the whole text. It reads the lexicon to learn them in
+// NowyWers when the stores have changed size. Built-in entries are never
+// remembered.
 // Single-threaded.
 #pragma once
 

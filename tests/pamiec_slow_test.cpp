@@ -28,16 +28,18 @@ class PamiecSlow : public ::testing::Test {
     mienie = DopiszCzasownik("mienię", 0, 10, 5);
     mieniacy = DopiszPrzymiotnik("mieniący", 1);
     cicho = DopiszPrzyslowek("cicho");
+    cichy = DopiszPrzymiotnik("cichy", 1);
+    coDzien = DopiszPrzyslowek("co dzień");
     p.NowyWers();
   }
   void TearDown() override { ZerujSlownik(); }
 
-  uint16_t dom, domek, namietnosc, zloto, smutek, namietny, zloty, smutny, spiewam, spiewamO, mienie, mieniacy, cicho;
+  uint16_t dom, domek, namietnosc, zloto, smutek, namietny, zloty, smutny, spiewam, spiewamO, mienie, mieniacy, cicho,
+      cichy, coDzien;
   TPamiecSlow p;
 };
 
-// Words of every kind but adverbs meet by their roots; entries of one word
-// are one word.
+// Words of every kind meet by their roots; entries of one word are one word.
 TEST_F(PamiecSlow, WordsAndRoots) {
   p.Dodaj(R::Przymiotnik, namietny);
   p.Dodaj(R::Rzeczownik, zloto);
@@ -50,10 +52,15 @@ TEST_F(PamiecSlow, WordsAndRoots) {
   EXPECT_FALSE(p.Uzyte(R::Przymiotnik, smutny));
   EXPECT_FALSE(p.Uzyte(R::Rzeczownik, dom));
   EXPECT_FALSE(p.Uzyte(R::Przyslowek, cicho));
+  p.Dodaj(R::Przymiotnik, cichy);
+  EXPECT_TRUE(p.Uzyte(R::Przyslowek, cicho));  // cich-
   p.Dodaj(R::Czasownik, mienie);
   EXPECT_TRUE(p.Uzyte(R::Przymiotnik, mieniacy));  // mieni-
   p.Dodaj(R::Rzeczownik, dom);
   EXPECT_FALSE(p.Uzyte(R::Rzeczownik, domek));  // three letters make no root
+  EXPECT_FALSE(p.Uzyte(R::Przyslowek, coDzien));
+  p.Dodaj(R::Przyslowek, coDzien);  // several words: the whole text
+  EXPECT_TRUE(p.Uzyte(R::Przyslowek, coDzien));
   // Built-in entries are never remembered, nor is an entry it has not learnt.
   p.Dodaj(R::Rzeczownik, kOn);
   EXPECT_FALSE(p.Uzyte(R::Rzeczownik, kOn));
