@@ -42,14 +42,10 @@ constexpr std::string_view kNazwyLiczb[] = {"lp.", "lm."};
 constexpr std::string_view kNazwyRodzajow[] = {"m.", "n.", "ż."_cp};
 constexpr std::string_view kNazwyZywotnosci[] = {"żyw."_cp, "nieżyw."_cp};
 
-// Verb classes 1-8 and adjective types.
-constexpr uint8_t kKlasy[] = {1, 2, 3, 4, 5, 6, 7, 8};
-constexpr uint8_t kTypy[] = {1, 2, 11, 12};
-
 const TOpisOdmiennego kOpisy[] = {
-    {"rzeczownik", "wzór"_cp, "wzory", WzoryRzeczownika(), 0},
-    {"czasownik", "klasa", "klasy", kKlasy, 1},
-    {"przymiotnik", "typ", "typy", kTypy, 12},
+    {"rzeczownik", "wzór"_cp, "wzory", WzoryRzeczownika(), 0, TRozroznienie::Rodzaj},
+    {"czasownik", "klasa", "klasy", KlasyCzasownika(), 1, TRozroznienie::Brak},
+    {"przymiotnik", "typ", "typy", TypyPrzymiotnika(), 12, TRozroznienie::Stopien},
 };
 static_assert(std::size(kOpisy) == 3);
 

@@ -5,15 +5,10 @@
 #include "text/narzedzia.h"
 
 std::string_view NazwaRozroznika(TRozroznienie rozroznienie, std::uint16_t rozroznik) {
-  constexpr std::string_view kRodzaje[] = {"m1", "m2", "m3", "n1", "n2", "f", "p1", "p2", "p3"};
-  constexpr std::string_view kStopnie[] = {"pos", "com", "sup"};
-  const std::span<const std::string_view> nazwy =
-      rozroznienie == TRozroznienie::Rodzaj    ? std::span(kRodzaje)
-      : rozroznienie == TRozroznienie::Stopien ? std::span(kStopnie)
-                                               : std::span<const std::string_view>();
-  for (std::size_t i = 0; i < nazwy.size(); ++i)
-    if (rozroznik == 1u << i) return nazwy[i];
-  return "?";
+  std::string_view nazwa;
+  if (rozroznienie == TRozroznienie::Rodzaj) nazwa = NazwaWartosci(TPole::Rodzaj, rozroznik);
+  if (rozroznienie == TRozroznienie::Stopien) nazwa = NazwaWartosci(TPole::Stopien, rozroznik);
+  return nazwa.empty() ? "?" : nazwa;
 }
 
 bool WypelniaMiejsce(const TOdczyt& o, const TMiejsceFormy& m) {

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "checker/polecenie.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <utility>
 
@@ -16,7 +14,6 @@
 #include "shell/konsola.h"
 #include "shell/teksty.h"
 #include "shell/wybor_slownika.h"
-#include "shell/zapis.h"
 #include "text/kodowanie.h"
 
 namespace {
@@ -60,12 +57,8 @@ bool OtworzPoliMorf(const std::string& plik, TPoliMorf& poliMorf, TInterfejs& ui
 }
 
 // The whole of `wyjscie` to standard output; a failed write is a file error.
-int Wypisz(const std::string& wyjscie, TInterfejs& ui, int kod) {
-  if (const int blad = ZapiszCalosc(STDOUT_FILENO, wyjscie); blad != 0) {
-    ui.PokazBlad(TBladPliku(blad, std::string(kNazwaStandardowegoWyjscia)));
-    return kKodBladPliku;
-  }
-  return kod;
+int Wypisz(const std::string& wyjscie, int kod) {
+  return PiszNaWyjscie(wyjscie) ? kod : kKodBladPliku;
 }
 
 }  // namespace
@@ -86,11 +79,7 @@ int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustaw
     return kKodBladPliku;
   }
   // What the load left out is told as every load tells it, and is not checked.
-  ZglosWczytanie(ui, nazwa, wczytanie);
-  if (wczytanie.Wpisy == 0) {
-    ui.PokazBlad(TBladPliku(nazwa, std::string(kPowodBezWpisow)));
-    return kKodBladPliku;
-  }
+  if (!ZglosWczytanie(ui, nazwa, wczytanie)) return kKodBladPliku;
   uint64_t pominiete = wczytanie.PominietePelne + wczytanie.UcieteLinie;
   for (const uint64_t n : wczytanie.Pominiete) pominiete += n;
   linie.BledyKlas = std::move(wczytanie.BledyKlas);
@@ -126,7 +115,7 @@ int SprawdzNaKonsoli(const std::vector<std::string>& argumenty) {
   const int kod = SprawdzSlownik(argumenty.empty() ? DomyslnySlownik() : argumenty[0], ustawienia,
                                  pisownia, ui, wyjscie);
   pisownia.Porzuc();  // the process ends next
-  return Wypisz(wyjscie, ui, kod);
+  return Wypisz(wyjscie, kod);
 }
 
 int DopiszNaKonsoli(const std::vector<std::string>& slowa) {
@@ -142,5 +131,5 @@ int DopiszNaKonsoli(const std::vector<std::string>& slowa) {
   bool wszystkie = true;
   for (const std::string& slowo : slowa)
     wszystkie = ProponujWpisy(slowo, poliMorf, morfologia, wyjscie) && wszystkie;
-  return Wypisz(wyjscie, ui, wszystkie ? kKodGotowe : kKodBladPliku);
+  return Wypisz(wyjscie, wszystkie ? kKodGotowe : kKodBladPliku);
 }

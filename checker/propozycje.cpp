@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "checker/formy.h"
+#include "grammar/czasownik.h"
+#include "grammar/przymiotnik.h"
 #include "grammar/rzeczownik.h"
 #include "grammar/wypisane.h"
 #include "polimorf/znaczniki.h"
@@ -94,30 +96,23 @@ std::array<uint8_t, 2> Zywotnosci(std::uint16_t rodzaj, bool mnoga, std::string_
 constexpr std::string_view kRekcjaDoUzupelnienia =
     "// rekcja (przypadek dopełnienia) i przyimek: do uzupełnienia\n";
 
-// The builder of an entry kind's forms.
-template <typename TWpis>
-using TBudowaWpisu = void (*)(TWpis, uint8_t, bool, TFormyWpisu&);
-
 // PoliMorf's verdict on an entry and whether it is the reading's lemma and gender.
 template <typename TWpis>
 bool Potwierdzony(TOdmienny rodzaj, const TWpis& wpis, const TOdczytWpisu& odczyt,
-                  TBudowaWpisu<TWpis> budowa, uint8_t wartosc, TMorfologia& morfologia) {
+                  TBudowaForm<TWpis> budowa, uint8_t wartosc, TMorfologia& morfologia) {
   TFormyWpisu formy;
   budowa(wpis, wartosc, false, formy);
   std::array<TFormaWMiejscu, kNajwiecejMiejsc> doOceny;
   const std::size_t ile = FormyDoOceny(formy, doOceny);
-  const TRozroznienie rozroznienie = rodzaj == TOdmienny::Rzeczownik    ? TRozroznienie::Rodzaj
-                                     : rodzaj == TOdmienny::Przymiotnik ? TRozroznienie::Stopien
-                                                                        : TRozroznienie::Brak;
   const std::uint16_t preferowane = odczyt.Rodzaje != 0 ? odczyt.Rodzaje : 0xFFFF;
-  const TOcena o =
-      morfologia.Ocen(std::span(doOceny).first(ile), rozroznienie, preferowane, preferowane);
+  const TOcena o = morfologia.Ocen(std::span(doOceny).first(ile), Opis(rodzaj).Rozroznienie,
+                                   preferowane, preferowane);
   return o.Wszystkie() && o.Lemat == odczyt.Lemat &&
          (odczyt.Rodzaje == 0 || o.Rozroznik == odczyt.Rodzaje);
 }
 
 // "// drogi: rzeczownik, lemat droga (f), liczba mnoga".
-std::string Opis(const TOdczytWpisu& o) {
+std::string OpisOdczytu(const TOdczytWpisu& o) {
   std::string tekst = "// " + o.Slowo + ": ";
   switch (o.Rodzaj) {
     case TOdmienny::Rzeczownik:
@@ -165,7 +160,7 @@ std::vector<std::string> Poczatki(std::string_view lemat) {
 // in the reading's gender (a noun) or the positive degree (an adjective).
 // Empty when some listed form has none. `wpis` gives the places.
 template <typename TWpis>
-std::string FormyZPoliMorfa(const TOdczytWpisu& o, const TWpis& wpis, TBudowaWpisu<TWpis> budowa,
+std::string FormyZPoliMorfa(const TOdczytWpisu& o, const TWpis& wpis, TBudowaForm<TWpis> budowa,
                             uint8_t ileForm, const TPoliMorf& poliMorf) {
   // Each form of the lemma once, with the tags of all its entries.
   struct TKandydat {
@@ -225,7 +220,7 @@ std::string FormyZPoliMorfa(const TOdczytWpisu& o, const TWpis& wpis, TBudowaWpi
 // The line of [Odmiany] for a reading that no value fits, its section's
 // header first (UTF-8); empty when PoliMorf lacks a form it needs.
 template <typename TWpis>
-std::string LiniaOdmiany(const TOdczytWpisu& o, const TWpis& wpis, TBudowaWpisu<TWpis> budowa,
+std::string LiniaOdmiany(const TOdczytWpisu& o, const TWpis& wpis, TBudowaForm<TWpis> budowa,
                          uint8_t ileForm, std::string_view kolumny, const TPoliMorf& poliMorf) {
   const std::string formy = FormyZPoliMorfa(o, wpis, budowa, ileForm, poliMorf);
   if (formy.empty()) return {};
@@ -238,7 +233,7 @@ std::string LiniaOdmiany(const TOdczytWpisu& o, const TWpis& wpis, TBudowaWpisu<
 void Wpis(const TOdczytWpisu& o, const TPoliMorf& poliMorf, TMorfologia& morfologia,
           std::string& wyjscie) {
   const std::string slowo = Utf8NaCp1250(o.Slowo);
-  wyjscie += Opis(o) + "\n";
+  wyjscie += OpisOdczytu(o) + "\n";
   std::string linia;
   switch (o.Rodzaj) {
     case TOdmienny::Rzeczownik: {
@@ -270,10 +265,12 @@ void Wpis(const TOdczytWpisu& o, const TPoliMorf& poliMorf, TMorfologia& morfolo
       TCzasownik c;
       c.Slowo = CStr(slowo);
       c.PrzyimekZaimek = o.Zwrotny ? 10 : 0;
-      for (uint8_t klasa = 1; klasa <= 8 && linia.empty(); ++klasa)
-        if (Potwierdzony(o.Rodzaj, c, o, &FormyCzasownika, klasa, morfologia))
-          linia = "[Czasowniki]\n" + std::string(kRekcjaDoUzupelnienia) + o.Slowo + " 0 " +
-                  std::to_string(c.PrzyimekZaimek) + " " + std::to_string(klasa) + "\n";
+      for (const uint8_t klasa : KlasyCzasownika()) {
+        if (!Potwierdzony(o.Rodzaj, c, o, &FormyCzasownika, klasa, morfologia)) continue;
+        linia = "[Czasowniki]\n" + std::string(kRekcjaDoUzupelnienia) + o.Slowo + " 0 " +
+                std::to_string(c.PrzyimekZaimek) + " " + std::to_string(klasa) + "\n";
+        break;
+      }
       if (linia.empty()) {
         linia = LiniaOdmiany(o, c, &FormyCzasownika, WypisaneCzasownika,
                              "0 " + std::to_string(c.PrzyimekZaimek), poliMorf);
@@ -287,7 +284,7 @@ void Wpis(const TOdczytWpisu& o, const TPoliMorf& poliMorf, TMorfologia& morfolo
     case TOdmienny::Przymiotnik: {
       TPrzymiotnik p;
       p.Slowo = CStr(slowo);
-      for (const uint8_t typ : {1, 2, 11, 12})
+      for (const uint8_t typ : TypyPrzymiotnika())
         if (Potwierdzony(o.Rodzaj, p, o, &FormyPrzymiotnika, typ, morfologia)) {
           linia = "[Przymiotniki]\n" + o.Slowo + " " + std::to_string(typ) + "\n";
           break;

@@ -15,13 +15,14 @@
 
 #include "checker/morfologia.h"
 #include "checker/pisownia.h"
+#include "grammar/sekcje.h"
 #include "loading/Wczytywanie.h"
 
 // The file's line of each entry read from it: Linie[k - 1] for section k
 // (NazwySekcji order), one number per entry past the built-in ones, in store
 // order; and what the entries' class texts hold that is no class.
 struct TLinieWpisow {
-  std::array<std::vector<std::size_t>, 6> Linie;
+  std::array<std::vector<std::size_t>, IleSekcji> Linie;
   std::vector<TBladKlasWpisu> BledyKlas;
 };
 

@@ -5,9 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "grammar/cstr.h"
 #include "grammar/slownik.h"
+
+// The conjugation classes, in order: 1 to 8.
+std::span<const uint8_t> KlasyCzasownika();
 
 // The stem of a stored verb: less a final "ię" or "ę", or the "m" of "am".
 void TematCzasownika(const CStr& Slowo, CStr& temat);

@@ -5,9 +5,19 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "grammar/cstr.h"
 #include "grammar/slownik.h"
+
+// The adjective types, in order: 1, 2, 11 and 12.
+std::span<const uint8_t> TypyPrzymiotnika();
+
+// The row of agreement for a number (`Liczba` 3 singular, 6 plural) and a
+// gender (1-3): 0 to 2 the singular masculine, neuter and feminine, 3 the
+// masculine personal plural, 4 every other plural; -1 for other arguments.
+// The ending tables and the places of listed forms both go by it.
+int WierszZgody(uint8_t Liczba, uint8_t Rodzaj);
 
 // The stored word less a final "y" or "i".
 void TematPrzymiotnika(const CStr& Slowo, CStr& temat);

@@ -26,11 +26,12 @@ constexpr TObslugaSekcji kObslugaSekcji[] = {
 static_assert(std::size(kObslugaSekcji) == IleSekcji);
 
 constexpr uint8_t kKolumnySekcji[] = {0, 0, 0, 3, 4, 1};
-// The sections that entries of [Odmiany] join.
-constexpr uint8_t kCzasowniki = 4, kRzeczowniki = 5, kPrzymiotniki = 6;
-static_assert(kNazwySekcji[kCzasowniki - 1] == "Czasowniki" &&
-              kNazwySekcji[kRzeczowniki - 1] == "Rzeczowniki" &&
-              kNazwySekcji[kPrzymiotniki - 1] == "Przymiotniki");
+static_assert(kNazwySekcji[SekcjaRetoryczne - 1] == "Retoryczne" &&
+              kNazwySekcji[SekcjaPrzyslowki - 1] == "Przysłówki"_cp &&
+              kNazwySekcji[SekcjaInne - 1] == "Inne" &&
+              kNazwySekcji[SekcjaCzasowniki - 1] == "Czasowniki" &&
+              kNazwySekcji[SekcjaRzeczowniki - 1] == "Rzeczowniki" &&
+              kNazwySekcji[SekcjaPrzymiotniki - 1] == "Przymiotniki");
 static_assert(std::size(kKolumnySekcji) == IleSekcji);
 
 // The same as s.assign(slowo), in a few wide moves instead of a call: every
@@ -74,9 +75,9 @@ struct TRodzajOdmiany {
 };
 
 constexpr TRodzajOdmiany kRodzajeOdmian[] = {
-    {"rzeczownik", kRzeczowniki, 3, WypisaneRzeczownika},     // Osoba, Rodzaj, Zywotnosc
-    {"czasownik", kCzasowniki, 2, WypisaneCzasownika},        // Rekcja, PrzyimekZaimek
-    {"przymiotnik", kPrzymiotniki, 1, WypisanePrzymiotnika},  // Odmiana
+    {"rzeczownik", SekcjaRzeczowniki, 3, WypisaneRzeczownika},     // Osoba, Rodzaj, Zywotnosc
+    {"czasownik", SekcjaCzasowniki, 2, WypisaneCzasownika},        // Rekcja, PrzyimekZaimek
+    {"przymiotnik", SekcjaPrzymiotniki, 1, WypisanePrzymiotnika},  // Odmiana
 };
 
 // A line of [Odmiany] cut into its parts.
@@ -198,9 +199,9 @@ TDodanie DodajOdmiane(std::string_view linia, uint8_t& sekcja, std::string_view&
   if (const TDodanie d = RozbierzOdmiane(linia, o); d != TDodanie::Dodane) return d;
   reszta = o.Reszta;
   const uint8_t dokad = o.Rodzaj->Sekcja;
-  const uint16_t ile = dokad == kCzasowniki    ? IleCzasownikow
-                       : dokad == kRzeczowniki ? IleRzeczownikow
-                                               : IlePrzymiotnikow;
+  const uint16_t ile = dokad == SekcjaCzasowniki    ? IleCzasownikow
+                       : dokad == SekcjaRzeczowniki ? IleRzeczownikow
+                                                    : IlePrzymiotnikow;
   if (ile >= PojemnoscMagazynu) return TDodanie::PelnyMagazyn;
   if (Dopisz(FormyWypisane, IleFormWypisanych, [&o](TFormyWypisane& f) { f = o.Formy; }) !=
       TDodanie::Dodane)
@@ -209,12 +210,12 @@ TDodanie DodajOdmiane(std::string_view linia, uint8_t& sekcja, std::string_view&
   const CStr& slowo = o.Formy.Formy[0];
   const uint8_t* k = o.Kolumny;
   switch (dokad) {
-    case kCzasowniki:
+    case SekcjaCzasowniki:
       Dopisz(Czasowniki, IleCzasownikow, [&](TCzasownik& c) {
         c = TCzasownik{slowo, k[0], k[1], 0, wypisane};
       });
       break;
-    case kRzeczowniki:
+    case SekcjaRzeczowniki:
       Dopisz(Rzeczowniki, IleRzeczownikow,
              [&](TRzeczownik& r) { r = TRzeczownik{k[0], k[1], k[2], 0, slowo, wypisane}; });
       break;

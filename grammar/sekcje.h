@@ -34,6 +34,14 @@ using TObslugaSekcji = TDodanie (*)(std::string_view slowo, const TKolumny& kolu
 
 inline constexpr std::size_t IleSekcji = 6;
 
+// The sections' numbers, in the order of NazwySekcji.
+inline constexpr uint8_t SekcjaRetoryczne = 1;
+inline constexpr uint8_t SekcjaPrzyslowki = 2;
+inline constexpr uint8_t SekcjaInne = 3;
+inline constexpr uint8_t SekcjaCzasowniki = 4;
+inline constexpr uint8_t SekcjaRzeczowniki = 5;
+inline constexpr uint8_t SekcjaPrzymiotniki = 6;
+
 // Section k (1 to 6) is named NazwySekcji[k - 1] and filled by
 // ObslugaSekcji[k - 1]: Retoryczne, Przysłówki, Inne, Czasowniki,
 // Rzeczowniki, Przymiotniki. Names are Windows-1250, as written in headers.

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grammar/wypisane.h"
 
+#include "grammar/przymiotnik.h"
+
 namespace {
 
 // The masculine accusative singular: place 0 for an inanimate noun
 // (Zywotnosc 1), else 1.
 constexpr uint8_t kWedlugZywotnosci = 254;
 
-// Rows: singular masculine, neuter, feminine; plural masculine, plural
-// neuter or feminine (the rows of the adjective types' tables). Columns:
-// cases 1 to 6.
+// Rows: WierszZgody. Columns: cases 1 to 6.
 constexpr uint8_t kMiejsca[5][6] = {
     {0, 1, 2, kWedlugZywotnosci, 3, 3},
     {4, 1, 2, 4, 3, 3},
@@ -26,11 +26,8 @@ const TFormyWypisane* FormyWpisu(uint16_t Wypisane) {
 }
 
 uint8_t MiejscePrzymiotnika(uint8_t Liczba, uint8_t Przypadek, uint8_t Rodzaj, uint8_t Zywotnosc) {
-  if (Rodzaj < 1 || Rodzaj > 3 || Przypadek < 1 || Przypadek > 6) return BrakMiejsca;
-  int wiersz;
-  if (Liczba == 3) wiersz = Rodzaj - 1;
-  else if (Liczba == 6) wiersz = Rodzaj == 1 ? 3 : 4;
-  else return BrakMiejsca;
+  const int wiersz = WierszZgody(Liczba, Rodzaj);
+  if (wiersz < 0 || Przypadek < 1 || Przypadek > 6) return BrakMiejsca;
   const uint8_t miejsce = kMiejsca[wiersz][Przypadek - 1];
   if (miejsce == kWedlugZywotnosci) return Zywotnosc == 1 ? 0 : 1;
   return miejsce;

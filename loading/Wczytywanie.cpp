@@ -28,7 +28,6 @@ namespace {
 constexpr std::size_t kRozmiarBloku = 64 * 1024;
 // The shortest entry line: one byte and its line feed.
 constexpr std::size_t kNajkrotszyWpis = 2;
-constexpr char kKoniecPliku = 26;  // Ctrl+Z
 // The reasons given for a dictionary that is a device or the like, and for
 // one too long to hold in memory (UTF-8, as the system's reasons are).
 constexpr const char* kNieZwyklyPlik = "to nie jest zwykły plik ani potok";
@@ -42,7 +41,7 @@ const char* KoniecBiegu(const char* p, const char* const koniec) {
 #if defined(__SSE2__)
   const __m128i lf = _mm_set1_epi8('\n');
   const __m128i cr = _mm_set1_epi8('\r');
-  const __m128i sub = _mm_set1_epi8(kKoniecPliku);
+  const __m128i sub = _mm_set1_epi8(kKoniecTekstu);
   const __m128i nul = _mm_setzero_si128();
   while (koniec - p >= 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
@@ -53,7 +52,7 @@ const char* KoniecBiegu(const char* p, const char* const koniec) {
     p += 16;
   }
 #endif
-  while (p != koniec && *p != '\n' && *p != '\r' && *p != kKoniecPliku && *p != '\0') ++p;
+  while (p != koniec && *p != '\n' && *p != '\r' && *p != kKoniecTekstu && *p != '\0') ++p;
   return p;
 }
 
@@ -420,7 +419,7 @@ bool CzytajLinie(TPlikSlownika& plik, std::string_view& linia) {
       linia = std::string_view(poczatek, std::min(dlugosc, kNajdluzszaLinia));
     }
     plik.reszta_.remove_prefix(static_cast<std::size_t>(p - poczatek) + znakiKonca);
-    if (*p == kKoniecPliku) {
+    if (*p == kKoniecTekstu) {
       plik.reszta_ = {};
       plik.koniec_ = true;
       plik.numer_ = plik.konceLinii_ + 1;

@@ -124,8 +124,8 @@ TWynikWczytania WczytajSlownik(const std::string& nazwa, const TZapisanyWpis& za
 TWynikWczytania WczytajTekstSlownika(std::string_view tekst, const TZapisanyWpis& zapisany);
 
 // The section number 1-6 of a header name, or SekcjaOdmian for [Odmiany],
-// compared without regard to case (both sides through WielkieLitery); 0 when
-// it is none of them.
+// compared without regard to case (RowneBezWielkosci); 0 when it is none of
+// them.
 uint8_t ZnajdzSekcje(std::string_view nazwa);
 
 // A dictionary's text being cut into lines: a file read through a buffer, or

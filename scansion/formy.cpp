@@ -11,7 +11,7 @@
 
 namespace {
 
-using TSchemat = std::vector<uint32_t>;
+using TLiteryRymow = std::vector<uint32_t>;
 
 const TStrofaRozbioru& Strofa(const TRozbior& r, const TWierszRozbioru& w, uint32_t k) {
   return r.Strofy[w.PierwszaStrofa + k];
@@ -34,7 +34,7 @@ bool KazdaZ(const TRozbior& r, const TWierszRozbioru& w, uint32_t wersow) {
 }
 
 // True when every stanza's scheme (in its own letters) is `wzor`.
-bool KazdaRymuje(const TRozbior& r, const TWierszRozbioru& w, const TSchemat& wzor) {
+bool KazdaRymuje(const TRozbior& r, const TWierszRozbioru& w, const TLiteryRymow& wzor) {
   for (uint32_t k = 0; k < w.Strof; ++k)
     if (SchematStrofy(r, Strofa(r, w, k)) != wzor) return false;
   return true;

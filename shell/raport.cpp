@@ -11,7 +11,6 @@
 #include "grammar/rzeczownik.h"
 #include "grammar/slownik.h"
 #include "shell/teksty.h"
-#include "shell/wybor_slownika.h"
 #include "text/kodowanie.h"
 
 namespace {
@@ -62,7 +61,7 @@ void LiniaKlas(const CStr& slowo, const std::string& klasy, std::string& linia) 
 
 // A verb's classes: the subject's, then the object's when it names them;
 // "*" for a subject that names none.
-std::string KlasyCzasownika(const TCzasownik& c) {
+std::string KlasyZnaczeniaCzasownika(const TCzasownik& c) {
   if (c.Podmiot.Puste() && c.Dopelnienie.Puste()) return {};
   std::string klasy = c.Podmiot.Puste() ? "*" : OpisKlas(c.Podmiot);
   if (!c.Dopelnienie.Puste()) {
@@ -73,7 +72,7 @@ std::string KlasyCzasownika(const TCzasownik& c) {
 }
 
 // An adjective's classes, and "samodzielny" after a semicolon.
-std::string KlasyPrzymiotnika(const TPrzymiotnik& p) {
+std::string KlasyZnaczeniaPrzymiotnika(const TPrzymiotnik& p) {
   std::string klasy = OpisKlas(p.Klasy);
   if (p.Samodzielny) {
     if (!klasy.empty()) klasy += "; ";
@@ -82,17 +81,34 @@ std::string KlasyPrzymiotnika(const TPrzymiotnik& p) {
   return klasy;
 }
 
-// A table of classes: an empty line, its title underlined, and one line per
-// dictionary entry of `magazyn` (past `wbudowane`) with `klasy` of it.
+// A table's start: an empty line, then the heading underlined.
+void Naglowek(std::string_view naglowek, const std::function<void(std::string_view)>& odbiorca) {
+  odbiorca({});
+  odbiorca(naglowek);
+  odbiorca(std::string(naglowek.size(), '-'));
+}
+
+// A table of classes: its heading, and one line per dictionary entry of
+// `magazyn` (past `wbudowane`) with `klasy` of it.
 template <typename TWpis, typename TKlasyWpisu>
-void TabelaKlas(std::string_view tytul, const std::vector<TWpis>& magazyn, std::size_t wbudowane,
+void TabelaKlas(std::string_view naglowek, const std::vector<TWpis>& magazyn, std::size_t wbudowane,
                 TKlasyWpisu klasy, const std::function<void(std::string_view)>& odbiorca,
                 std::string& linia) {
-  odbiorca({});
-  odbiorca(tytul);
-  odbiorca(std::string(tytul.size(), '-'));
+  Naglowek(naglowek, odbiorca);
   for (std::size_t i = wbudowane; i < magazyn.size(); ++i) {
     LiniaKlas(magazyn[i].Slowo, klasy(magazyn[i]), linia);
+    odbiorca(linia);
+  }
+}
+
+// One table of the report: an empty line, the heading underlined, then the
+// six forms of each entry of `magazyn`, a line each, made in `linia`.
+template <typename TWpis, typename TOdmiana>
+void Tabela(std::string_view naglowek, const std::vector<TWpis>& magazyn, TOdmiana odmien,
+            const std::function<void(std::string_view)>& odbiorca, std::string& linia) {
+  Naglowek(naglowek, odbiorca);
+  for (const TWpis& wpis : magazyn) {
+    SzescForm(wpis, odmien, linia);
     odbiorca(linia);
   }
 }
@@ -116,32 +132,20 @@ void TestujGramatyke(const std::string& nazwaSlownika,
     linia += ")";
     odbiorca(linia);
   }
-  odbiorca({});
-  odbiorca(kRaportRzeczowniki);
-  odbiorca(std::string(kRaportRzeczowniki.size(), '-'));
   // The tables walk the stores themselves, not their counters: after
   // ZwolnijSlownik the counters stay while the stores are empty.
-  for (const TRzeczownik& rzeczownik : Rzeczowniki) {
-    SzescForm(rzeczownik, OdmienRzeczownik, linia);
-    odbiorca(linia);
-  }
-  odbiorca({});
-  odbiorca(kRaportCzasowniki);
-  odbiorca(std::string(kRaportCzasowniki.size(), '-'));
-  for (const TCzasownik& czasownik : Czasowniki) {
-    SzescForm(czasownik, OdmienCzasownik, linia);
-    odbiorca(linia);
-  }
+  Tabela(kRaportRzeczowniki, Rzeczowniki, OdmienRzeczownik, odbiorca, linia);
+  Tabela(kRaportCzasowniki, Czasowniki, OdmienCzasownik, odbiorca, linia);
   // The classes follow in tables of their own, so that the tables of forms
   // stay six forms a line; a dictionary without classes has none.
   if (!SlownikZKlasami) return;
   TabelaKlas(
       kRaportKlasyRzeczownikow, Rzeczowniki, WbudowaneRzeczowniki,
       [](const TRzeczownik& r) { return OpisKlas(r.Klasy); }, odbiorca, linia);
-  TabelaKlas(kRaportKlasyCzasownikow, Czasowniki, WbudowaneCzasowniki, KlasyCzasownika, odbiorca,
-             linia);
-  TabelaKlas(kRaportKlasyPrzymiotnikow, Przymiotniki, WbudowanePrzymiotniki, KlasyPrzymiotnika,
+  TabelaKlas(kRaportKlasyCzasownikow, Czasowniki, WbudowaneCzasowniki, KlasyZnaczeniaCzasownika,
              odbiorca, linia);
+  TabelaKlas(kRaportKlasyPrzymiotnikow, Przymiotniki, WbudowanePrzymiotniki,
+             KlasyZnaczeniaPrzymiotnika, odbiorca, linia);
 }
 
 void TestujGramatyke(const std::string& nazwaSlownika, std::vector<std::string>& linie) {

@@ -14,7 +14,6 @@
 #include "shell/konsola.h"
 #include "shell/polecenia.h"
 #include "shell/teksty.h"
-#include "shell/zapis.h"
 #include "text/kodowanie.h"
 
 namespace {
@@ -103,10 +102,7 @@ int RozbiorNaKonsoli(const std::vector<std::string>& pliki, bool json) {
       opis += rozbior.Wiersze.empty() ? std::string(kBrakWersow) + "\n" : OpisRozbioru(rozbior);
       wyjscie = Cp1250NaUtf8(opis);
     }
-    if (const int blad = ZapiszCalosc(STDOUT_FILENO, wyjscie); blad != 0) {
-      ui.PokazBlad(TBladPliku(blad, std::string(kNazwaStandardowegoWyjscia)));
-      return kKodBladPliku;
-    }
+    if (!PiszNaWyjscie(wyjscie)) return kKodBladPliku;
     wypisany = true;
   }
   return kod;

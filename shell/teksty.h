@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's own texts, in one place. Those shared by the console and the
-// window are Windows-1250; messages that name a file take the name converted
+// The texts of the start-up, the loads, the batch, the report and the command
+// line, in one place (the checker's findings, the scan's description and the
+// window's captions stand beside the code that writes them). Those shared by
+// the console and the window are Windows-1250; messages that name a file take the name converted
 // to Windows-1250 between their pieces (...Przed, name, ...Po). The texts of
 // the command line, further down, are UTF-8: they go to the terminal only.
 #pragma once

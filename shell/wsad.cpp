@@ -117,9 +117,7 @@ bool TWyjscieWsadu::Otworz(const std::string& nazwa, TKodowanieWiersza kodowanie
     }
     czekaNaCzytelnika_ = true;
   } else {
-    const int flagi = ::fcntl(deskryptor_, F_GETFL);
-    if (flagi < 0 || ::fcntl(deskryptor_, F_SETFL, flagi & ~O_NONBLOCK) != 0 ||
-        ::fstat(deskryptor_, &opis) != 0) {
+    if (!UstawZapisBlokujacy(deskryptor_) || ::fstat(deskryptor_, &opis) != 0) {
       const int blad = errno;
       ::close(deskryptor_);
       deskryptor_ = -1;

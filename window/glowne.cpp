@@ -85,7 +85,7 @@ static constexpr std::array<TPolecenie, 2> kPoleceniaBezPrzycisku = {{
      "Alt+I"},
 }};
 
-// The two choices of the stanza's form under the buttons: the list's object
+// The three choices of the stanza's form under the buttons: the list's object
 // name, its label's object name and caption with its accelerator, the hint
 // of both, and the label's top; the list stands right under its label.
 struct TWybor {
@@ -178,6 +178,12 @@ QString UpuszczonySlownik(const QMimeData* dane) {
   if (!adres.isLocalFile()) return {};
   const QString nazwa = adres.toLocalFile();
   return nazwa.endsWith(QStringLiteral(".slk"), Qt::CaseInsensitive) ? nazwa : QString();
+}
+
+// The file name of the dictionary `nazwa` (system encoding), as the title
+// shows it.
+QString NazwaSlownikaWTytule(const std::string& nazwa) {
+  return QFileInfo(QFile::decodeName(QByteArray::fromStdString(nazwa))).fileName();
 }
 
 // One stanza of `kompozytor` in `forma` as the sheet shows it: an empty
@@ -448,8 +454,7 @@ TWynikStartu TOknoGlowne::FormCreate(const std::vector<std::string>& argumenty, 
   const TWynikStartu wynik = PrzebiegStartu(Sesja, *this, argumenty, forma, kodowanie);
   // A dictionary that was missing was never loaded and leaves no name.
   if (wynik != TWynikStartu::BladPliku && !Sesja.NazwaSlownika().empty())
-    SlownikWTytule =
-        QFileInfo(QFile::decodeName(QByteArray::fromStdString(Sesja.NazwaSlownika()))).fileName();
+    SlownikWTytule = NazwaSlownikaWTytule(Sesja.NazwaSlownika());
   UstawTytul();
   return wynik;
 }
@@ -629,8 +634,7 @@ void TOknoGlowne::WczytajSlownik(const std::string& nazwa) {
   Polecenie(*this, [this, &nazwa] {
     // A load that failed leaves the built-in words and what it read before.
     SlownikWTytule.clear();
-    if (ZaladujIZglos(Sesja, *this, nazwa))
-      SlownikWTytule = QFileInfo(QFile::decodeName(QByteArray::fromStdString(nazwa))).fileName();
+    if (ZaladujIZglos(Sesja, *this, nazwa)) SlownikWTytule = NazwaSlownikaWTytule(nazwa);
     UstawTytul();
   });
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window OknoGlowne: the sheet Kartka, and on a panel at its left the
-// buttons of four commands, the two choices of the stanza's form (rhymes and
-// syllables) and the information box, and takes a dictionary file dropped on
-// it. Each command is a QAction of the window (its button, its key, its entry
+// buttons of four commands, the three choices of the stanza's form (rhymes,
+// syllables and metre) and the information box, and takes a dictionary file
+// dropped on it. Each command is a QAction of the window (its button, its key, its entry
 // in the context menus, and for the report a double-click on the box trigger
 // it) that calls one function of the program and puts its result into the
 // widgets. The title names the saved file and the dictionary; stanzas never

@@ -163,7 +163,7 @@ TEST(PoliMorf, RefusesWhatIsNoDictionaryWithAMessage) {
   std::vector<std::uint8_t> dane;
   std::string blad;
   EXPECT_FALSE(WyjmijZArchiwum("/nonexistent/x.jar", TPoliMorf::kAutomat, dane, blad));
-  EXPECT_EQ(blad, "No such file or directory");
+  EXPECT_EQ(blad, "nie ma takiego pliku ani folderu");
   EXPECT_FALSE(WyjmijZArchiwum("/tmp", TPoliMorf::kAutomat, dane, blad));
   EXPECT_EQ(blad, "to nie jest zwykły plik");
   const std::string fifo = ::testing::TempDir() + "/kolejka.jar";

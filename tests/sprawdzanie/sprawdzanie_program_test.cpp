@@ -79,7 +79,7 @@ TEST_F(Sprawdzanie, StatusesAndMessages) {
        "brak.jar",
        1,
        "",
-       "Nie można otworzyć słownika PoliMorf brak.jar: No such file or directory. Zainstaluj pakiet "
+       "Nie można otworzyć słownika PoliMorf brak.jar: nie ma takiego pliku ani folderu. Zainstaluj pakiet "
        "libmorfologik-stemming2-java.\n"},
       {{"--check", "dobry.slk", "drugi.slk"},
        nullptr,

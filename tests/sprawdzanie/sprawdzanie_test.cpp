@@ -296,7 +296,7 @@ TEST_F(Sprawdzanie, FilesThatFail) {
       {Folder(), kPisownia, STROFIK_DOZWOLONE, TPoliMorf::kPlikDomyslny, Folder() + ": to jest folder", ""},
       {kBledy, kPisownia, STROFIK_DOZWOLONE, brak,
        "Nie można otworzyć słownika PoliMorf " + brak +
-           ": No such file or directory. Zainstaluj pakiet libmorfologik-stemming2-java.",
+           ": nie ma takiego pliku ani folderu. Zainstaluj pakiet libmorfologik-stemming2-java.",
        ""},
       {kBledy, kPisownia, STROFIK_DOZWOLONE, kBledy,
        "Nie można otworzyć słownika PoliMorf " + std::string(kBledy) +
