@@ -259,7 +259,9 @@ void PiszWers(TKompozytor& k, uint8_t flagi, std::string& linia) {
   if (!linia.empty() && (linia.back() == ' ' || linia.back() == kSpacjaFrazy)) linia.pop_back();
   DodajPoczatek(k, linia, SlownikZKlasami && wzor == TWzor::H);
   DodajZakonczenie(k, linia);
-  linia.erase(0, linia.find_first_not_of(' '));
+  // Spaces before the line, within a phrase too (an empty opening's), go.
+  constexpr char kOdstepy[] = {' ', kSpacjaFrazy, '\0'};
+  linia.erase(0, linia.find_first_not_of(kOdstepy));
   Kapitalizuj(linia);
   if (SlownikZKlasami) ZdejmijSpacjeFrazy(k, linia);
   PodzielWers(k, flagi, linia);

@@ -161,6 +161,23 @@ TEST_F(Dobor, APlaceNothingFitsEndsItsSearch) {
   }
 }
 
+// An opening with an empty word (a line of blanks in [Inne]) leaves no space
+// before the line, as without classes.
+TEST_F(Dobor, AnEmptyOpeningLeavesNoSpaceBeforeTheLine) {
+  WczytajTekstSlownika(
+      Utf8NaCp1250("[Rzeczowniki]\nkot 3 1 0 7 zwierzę\n"
+                   "[Czasowniki]\nśpię 0 0 7 zwierzę\n[Inne]\n \n"));
+  int otwarte = 0;
+  for (uint32_t ziarno = 1; ziarno <= 400; ++ziarno) {
+    TKompozytor k(TLosowanie{ziarno});
+    std::string linia;
+    PiszWers(k, 0, linia);
+    EXPECT_FALSE(linia.starts_with(' ')) << ziarno << ": [" << Utf8(linia) << "]";
+    otwarte += IleInnych > 0;
+  }
+  EXPECT_GT(otwarte, 0);
+}
+
 // With classes every split is careful and falls outside every phrase: never
 // after an adjective before its noun.
 TEST(DoborPodzial, SplitsFallBetweenPhrases) {
