@@ -2,6 +2,7 @@
 #include "checker/polecenie.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "checker/morfologia.h"
 #include "checker/pisownia.h"
@@ -81,6 +82,7 @@ int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustaw
   if (!ZglosWczytanie(ui, nazwa, wczytanie)) return kKodBladPliku;
   uint64_t pominiete = wczytanie.PominietePelne + wczytanie.UcieteLinie;
   for (const uint64_t n : wczytanie.Pominiete) pominiete += n;
+  linie.BledyKlas = std::move(wczytanie.BledyKlas);
 
   TMorfologia morfologia(poliMorf);
   const TWynikSprawdzenia wynik =

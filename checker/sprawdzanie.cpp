@@ -285,6 +285,30 @@ std::size_t SprawdzSlowa(std::string_view nazwa, const CStr& wpis, std::size_t l
   return ile;
 }
 
+// The line of a fault of an entry's class text, in the words of `rodzaj`.
+std::string BladKlas(const TBladKlasWpisu& b) {
+  const TOdmienny rodzaj = b.Sekcja == 4   ? TOdmienny::Czasownik
+                           : b.Sekcja == 5 ? TOdmienny::Rzeczownik
+                                           : TOdmienny::Przymiotnik;
+  std::string tekst(Opis(rodzaj).Nazwa);
+  tekst += " \"";
+  tekst += b.Slowo;
+  tekst += "\": ";
+  switch (b.Znalezisko.Blad) {
+    case TBladKlas::NieznanaNazwa:
+      tekst += "nieznana klasa: ";
+      tekst += b.Znalezisko.Tekst;
+      break;
+    case TBladKlas::Dwukropek:
+      tekst += rodzaj == TOdmienny::Czasownik
+                   ? "drugi dwukropek w klasach"_cp
+                   : "dwukropek (przed klasami dopełnienia) stoi tylko w czasowniku"_cp;
+      break;
+    case TBladKlas::Samodzielny: tekst += "\"samodzielny\" stoi tylko w przymiotniku"; break;
+  }
+  return tekst;
+}
+
 // "pominięty wiersz (brak liczby): kot 3 1", "nagłówek bez sekcji: [X]".
 std::string OpisPominiecia(const TPominiecie& p) {
   std::string tekst;
@@ -336,6 +360,7 @@ TWynikSprawdzenia SprawdzWpisy(std::string_view plik, const TLinieWpisow& linie,
     }
   }
 
+  std::vector<std::size_t> zleLinie;  // of the entries with a wrong form
   const auto odmienny = [&](TOdmienny rodzaj, const auto& magazyn, std::size_t wbudowane,
                             std::size_t sekcja, auto wartosc, auto budowa) {
     for (std::size_t i = wbudowane; i < magazyn.size(); ++i) {
@@ -347,7 +372,10 @@ TWynikSprawdzenia SprawdzWpisy(std::string_view plik, const TLinieWpisow& linie,
           wpis.Slowo.view().find(' ') != std::string_view::npos
               ? SprawdzSlowa(Opis(rodzaj).Nazwa, wpis.Slowo, linia, k, wynik.Uwagi) == 0
               : SprawdzOdmienny(rodzaj, wpis, wartosc(wpis), budowa, linia, k, wynik.Uwagi);
-      if (!dobry) ++wynik.WpisyZBledami;
+      if (!dobry) {
+        ++wynik.WpisyZBledami;
+        zleLinie.push_back(linia);
+      }
     }
   };
   odmienny(
@@ -359,6 +387,14 @@ TWynikSprawdzenia SprawdzWpisy(std::string_view plik, const TLinieWpisow& linie,
   odmienny(
       TOdmienny::Przymiotnik, Przymiotniki, WbudowanePrzymiotniki, SekcjaPrzymiotniki,
       [](const TPrzymiotnik& p) { return p.Odmiana; }, &FormyPrzymiotnika);
+
+  // A class text's faults make its entry faulty, once however many it holds.
+  for (std::size_t i = 0; i < linie.BledyKlas.size(); ++i) {
+    const TBladKlasWpisu& b = linie.BledyKlas[i];
+    znaleziska.push_back({b.Linia, BladKlas(b)});
+    const bool pierwszy = i == 0 || linie.BledyKlas[i - 1].Linia != b.Linia;
+    if (pierwszy && std::ranges::find(zleLinie, b.Linia) == zleLinie.end()) ++wynik.WpisyZBledami;
+  }
 
   std::ranges::stable_sort(znaleziska, {}, &TZnalezisko::Linia);
   const std::string przedrostek = std::string(plik) + ":";

@@ -19,9 +19,11 @@
 #include "loading/Wczytywanie.h"
 
 // The file's line of each entry read from it: Linie[k - 1] for section k
-// (NazwySekcji order), one number per entry past the built-in ones, in store order.
+// (NazwySekcji order), one number per entry past the built-in ones, in store
+// order; and what the entries' class texts hold that is no class.
 struct TLinieWpisow {
   std::array<std::vector<std::size_t>, IleSekcji> Linie;
+  std::vector<TBladKlasWpisu> BledyKlas;
 };
 
 // What a check found.
@@ -42,6 +44,7 @@ struct TWynikSprawdzenia {
 //   rzeczownik "Strofik" (wzór 5): brak w PoliMorfie, formy zna słownik pisowni
 //   rzeczownik "gwiazda" (formy wypisane): błędne formy: gwiazdzie (celownik)
 //   przysłówek "cichuteńkoo": nieznane słowo: cichuteńkoo
+//   rzeczownik "kot": nieznana klasa: osba
 //   pominięty wiersz (brak liczby): kot 3 1
 //   nagłówek bez sekcji: [Przymiotnki]
 // The last two are the lines in `pominiete`, which the load passed over.

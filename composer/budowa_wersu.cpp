@@ -103,6 +103,10 @@ static_assert(std::size(kWzory) == kE + 1);
 
 constexpr int kNajwiecejMiejsc = 8;
 
+// Draws for a slot of a line with a dictionary that names classes, where a
+// draw that does not fit its neighbours' meaning is drawn again.
+constexpr int kProbyZnaczenia = 24;
+
 // What the line's grammar hangs on, drawn before its words.
 struct TParametry {
   uint8_t Wzor = kABDop;
@@ -117,9 +121,13 @@ class TWypelnianie {
   TWypelnianie(TKompozytor& k, const TZamowienieWersu& z, const TParametry& p)
       : k_(k), z_(z), p_(p), wolny_(z.Sylaby == 0) {
     const TWzorWersu& w = kWzory[p.Wzor];
+    // With classes a comparison with no verb has its first side and no opening.
+    const bool porownanie = SlownikZKlasami && p.Wzor == kH;
     for (int i = 0; i < w.Ile; ++i) {
       if (w.Miejsca[i].Co == M::Przyimek && p.Przyimek == 0) continue;
+      if (porownanie && w.Miejsca[i].Co == M::Inne) continue;
       miejsca_[ile_++] = w.Miejsca[i];
+      if (porownanie && w.Miejsca[i].Co == M::Pierwszy) miejsca_[ile_ - 1].Pomin = 0;
     }
     for (int i = 0; i + 1 < ile_; ++i)
       if (miejsca_[i].Co == M::Przyimek) poPrzyimku_ = i + 1;
@@ -223,6 +231,34 @@ class TWypelnianie {
     if (!wolny_) koniec -= formy_[i]->Sylaby;
     if (miejsca_[i].Co == M::Dop) dop_ = i;
     if (miejsca_[i].Co == M::Podmiot) podmiot_ = i;
+    if (miejsca_[i].Co == M::Czas) czas_ = i;
+  }
+
+  // The entry that slot j holds, or -1 for a slot not filled (yet).
+  int32_t Wpis(int j) const { return j >= 0 && formy_[j] != nullptr ? formy_[j]->Wpis : -1; }
+
+  // With classes: true when entry `wpis` may fill slot i beside the slots to
+  // its right, filled before it (composer/dobor.h says what fits what).
+  bool PasujeZnaczeniem(int i, uint16_t wpis) const {
+    const int32_t podmiot = Wpis(podmiot_), czas = Wpis(czas_), dop = Wpis(dop_);
+    const auto klasy = [](int32_t n) { return Rzeczowniki[static_cast<std::size_t>(n)].Klasy; };
+    switch (miejsca_[i].Co) {
+      case M::Podmiot: return czas < 0 || KlasyPasuja(klasy(wpis), Czasowniki[czas].Podmiot);
+      case M::Czas:
+        if (p_.Wzor == kE) return KlasyPasuja(KlasyZaimkow, Czasowniki[wpis].Podmiot);
+        return (podmiot < 0 || KlasyPasuja(klasy(podmiot), Czasowniki[wpis].Podmiot)) &&
+               (dop < 0 || KlasyPasuja(klasy(dop), Czasowniki[wpis].Dopelnienie));
+      case M::Dop: return czas < 0 || KlasyPasuja(klasy(wpis), Czasowniki[czas].Dopelnienie);
+      case M::PrzymPodm:
+        return podmiot < 0 || KlasyPasuja(klasy(podmiot), Przymiotniki[wpis].Klasy);
+      case M::PrzymDop: return dop < 0 || KlasyPasuja(klasy(dop), Przymiotniki[wpis].Klasy);
+      case M::Pierwszy: {
+        if (podmiot < 0) return true;
+        const TKlasy a = klasy(wpis), b = klasy(podmiot);
+        return a.Puste() || b.Puste() || !(a & b).Puste();
+      }
+      default: return true;
+    }
   }
 
   // The preposition in the form that the phrase after it asks for.
@@ -272,7 +308,9 @@ class TWypelnianie {
     if (ile + pominiecia == 0) return false;
     // A subject and an object are two nouns: a draw of the other's noun is drawn again.
     const int inny = miejsca_[i].Co == M::Dop ? podmiot_ : miejsca_[i].Co == M::Podmiot ? dop_ : -1;
-    for (int proba = 0; proba < 4; ++proba) {
+    // With classes a draw whose meaning does not fit is drawn again, too.
+    const int proby = SlownikZKlasami ? kProbyZnaczenia : 4;
+    for (int proba = 0; proba < proby; ++proba) {
       uint32_t r = k_.LosowaPonizej(ile + pominiecia);
       if (r >= ile) return true;  // left out
       for (const auto& b : indeks.Kubly()) {
@@ -284,6 +322,7 @@ class TWypelnianie {
         const uint32_t p = b.Od + r;
         if (inny >= 0 && formy_[inny] != nullptr && indeks.Formy()[p].Wpis == formy_[inny]->Wpis)
           break;
+        if (SlownikZKlasami && !PasujeZnaczeniem(i, indeks.Formy()[p].Wpis)) break;
         Zapisz(i, &indeks, p, koniec);
         return true;
       }
@@ -298,7 +337,7 @@ class TWypelnianie {
   TMiejsceWzoru miejsca_[kNajwiecejMiejsc];
   int ile_ = 0;
   int poPrzyimku_ = 0;  // the first slot after the preposition; 0 none
-  int dop_ = -1, podmiot_ = -1;
+  int dop_ = -1, podmiot_ = -1, czas_ = -1;
   const TFormaWersu* formy_[kNajwiecejMiejsc] = {};
   const TIndeksForm* indeksy_[kNajwiecejMiejsc] = {};
   uint32_t pozycje_[kNajwiecejMiejsc] = {};

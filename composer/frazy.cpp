@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "composer/dobor.h"
 #include "grammar/czasownik.h"
 #include "grammar/przyimek.h"
 #include "grammar/przymiotnik.h"
@@ -18,15 +19,41 @@ namespace {
 constexpr uint8_t kZaimkowa = 11;    // adjective type with no predicative use
 constexpr uint8_t kOrzecznik = 100;  // added to a case for predicative use
 
-// Prepositions of an adverbial phrase by the draw r (0-8); r below 6 takes
-// the locative, the rest the instrumental. Row 8 joins two phrases with "a ".
-// Each must be a row of kPrzyimki, which the careful split reads.
-constexpr std::string_view kPrzyimkiOkolicznika[] = {
-    "na", "na", "w", "w", "po", "po", "przed", "przed", "między"_cp,
+using K = TKlasaZnaczenia;
+
+// The classes of the nouns that an adverbial preposition takes in a
+// dictionary with classes: "na" a surface or a ride (na łące, na fali, na
+// koniu), "w" and "po" what one is in or goes through (w ciszy, po deszczu),
+// "przed" and "między" anything.
+constexpr TKlasy kNa{K::Zwierze, K::Roslina, K::Rzecz,  K::Pojazd, K::Miejsce,
+                     K::Niebo,   K::Woda,    K::Ziemia, K::Cialo};
+constexpr TKlasy kW{K::Roslina, K::Rzecz, K::Pojazd, K::Miejsce, K::Niebo,  K::Woda,
+                    K::Ziemia,  K::Czas,  K::Cialo,  K::Uczucie, K::Dzwiek, K::Swiatlo};
+
+// Prepositions of an adverbial phrase by the draw r (0-8), and the classes
+// of their nouns; r below 6 takes the locative, the rest the instrumental.
+// Row 8 joins two phrases with "a ", the second sharing a class with the
+// first. Each must be a row of kPrzyimki, which the careful split reads.
+struct TPrzyimekOkolicznika {
+  std::string_view Przyimek;
+  TKlasy Klasy;
+};
+constexpr TPrzyimekOkolicznika kPrzyimkiOkolicznika[] = {
+    {"na", kNa},
+    {"na", kNa},
+    {"w", kW},
+    {"w", kW},
+    {"po", kW},
+    {"po", kW},
+    {"przed", KazdaKlasa},
+    {"przed", KazdaKlasa},
+    {"między"_cp, KazdaKlasa},
 };
 constexpr uint32_t kMiedzy = 8;
 static_assert(std::all_of(std::begin(kPrzyimkiOkolicznika), std::end(kPrzyimkiOkolicznika),
-                          JestPrzyimkiem));
+                          [](const TPrzyimekOkolicznika& p) {
+                            return JestPrzyimkiem(p.Przyimek);
+                          }));
 
 uint16_t LosowyRzeczownik(TKompozytor& k) {
   return static_cast<uint16_t>(k.LosowaPonizej(IleRzeczownikow));
@@ -61,6 +88,24 @@ uint16_t PrzymiotnikOrzekajacy(TKompozytor& k) {
   return a;
 }
 
+// In a dictionary with classes: an adjective that fits noun classes
+// `klasy`, with a predicative form when `orzekajacy`, standing alone for a
+// person when `samodzielny`, and not among the latest words.
+uint16_t PrzymiotnikDo(TKompozytor& k, TKlasy klasy, bool orzekajacy, bool samodzielny) {
+  const bool cosPasuje = k.Klasy.CosPasuje(TKlasyWpisow::TMagazyn::Przymiotnik, klasy);
+  const uint16_t a = Dobierz(k, cosPasuje, IlePrzymiotnikow, [&](uint16_t i, bool dokladnie) {
+    const bool pasuje = k.Klasy.Pasuje(TKlasyWpisow::TMagazyn::Przymiotnik, i, klasy);
+    if (!pasuje && !dokladnie) return TOcena::Dopuszczony;
+    const TPrzymiotnik& p = Przymiotniki[i];
+    if (orzekajacy && p.Odmiana == kZaimkowa) return TOcena::Wykluczony;
+    if (!pasuje || (samodzielny && !Samodzielny(p))) return TOcena::Dopuszczony;
+    if (k.Slowa.Uzyte(TRodzajSlowa::Przymiotnik, i)) return TOcena::Powtorzony;
+    return TOcena::Pasujacy;
+  });
+  k.Slowa.Dodaj(TRodzajSlowa::Przymiotnik, a);
+  return a;
+}
+
 // Appends the genitive of the given noun, any noun, with no space after it.
 void DopiszDopelniaczRzeczownika(TKompozytor& k, uint16_t rzeczownik, std::string& s) {
   CStr forma;
@@ -68,14 +113,36 @@ void DopiszDopelniaczRzeczownika(TKompozytor& k, uint16_t rzeczownik, std::strin
   s += forma.view();
 }
 
+// The genitive after "pełn": any noun (other than `unikaj` unless that is
+// kZaden), or in a dictionary with classes one of kKlasyPelnego. No space
+// after it.
+void DopiszDopelniaczPelnego(TKompozytor& k, uint16_t unikaj, std::string& s) {
+  if (!SlownikZKlasami) {
+    const uint16_t n = unikaj == kZaden ? LosowyRzeczownik(k) : RzeczownikInnyNiz(k, unikaj);
+    DopiszDopelniaczRzeczownika(k, n, s);
+    return;
+  }
+  CStr forma;
+  RzeczownikDo(k, unikaj, kKlasyPelnego, Dopelniacz, TPozycja::BezPrzyimka, forma);
+  s += forma.view();
+}
+
 // A noun other than `unikaj` in case `przypadek`, with the pronoun forms of
 // `pozycja` and the preposition that `czasownik` puts before it (none for
-// nullptr). Returns the noun drawn.
+// nullptr); in a dictionary with classes, one of classes that fit `klasy`.
+// Returns the noun drawn.
 int32_t PiszFrazeRzeczownikowa(TKompozytor& k, uint16_t unikaj, uint8_t przypadek,
-                               const TCzasownik* czasownik, TPozycja pozycja, std::string& s) {
-  const uint16_t n = RzeczownikInnyNiz(k, unikaj);
+                               const TCzasownik* czasownik, TPozycja pozycja, TKlasy klasy,
+                               std::string& s) {
   CStr forma;
-  k.Odmiany.FormaRzeczownika(n, przypadek, pozycja, forma);
+  uint16_t n;
+  // A verb with no object (case 0) draws its one noun all the same.
+  if (SlownikZKlasami && przypadek >= Mianownik && przypadek <= Narzednik) {
+    n = RzeczownikDo(k, unikaj, klasy, przypadek, pozycja, forma);
+  } else {
+    n = RzeczownikInnyNiz(k, unikaj);
+    k.Odmiany.FormaRzeczownika(n, przypadek, pozycja, forma);
+  }
   if (forma.empty()) return n;
 
   // The phrase is written in place; its preposition goes in front of it.
@@ -90,14 +157,26 @@ int32_t PiszFrazeRzeczownikowa(TKompozytor& k, uint16_t unikaj, uint8_t przypade
 }
 
 // Appends `przyimek`, in its form for what follows, and a noun phrase in
-// case `przypadek`. Returns the noun drawn.
+// case `przypadek` (of classes `klasy`). Returns the noun drawn.
 int32_t DopiszFrazePoPrzyimku(TKompozytor& k, std::string_view przyimek, uint8_t przypadek,
-                              std::string& adv) {
+                              TKlasy klasy, std::string& adv) {
   const std::size_t poczatek = adv.size();
-  const int32_t n = PiszFrazeRzeczownikowa(k, kOn, przypadek, nullptr, TPozycja::PoPrzyimku, adv);
+  const int32_t n =
+      PiszFrazeRzeczownikowa(k, kOn, przypadek, nullptr, TPozycja::PoPrzyimku, klasy, adv);
   adv.insert(poczatek, 1, ' ');
   adv.insert(poczatek, PrzyimekPrzedFraza(przyimek, std::string_view(adv).substr(poczatek + 1)));
   return n;
+}
+
+// The adverb of an adverbial; in a dictionary with classes, not one among
+// the latest words.
+uint16_t Przyslowek(TKompozytor& k) {
+  if (!SlownikZKlasami) return static_cast<uint16_t>(k.LosowaPonizej(IlePrzyslowkow));
+  const uint16_t p = Dobierz(k, IlePrzyslowkow, [&](uint16_t i, bool) {
+    return k.Slowa.Uzyte(TRodzajSlowa::Przyslowek, i) ? TOcena::Powtorzony : TOcena::Pasujacy;
+  });
+  k.Slowa.Dodaj(TRodzajSlowa::Przyslowek, p);
+  return p;
 }
 
 // What PiszOkolicznik wrote: the adverb's index (or -1), and whether a
@@ -113,16 +192,20 @@ TOkolicznik DopiszOkolicznik(TKompozytor& k, std::string& adv) {
   if (k.Losuj(3)) {
     const uint32_t r = k.LosowaPonizej(std::size(kPrzyimkiOkolicznika));
     const uint8_t przypadek = r < 6 ? Miejscownik : Narzednik;
-    wynik.nikt = DopiszFrazePoPrzyimku(k, kPrzyimkiOkolicznika[r], przypadek, adv) == kNikt;
+    const TPrzyimekOkolicznika& p = kPrzyimkiOkolicznika[r];
+    const int32_t n = DopiszFrazePoPrzyimku(k, p.Przyimek, przypadek, p.Klasy, adv);
+    wynik.nikt = n == kNikt;
     if (r == kMiedzy) {
       // The second phrase stands after "a", still governed by "między".
       adv += "a ";
-      if (PiszFrazeRzeczownikowa(k, kOn, przypadek, nullptr, TPozycja::PoPrzyimku, adv) == kNikt)
+      const TKlasy pierwszy = KlasyRzeczownika(static_cast<uint16_t>(n));
+      if (PiszFrazeRzeczownikowa(k, kOn, przypadek, nullptr, TPozycja::PoPrzyimku,
+                                 pierwszy.Puste() ? p.Klasy : pierwszy, adv) == kNikt)
         wynik.nikt = true;
     }
     return wynik;
   }
-  const uint16_t p = static_cast<uint16_t>(k.LosowaPonizej(IlePrzyslowkow));
+  const uint16_t p = Przyslowek(k);
   const CStr& slowo = Przyslowki[p];
   if (!slowo.empty()) {
     adv += slowo.view();
@@ -130,6 +213,22 @@ TOkolicznik DopiszOkolicznik(TKompozytor& k, std::string& adv) {
   }
   wynik.przyslowek = p;
   return wynik;
+}
+
+// A noun for the subject; in a dictionary with classes, not one among the
+// latest words, and within `opcje` (PiszPodmiot's) when any noun is.
+uint16_t RzeczownikPodmiotu(TKompozytor& k, uint8_t opcje) {
+  if (!SlownikZKlasami) return LosowyRzeczownik(k);
+  const bool slownikowy = (opcje & TylkoSlownikowe) && IleRzeczownikow > WbudowaneRzeczowniki;
+  const uint16_t i = Dobierz(k, IleRzeczownikow, [&](uint16_t n, bool) {
+    if ((slownikowy && n < WbudowaneRzeczowniki) ||
+        ((opcje & TylkoZapisane) && Rzeczowniki[n].Slowo.empty()))
+      return TOcena::Wykluczony;
+    if (k.Slowa.Uzyte(TRodzajSlowa::Rzeczownik, n)) return TOcena::Powtorzony;
+    return TOcena::Pasujacy;
+  });
+  k.Slowa.Dodaj(TRodzajSlowa::Rzeczownik, i);
+  return i;
 }
 
 }  // namespace
@@ -147,7 +246,7 @@ int32_t PiszPodmiot(TKompozytor& k, std::string& s, uint8_t opcje) {
       const uint32_t u = k.LosowaPonizej(5);
       i = u < 2 ? kOn : u == 2 ? kOna : kOni;
     } else {
-      i = LosowyRzeczownik(k);
+      i = RzeczownikPodmiotu(k, opcje);
     }
     if ((opcje & TylkoSlownikowe) && i < WbudowaneRzeczowniki &&
         IleRzeczownikow > WbudowaneRzeczowniki)
@@ -163,12 +262,14 @@ int32_t PiszPodmiot(TKompozytor& k, std::string& s, uint8_t opcje) {
     s += forma.view();
     return i;
   }
-  const uint16_t a = PrzymiotnikOrzekajacy(k);
+  // Standing alone, the adjective means a person.
+  const uint16_t a =
+      SlownikZKlasami ? PrzymiotnikDo(k, KlasyZaimkow, true, true) : PrzymiotnikOrzekajacy(k);
   OdmienPrzymiotnik(Przymiotniki[a], rz.Osoba, Mianownik, rz.Rodzaj, 1, forma);
   s += forma.view();
   if (a == kPelny) {
     s += ' ';
-    DopiszDopelniaczRzeczownika(k, LosowyRzeczownik(k), s);
+    DopiszDopelniaczPelnego(k, kZaden, s);
   }
   return i;
 }
@@ -180,7 +281,10 @@ void PiszPrzydawke(TKompozytor& k, uint16_t rzeczownik, uint8_t przypadek, std::
   if (orzekajacy) przypadek = static_cast<uint8_t>(przypadek - kOrzecznik);
   if (!orzekajacy && k.Losuj(4)) return;
 
-  const uint16_t a = orzekajacy ? PrzymiotnikOrzekajacy(k) : LosowyPrzymiotnik(k);
+  const uint16_t a = SlownikZKlasami
+                         ? PrzymiotnikDo(k, KlasyRzeczownika(rzeczownik), orzekajacy, false)
+                     : orzekajacy ? PrzymiotnikOrzekajacy(k)
+                                  : LosowyPrzymiotnik(k);
   const TRzeczownik& rz = Rzeczowniki[rzeczownik];
   uint8_t osoba = rz.Osoba;
   uint8_t rodzaj = rz.Rodzaj;
@@ -189,21 +293,39 @@ void PiszPrzydawke(TKompozytor& k, uint16_t rzeczownik, uint8_t przypadek, std::
     if (osoba == 1 || osoba == 2) osoba = 3;
     if (osoba == 4 || osoba == 5) osoba = 6;
   }
+  // Before its noun the phrase goes on: with classes no split falls there.
+  const char odstep = SlownikZKlasami && !orzekajacy ? kSpacjaFrazy : ' ';
   CStr forma;
   OdmienPrzymiotnik(Przymiotniki[a], osoba, przypadek, rodzaj, rz.Zywotnosc, forma);
   if (!forma.empty()) {
     s += forma.view();
-    s += ' ';
+    s += odstep;
   }
   if (a == kPelny) {
-    DopiszDopelniaczRzeczownika(k, RzeczownikInnyNiz(k, rzeczownik), s);
-    s += ' ';
+    DopiszDopelniaczPelnego(k, rzeczownik, s);
+    s += odstep;
   }
   if (k.Losuj(8)) {
     s += k.Losuj(3) ? "niczym " : "jak ";
-    PiszPodmiot(k, s, TylkoZapisane);
-    s += ' ';
+    PiszPorownanie(k, Przymiotniki[a].Klasy, s);
+    s += odstep;
   }
+}
+
+int32_t PiszPorownanie(TKompozytor& k, TKlasy klasy, std::string& s) {
+  if (!SlownikZKlasami) return PiszPodmiot(k, s, TylkoZapisane);
+  const bool cosPasuje = k.Klasy.CosPasuje(TKlasyWpisow::TMagazyn::Rzeczownik, klasy);
+  const uint16_t i = Dobierz(k, cosPasuje, IleRzeczownikow, [&](uint16_t n, bool) {
+    if (Rzeczowniki[n].Slowo.empty()) return TOcena::Wykluczony;
+    if (!k.Klasy.Pasuje(TKlasyWpisow::TMagazyn::Rzeczownik, n, klasy)) return TOcena::Dopuszczony;
+    if (k.Slowa.Uzyte(TRodzajSlowa::Rzeczownik, n)) return TOcena::Powtorzony;
+    return TOcena::Pasujacy;
+  });
+  k.Slowa.Dodaj(TRodzajSlowa::Rzeczownik, i);
+  CStr forma;
+  k.Odmiany.FormaRzeczownika(i, Mianownik, TPozycja::BezPrzyimka, forma);
+  s += forma.view();
+  return i;
 }
 
 int32_t PiszDopelnienie(TKompozytor& k, uint16_t unikaj, uint16_t czasownik, bool zaprzeczone,
@@ -212,12 +334,12 @@ int32_t PiszDopelnienie(TKompozytor& k, uint16_t unikaj, uint16_t czasownik, boo
   uint8_t przypadek = cz.Rekcja;
   if (zaprzeczone && przypadek == Biernik && cz.PrzyimekZaimek == 0) przypadek = Dopelniacz;
   const TPozycja pozycja = MaPrzyimek(cz) ? TPozycja::PoPrzyimku : TPozycja::BezPrzyimka;
-  return PiszFrazeRzeczownikowa(k, unikaj, przypadek, &cz, pozycja, s);
+  return PiszFrazeRzeczownikowa(k, unikaj, przypadek, &cz, pozycja, cz.Dopelnienie, s);
 }
 
 int32_t PiszDopelnienieWPrzypadku(TKompozytor& k, uint16_t unikaj, uint8_t przypadek,
                                   std::string& s) {
-  return PiszFrazeRzeczownikowa(k, unikaj, przypadek, nullptr, TPozycja::BezPrzyimka, s);
+  return PiszFrazeRzeczownikowa(k, unikaj, przypadek, nullptr, TPozycja::BezPrzyimka, {}, s);
 }
 
 void PiszOrzeczenie(TKompozytor& k, uint16_t podmiot, std::string& linia,
@@ -236,10 +358,14 @@ void PiszOrzeczenie(TKompozytor& k, uint16_t podmiot, std::string& linia,
 
   uint16_t v;
   CStr forma;
-  do {
-    v = LosowyCzasownik(k);
-    k.Odmiany.FormaCzasownika(v, rz.Osoba, forma);
-  } while (forma.empty());
+  if (SlownikZKlasami) {
+    v = CzasownikDla(k, podmiot, rz.Osoba, forma);
+  } else {
+    do {
+      v = LosowyCzasownik(k);
+      k.Odmiany.FormaCzasownika(v, rz.Osoba, forma);
+    } while (forma.empty());
+  }
   linia += forma.view();
 
   const int32_t o = PiszDopelnienie(k, podmiot, v, zaprzeczone, dopelnienie);

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Phrase builders: each draws words from the stores, inflects them so that
 // they agree, and appends one part of a sentence to a string (Windows-1250).
-// Every word written ends with one space, except PiszPodmiot's phrase. They
+// Every word written ends with one space, except PiszPodmiot's phrase; with
+// a dictionary that names classes, a word that its noun follows within the
+// phrase (an attributive adjective, its genitive or comparison) ends with
+// kSpacjaFrazy instead. They
 // never fail and only read the lexicon. Every draw comes from the composer
 // given, in a fixed order, so a seed fixes the output. Single-threaded; they
 // expect the stores to hold at least their built-in entries, which end every
@@ -12,6 +15,10 @@
 #include <string>
 
 #include "composer/kompozytor.h"
+
+// A space within a phrase, where a line is never split; PiszWers writes it
+// as a space. A carriage return, which no dictionary text can hold.
+inline constexpr char kSpacjaFrazy = '\r';
 
 // Options of PiszPodmiot.
 inline constexpr uint8_t TylkoSlownikowe = 1;  // a dictionary noun when there is one
@@ -34,6 +41,12 @@ int32_t PiszPodmiot(TKompozytor& k, std::string& s, uint8_t opcje);
 // space, a genitive after "pełn", sometimes a nominative comparison ("jak X ").
 // Built-in nouns get no attributive adjective and draw nothing.
 void PiszPrzydawke(TKompozytor& k, uint16_t rzeczownik, uint8_t przypadek, std::string& s);
+
+// Appends the second side of a comparison, after "jak " or "niczym ": the
+// phrase of PiszPodmiot with TylkoZapisane; with a dictionary that names
+// classes, a noun of classes that fit `klasy` (what the comparison likens),
+// never an adjective alone. Returns the noun's index.
+int32_t PiszPorownanie(TKompozytor& k, TKlasy klasy, std::string& s);
 
 // Appends the object phrase that verb `czasownik` governs, drawn from every
 // noun but `unikaj` (a store of one noun gives that noun): preposition,

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Everything the composer keeps between calls, in one object: its draws, the
 // half of a split line that the next line returns, the remembered and the
-// measured forms, the rhyme words of the latest stanzas, and scratch text
-// kept for its capacity. Every composing function takes the composer it
-// works for; two composers share nothing but the lexicon's stores, which
-// they only read. Single-threaded.
+// measured forms, the rhyme words of the latest stanzas, the latest content
+// words and the entries' classes, and scratch text kept for its capacity.
+// Every composing function takes the composer it works for; two composers
+// share nothing but the lexicon's stores, which they only read.
+// Single-threaded.
 #pragma once
 
 #include <array>
@@ -12,8 +13,10 @@
 #include <string>
 
 #include "composer/formy_wersu.h"
+#include "composer/klasy_wpisow.h"
 #include "composer/losowanie.h"
 #include "composer/pamiec_odmian.h"
+#include "composer/pamiec_slow.h"
 #include "grammar/cstr.h"
 
 // Tries of the line builder for one line of a stanza in a form, by default.
@@ -58,8 +61,16 @@ struct TKompozytor {
   TPamiecOdmian Odmiany;
   TFormyWersu Formy;
   TPamiecRymow Rymy;
+  // The latest content words, which a dictionary with classes does not repeat.
+  TPamiecSlow Slowa;
+  // The entries' classes, for a dictionary with classes.
+  TKlasyWpisow Klasy;
   // Tries of the line builder for one line of a stanza in a form (at least 1).
   int ProbyNaWers = kProbyNaWers;
   // Scratch phrases of PiszWers; their contents mean nothing between calls.
   std::string Podmiot, Druga;
+  // With classes: the last line that PiszWers wrote, as built, kSpacjaFrazy
+  // marking each space within a phrase, for PodzielWers; empty when it has
+  // none or is too short to split.
+  std::string Uklad;
 };

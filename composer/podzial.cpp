@@ -19,14 +19,30 @@ constexpr std::string_view kPrzedNastepnym[] = {"nie", "jak", "niczym", "a", "to
 constexpr std::string_view kPoPoprzednim[] = {"się"_cp, "sobie", "mi"};
 
 template <std::size_t N>
+constexpr std::size_t NajdluzszeZ(const std::string_view (&lista)[N]) {
+  std::size_t n = 0;
+  for (const std::string_view s : lista) n = std::max(n, s.size());
+  return n;
+}
+
+template <std::size_t N>
 bool Wsrod(std::string_view slowo, const std::string_view (&lista)[N]) {
+  if (slowo.size() > NajdluzszeZ(lista)) return false;  // most words: none of the list's
   return std::any_of(std::begin(lista), std::end(lista),
                      [&](std::string_view wzor) { return RowneBezWielkosci(slowo, wzor); });
 }
 
+// The longest word that leans on the word after it.
+constexpr std::size_t kNajdluzszyOpierajacy = [] {
+  std::size_t n = NajdluzszeZ(kPrzedNastepnym);
+  for (const TPrzyimek& p : kPrzyimki) n = std::max({n, p.Slowo.size(), p.Dluzsze.size()});
+  return n;
+}();
+
 // True when `slowo` leans on the word after it: a preposition in either form,
 // or one of kPrzedNastepnym.
 bool OpieraSieNaNastepnym(std::string_view slowo) {
+  if (slowo.size() > kNajdluzszyOpierajacy) return false;
   for (const TPrzyimek& p : kPrzyimki)
     if (RowneBezWielkosci(slowo, p.Slowo) ||
         (!p.Dluzsze.empty() && RowneBezWielkosci(slowo, p.Dluzsze)))

@@ -12,6 +12,7 @@ constexpr int kProbneWiersze = 16;
 }  // namespace
 
 bool PiszStrofe(TKompozytor& k, const TForma& forma, std::array<std::string, 4>& wersy) {
+  k.Slowa.NowaStrofa();
   if (forma.Dowolna()) {
     for (int i = 0; i < kWersyStrofy; ++i) PiszWers(k, i + 1 < kWersyStrofy ? 1 : 0, wersy[i]);
     return true;
@@ -24,11 +25,13 @@ std::optional<std::string> NiewykonalnyWiersz(TKompozytor& k, const TZamowienieW
   if (auto blad = BladZamowienia(zamowienie)) return blad;
   const TLosowanie losowanie = k.Losowanie;
   const TPamiecRymow rymy = k.Rymy;
+  const TPamiecSlow slowa = k.Slowa;
   std::array<std::string, kNajwiecejWersowWiersza> wersy;
   int chybione = 0;
   for (int i = 0; i < kProbneWiersze; ++i) chybione += !PiszWiersz(k, zamowienie, wersy);
   k.Losowanie = losowanie;
   k.Rymy = rymy;
+  k.Slowa = slowa;
   if (chybione == 0) return std::nullopt;
   std::string powod = "Ze słów tego słownika nie da się ";
   if (chybione < kProbneWiersze) powod += "pewnie ";

@@ -18,7 +18,8 @@
 // PiszWers(1), PiszWers(1), PiszWers(1), PiszWers(0) and returns true; any
 // other returns PiszWiersz's result: false when some line could not meet
 // the form (that line is then a plain PiszWers line). k.Przeniesienie is
-// empty on return from a form that is not free.
+// empty on return from a form that is not free. A stanza begins a stanza
+// of k.Slowa.
 bool PiszStrofe(TKompozytor& k, const TForma& forma, std::array<std::string, 4>& wersy);
 
 // Why poems of `zamowienie` (or pieces of `forma`: stanzas, or poems of its
@@ -27,7 +28,8 @@ bool PiszStrofe(TKompozytor& k, const TForma& forma, std::array<std::string, 4>&
 // "strofy") and `opis` (OpisFormy): BladZamowienia, or trial poems that
 // missed the order, since the dictionary's words do not reach it (always or
 // now and then); none when every trial poem met it. The trials are written
-// on the composer's own indexes; its draws and rhyme memory are put back.
+// on the composer's own indexes; its draws, rhyme memory and latest words
+// are put back.
 std::optional<std::string> NiewykonalnyWiersz(TKompozytor& k, const TZamowienieWiersza& zamowienie,
                                               std::string_view co, const std::string& opis);
 std::optional<std::string> NiewykonalnaForma(TKompozytor& k, const TForma& forma);

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "composer/dobor.h"
 #include "composer/frazy.h"
 #include "composer/podzial.h"
 #include "grammar/czasownik.h"
@@ -62,12 +63,18 @@ bool MaDopelniacz(uint16_t podmiot) {
 // has fewer than two nouns (then the first draw stands).
 void DopiszDopelniaczSlownikowyProczPodmiotu(TKompozytor& k, uint16_t podmiot, std::string& linia) {
   CStr forma;
-  uint16_t j;
-  do {
-    j = static_cast<uint16_t>(k.LosowaPonizej(IleRzeczownikow));
-    k.Odmiany.FormaRzeczownika(j, Dopelniacz, TPozycja::BezPrzyimka, forma);
-  } while ((j < WbudowaneRzeczowniki || j == podmiot) &&
-           IleRzeczownikow > WbudowaneRzeczowniki + 1);
+  if (SlownikZKlasami) {
+    // Of a kind that the subject takes in the genitive.
+    RzeczownikDo(k, podmiot, KlasyDopelniacza(KlasyRzeczownika(podmiot)), Dopelniacz,
+                 TPozycja::BezPrzyimka, forma, true);
+  } else {
+    uint16_t j;
+    do {
+      j = static_cast<uint16_t>(k.LosowaPonizej(IleRzeczownikow));
+      k.Odmiany.FormaRzeczownika(j, Dopelniacz, TPozycja::BezPrzyimka, forma);
+    } while ((j < WbudowaneRzeczowniki || j == podmiot) &&
+             IleRzeczownikow > WbudowaneRzeczowniki + 1);
+  }
   if (!forma.empty()) {
     linia += forma.view();
     linia += ' ';
@@ -105,7 +112,10 @@ void Zbuduj(TKompozytor& k, TWzor wzor, std::string& L) {
       if (!S.empty()) {
         if (wzor == TWzor::G) PiszPrzydawke(k, i, Mianownik, L);
         DopiszPodmiot(S, L);
-        if (MaDopelniacz(i)) DopiszDopelniaczSlownikowyProczPodmiotu(k, i, L);
+        if (MaDopelniacz(i)) {
+          if (SlownikZKlasami) L.back() = kSpacjaFrazy;  // the subject's genitive follows
+          DopiszDopelniaczSlownikowyProczPodmiotu(k, i, L);
+        }
       }
       PiszOrzeczenie(k, i, L, S);
       L += S;
@@ -128,16 +138,20 @@ void Zbuduj(TKompozytor& k, TWzor wzor, std::string& L) {
       }
       L += T;
       break;
-    case TWzor::H:
-      if (k.Losuj(3)) {
-        PiszPodmiot(k, L, TylkoZapisane);
+    case TWzor::H: {
+      // With classes the comparison always has its first side, and its
+      // second shares a class with it.
+      TKlasy pierwsza;
+      if (k.Losuj(3) || SlownikZKlasami) {
+        pierwsza = KlasyRzeczownika(static_cast<uint16_t>(PiszPodmiot(k, L, TylkoZapisane)));
         L += ' ';
       }
       L += k.Losuj(3) ? "niczym " : "jak ";
-      i = static_cast<uint16_t>(PiszPodmiot(k, S, TylkoZapisane));
+      i = static_cast<uint16_t>(PiszPorownanie(k, pierwsza, S));
       PiszPrzydawke(k, i, Mianownik, L);
       L += S;
       break;
+    }
     case TWzor::I:
       L += "to ";
       PiszPodmiot(k, L, TylkoZapisane);
@@ -148,33 +162,44 @@ void Zbuduj(TKompozytor& k, TWzor wzor, std::string& L) {
       break;
     case TWzor::E: {
       CStr forma;
-      do
-        k.Odmiany.FormaCzasownika(static_cast<uint16_t>(k.LosowaPonizej(IleCzasownikow)), 1, forma);
-      while (forma.empty());
+      if (SlownikZKlasami) {
+        CzasownikDla(k, kJa, 1, forma);
+      } else {
+        do
+          k.Odmiany.FormaCzasownika(static_cast<uint16_t>(k.LosowaPonizej(IleCzasownikow)), 1,
+                                    forma);
+        while (forma.empty());
+      }
       L += forma.view();
       break;
     }
   }
 }
 
+// Puts `poczatek` and a space before the line; with classes the spaces in
+// it and after it are within a phrase, since an opening leans on the line.
+void WstawPoczatek(std::string_view poczatek, std::string& L) {
+  L.insert(0, 1, ' ');
+  L.insert(0, poczatek);
+  if (SlownikZKlasami)
+    for (std::size_t i = 0; i <= poczatek.size(); ++i)
+      if (L[i] == ' ') L[i] = kSpacjaFrazy;
+}
+
 // Puts an opening before the line: a rhetorical question (k 15) or another
-// word (k 14). The phrase is drawn even from an empty store.
-void DodajPoczatek(TKompozytor& k, std::string& L) {
+// word (k 14). The phrase is drawn even from an empty store, and even when
+// `bezPoczatku` (a comparison with no verb, which takes no opening).
+void DodajPoczatek(TKompozytor& k, std::string& L, bool bezPoczatku) {
   const uint32_t r = k.LosowaPonizej(15) + 1;
   if (r == 15) {
     const uint32_t c = k.LosowaPonizej(IleRetorycznych);
-    if (IleRetorycznych > 0) {
-      const CStr& pytanie = Retoryczne[c];
-      L.insert(0, 1, ' ');
-      L.insert(0, pytanie.view());
+    if (IleRetorycznych > 0 && !bezPoczatku) {
+      WstawPoczatek(Retoryczne[c], L);
       L += '?';
     }
   } else if (r == 14) {
     const uint32_t c = k.LosowaPonizej(IleInnych);
-    if (IleInnych > 0) {
-      L.insert(0, 1, ' ');
-      L.insert(0, Inne[c].view());
-    }
+    if (IleInnych > 0 && !bezPoczatku) WstawPoczatek(Inne[c], L);
   }
 }
 
@@ -190,16 +215,29 @@ void Kapitalizuj(std::string& s) {
 }
 
 // Splits L at the first space from its middle on (with `starannie`, the first
-// such space where MoznaDzielicPrzy allows it); the part after the space goes
+// such space where MoznaDzielicPrzy allows it, and none that k.Uklad, when it
+// is as long as L, marks as within a phrase); the part after the space goes
 // to Przeniesienie. A line with no such space stays whole.
 void Podziel(TKompozytor& k, std::string& L, bool starannie) {
   if (!k.Losuj(SzansaPodzialu(L.size()))) return;
+  const bool uklad = k.Uklad.size() == L.size();
   std::size_t p = L.size() / 2 - 2;  // the 0-based place of the middle
-  while (p < L.size() && (L[p] != ' ' || (starannie && !MoznaDzielicPrzy(L, p)))) ++p;
+  while (p < L.size() && (L[p] != ' ' || (uklad && k.Uklad[p] == kSpacjaFrazy) ||
+                          (starannie && !MoznaDzielicPrzy(L, p))))
+    ++p;
   if (p + 1 >= L.size()) return;
   k.Przeniesienie.assign(L, p + 1);
   Kapitalizuj(k.Przeniesienie);
   L.resize(p);
+}
+
+// Writes each kSpacjaFrazy of `linia` as a space, keeping the line as built
+// in k.Uklad when it has any and is long enough to be split.
+void ZdejmijSpacjeFrazy(TKompozytor& k, std::string& linia) {
+  std::size_t p = linia.find(kSpacjaFrazy);
+  if (p == std::string::npos || linia.size() <= kNajdluzszyCaly) k.Uklad.clear();
+  else k.Uklad = linia;
+  for (; p != std::string::npos; p = linia.find(kSpacjaFrazy, p + 1)) linia[p] = ' ';
 }
 
 }  // namespace
@@ -213,17 +251,23 @@ void PiszWers(TKompozytor& k, uint8_t flagi, std::string& linia) {
   linia.clear();
   k.Podmiot.clear();
   k.Druga.clear();
+  if (SlownikZKlasami) k.Slowa.NowyWers();
 
-  Zbuduj(k, WzorDla(k.LosowaPonizej(100) + 1), linia);
+  const TWzor wzor = WzorDla(k.LosowaPonizej(100) + 1);
+  Zbuduj(k, wzor, linia);
 
-  if (!linia.empty() && linia.back() == ' ') linia.pop_back();
-  DodajPoczatek(k, linia);
+  if (!linia.empty() && (linia.back() == ' ' || linia.back() == kSpacjaFrazy)) linia.pop_back();
+  DodajPoczatek(k, linia, SlownikZKlasami && wzor == TWzor::H);
   DodajZakonczenie(k, linia);
-  linia.erase(0, linia.find_first_not_of(' '));
+  // Spaces before the line, within a phrase too (an empty opening's), go.
+  constexpr char kOdstepy[] = {' ', kSpacjaFrazy, '\0'};
+  linia.erase(0, linia.find_first_not_of(kOdstepy));
   Kapitalizuj(linia);
+  if (SlownikZKlasami) ZdejmijSpacjeFrazy(k, linia);
   PodzielWers(k, flagi, linia);
 }
 
 void PodzielWers(TKompozytor& k, uint8_t flagi, std::string& linia) {
-  if ((flagi & 1) && linia.size() > kNajdluzszyCaly) Podziel(k, linia, flagi & DzielStarannie);
+  if ((flagi & 1) && linia.size() > kNajdluzszyCaly)
+    Podziel(k, linia, (flagi & DzielStarannie) || SlownikZKlasami);
 }

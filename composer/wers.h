@@ -18,12 +18,17 @@ inline constexpr uint8_t DzielStarannie = 2;
 // Bit 0 of `flagi` allows the line to be split, bit 1 as above. A waiting
 // k.Przeniesienie is returned instead, whatever the flags, with no draw. A
 // stanza is four calls with flags 1, 1, 1, 0; Przeniesienie is empty after
-// the fourth. The line is empty only for odd entries (a verb whose form is a
-// blank, say).
+// the fourth. With a dictionary that names classes the line's content words
+// join k.Slowa, and those of the line before stand. The line is empty only for odd entries (a verb
+// whose form is a blank, say).
 void PiszWers(TKompozytor& k, uint8_t flagi, std::string& linia);
 
 // The last step of PiszWers: with bit 0 of `flagi`, a line longer than 35
 // characters is split by one draw, at a space from its middle on; the part
 // after the space goes to k.Przeniesienie and `linia` keeps the part before.
 // PiszWers(flagi) makes the same draws as PiszWers(0) and then this call.
+// With a dictionary that names classes every split is careful, and none
+// falls on a space that k.Uklad marks as within a phrase (between an
+// adjective and its noun, a subject and its genitive) in the line PiszWers
+// wrote last: k.Uklad is read for a line as long as it.
 void PodzielWers(TKompozytor& k, uint8_t flagi, std::string& linia);

@@ -85,6 +85,7 @@ struct TOdmiana {
   const TRodzajOdmiany* Rodzaj = nullptr;
   uint8_t Kolumny[3] = {};
   TFormyWypisane Formy;
+  std::string_view Reszta;  // the line after the forms
 };
 
 // Reads `linia` into `odmiana`; the same failures as DodajOdmiane.
@@ -108,6 +109,7 @@ TDodanie RozbierzOdmiane(std::string_view linia, TOdmiana& odmiana) {
     if (forma.empty()) return TDodanie::BrakFormy;
     Wpisz(odmiana.Formy.Formy[k], forma);
   }
+  odmiana.Reszta = linia.substr(std::min(pozycja, linia.size()));
   return TDodanie::Dodane;
 }
 
@@ -192,9 +194,10 @@ TDodanie DodajPrzymiotnik(std::string_view slowo, const TKolumny& kolumny) {
   });
 }
 
-TDodanie DodajOdmiane(std::string_view linia, uint8_t& sekcja) {
+TDodanie DodajOdmiane(std::string_view linia, uint8_t& sekcja, std::string_view& reszta) {
   TOdmiana o;
   if (const TDodanie d = RozbierzOdmiane(linia, o); d != TDodanie::Dodane) return d;
+  reszta = o.Reszta;
   const uint8_t dokad = o.Rodzaj->Sekcja;
   const uint16_t ile = dokad == SekcjaCzasowniki    ? IleCzasownikow
                        : dokad == SekcjaRzeczowniki ? IleRzeczownikow
@@ -224,4 +227,37 @@ TDodanie DodajOdmiane(std::string_view linia, uint8_t& sekcja) {
   }
   sekcja = dokad;
   return TDodanie::Dodane;
+}
+
+bool NadajKlasy(uint8_t sekcja, std::string_view tekst, std::vector<TZnaleziskoKlas>& bledy) {
+  TKlasyWpisu k;
+  bool nazwane = false;
+  switch (sekcja) {
+    case 4:
+      if (IleCzasownikow <= WbudowaneCzasowniki ||
+          !CzytajKlasy(tekst, TRodzajKlas::Czasownik, k, bledy))
+        return false;
+      Czasowniki.back().Podmiot = k.Klasy;
+      Czasowniki.back().Dopelnienie = k.Dopelnienie;
+      nazwane = !k.Klasy.Puste() || !k.Dopelnienie.Puste();
+      break;
+    case 5:
+      if (IleRzeczownikow <= WbudowaneRzeczowniki ||
+          !CzytajKlasy(tekst, TRodzajKlas::Rzeczownik, k, bledy))
+        return false;
+      Rzeczowniki.back().Klasy = k.Klasy;
+      nazwane = !k.Klasy.Puste();
+      break;
+    case 6:
+      if (IlePrzymiotnikow <= WbudowanePrzymiotniki ||
+          !CzytajKlasy(tekst, TRodzajKlas::Przymiotnik, k, bledy))
+        return false;
+      Przymiotniki.back().Klasy = k.Klasy;
+      Przymiotniki.back().Samodzielny = k.Samodzielny;
+      nazwane = !k.Klasy.Puste() || k.Samodzielny;
+      break;
+    default: return false;
+  }
+  if (nazwane) SlownikZKlasami = true;
+  return true;
 }

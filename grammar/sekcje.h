@@ -11,6 +11,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "grammar/klasy.h"
 
 // The four numeric columns of an entry line as text, each at most
 // DlugoscKolumny bytes (a longer column is cut there); views into the line,
@@ -65,6 +68,13 @@ TDodanie DodajCzasownik(std::string_view slowo, const TKolumny& kolumny);
 TDodanie DodajRzeczownik(std::string_view slowo, const TKolumny& kolumny);
 TDodanie DodajPrzymiotnik(std::string_view slowo, const TKolumny& kolumny);
 
+// Gives the entry that the handler of section k stored last the classes that
+// `tekst`, the rest of its line after the columns, names (CzytajKlasy), and
+// sets SlownikZKlasami when it names any; each part of a class text that is
+// no class is appended to `bledy`. Returns false, changing nothing, for a
+// list section, an empty store, or a text that is no class text.
+bool NadajKlasy(uint8_t sekcja, std::string_view tekst, std::vector<TZnaleziskoKlas>& bledy);
+
 // The section of entries that list their own forms: its number, past the
 // six, and its name as written in headers.
 inline constexpr uint8_t SekcjaOdmian = IleSekcji + 1;
@@ -77,13 +87,13 @@ extern const std::string_view NazwaSekcjiOdmian;
 //   czasownik REKCJA PRZYIMEK-ZAIMEK   six persons
 //   przymiotnik ODMIANA                eleven forms
 // The kind is compared without regard to case; the columns mean what they
-// mean in the kind's own section, and the text after the forms is ignored.
-// The entry joins its kind's store, its word the first form, its Deklinacja
-// or Koniugacja 0, and its forms join FormyWypisane; `sekcja` becomes the
-// kind's section (4-6). Fails, with both stores unchanged: ZlaLiczba for a
-// column that is no whole number, BrakFormy for an unknown kind or a form
-// missing, PelnyMagazyn when either store is full.
-TDodanie DodajOdmiane(std::string_view linia, uint8_t& sekcja);
+// mean in the kind's own section; the text after the forms goes into
+// `reszta` (a view of `linia`), for the entry's classes. The entry joins its kind's store, its word
+// the first form, its Deklinacja or Koniugacja 0, and its forms join FormyWypisane; `sekcja`
+// becomes the kind's section (4-6). Fails, with both stores unchanged: ZlaLiczba for a column that
+// is no whole number, BrakFormy for an unknown kind or a form missing, PelnyMagazyn when either
+// store is full.
+TDodanie DodajOdmiane(std::string_view linia, uint8_t& sekcja, std::string_view& reszta);
 
 // The low 8 bits of `tekst` read as a whole number: an optional "-" and at
 // least one digit, nothing else, within the signed 32-bit range. Returns

@@ -22,15 +22,19 @@ uint16_t IleRetorycznych = 0;
 uint16_t IleInnych = 0;
 uint16_t IleFormWypisanych = 0;
 
+bool SlownikZKlasami = false;
+
 namespace {
 
 // Pronouns; the three without a word are subjects shown only by the verb.
 constexpr TRzeczownik kWbudowaneRzeczowniki[] = {
     // clang-format off
-    {1, 0, 0, 1, "ja"},        {4, 0, 0, 1, "my"},        {5, 0, 0, 1, "wy"},
-    {3, 1, 0, 2, "ktoś"_cp},   {3, 1, 0, 2, "nikt"},      {3, 1, 0, 1, "on"},
-    {3, 3, 0, 1, "ona"},       {4, 0, 0, 1, ""},          {1, 0, 0, 1, ""},
-    {6, 1, 0, 1, "oni"},       {2, 0, 0, 1, ""},
+    {1, 0, 0, 1, "ja", 0, KlasyZaimkow},      {4, 0, 0, 1, "my", 0, KlasyZaimkow},
+    {5, 0, 0, 1, "wy", 0, KlasyZaimkow},      {3, 1, 0, 2, "ktoś"_cp, 0, KlasyZaimkow},
+    {3, 1, 0, 2, "nikt", 0, KlasyZaimkow},    {3, 1, 0, 1, "on", 0, KlasyZaimkow},
+    {3, 3, 0, 1, "ona", 0, KlasyZaimkow},     {4, 0, 0, 1, "", 0, KlasyZaimkow},
+    {1, 0, 0, 1, "", 0, KlasyZaimkow},        {6, 1, 0, 1, "oni", 0, KlasyZaimkow},
+    {2, 0, 0, 1, "", 0, KlasyZaimkow},
     // clang-format on
 };
 static_assert(std::size(kWbudowaneRzeczowniki) == WbudowaneRzeczowniki);
@@ -52,7 +56,8 @@ static_assert(std::size(kWbudowaneCzasowniki) == WbudowaneCzasowniki);
 static_assert(kWbudowaneCzasowniki[kRoboczy].Slowo.empty() &&
               kWbudowaneCzasowniki[kJestem].Slowo == "jestem");
 
-constexpr TPrzymiotnik kWbudowanePrzymiotniki[] = {{"pełn"_cp, 1}};
+// "pełn" may stand alone too: "pełna smutku" for a person.
+constexpr TPrzymiotnik kWbudowanePrzymiotniki[] = {{"pełn"_cp, 1, 0, {}, true}};
 static_assert(std::size(kWbudowanePrzymiotniki) == WbudowanePrzymiotniki);
 static_assert(kWbudowanePrzymiotniki[kPelny].Slowo == "pełn"_cp);
 
@@ -70,6 +75,7 @@ const bool kUstawiony = [] {
 }  // namespace
 
 void ZerujSlownik() {
+  SlownikZKlasami = false;
   IleRetorycznych = WbudowaneRetoryczne;
   IlePrzyslowkow = WbudowanePrzyslowki;
   IleInnych = WbudowaneInne;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "grammar/cstr.h"
+#include "grammar/klasy.h"
 
 struct TRzeczownik {
   uint8_t Osoba = 0;       // person as a subject: 1-3 singular, 4-6 plural
@@ -19,6 +20,7 @@ struct TRzeczownik {
   uint8_t Deklinacja = 0;  // 1 personal pronoun, 2 ktoś/nikt, else a noun pattern
   CStr Slowo;              // nominative (plural nominative for plural nouns)
   uint16_t Wypisane = 0;   // 0, or 1 + the place of its forms in FormyWypisane
+  TKlasy Klasy{};          // what it is; empty when the dictionary does not say
 };
 
 struct TCzasownik {
@@ -27,12 +29,16 @@ struct TCzasownik {
   uint8_t PrzyimekZaimek = 0;  // units: preposition; tens: pronoun after the verb
   uint8_t Koniugacja = 0;      // conjugation class 1-8
   uint16_t Wypisane = 0;       // 0, or 1 + the place of its forms in FormyWypisane
+  TKlasy Podmiot{};            // what may be its subject; empty: anything
+  TKlasy Dopelnienie{};        // what may be its object; empty: anything
 };
 
 struct TPrzymiotnik {
-  CStr Slowo;             // masculine nominative singular, or its stem
-  uint8_t Odmiana = 0;    // declension type 1, 2, 11 or 12
-  uint16_t Wypisane = 0;  // 0, or 1 + the place of its forms in FormyWypisane
+  CStr Slowo;                // masculine nominative singular, or its stem
+  uint8_t Odmiana = 0;       // declension type 1, 2, 11 or 12
+  uint16_t Wypisane = 0;     // 0, or 1 + the place of its forms in FormyWypisane
+  TKlasy Klasy{};            // the nouns it may describe; empty: any noun
+  bool Samodzielny = false;  // may stand alone as the subject, for a person
 };
 
 // The forms an entry lists itself, in the order grammar/wypisane.h gives:
@@ -61,7 +67,15 @@ extern uint16_t IleRetorycznych;
 extern uint16_t IleInnych;
 extern uint16_t IleFormWypisanych;
 
+// True when some dictionary entry in the stores names its classes: the
+// composer then draws by them. ZerujSlownik clears it; the section handlers
+// set it.
+extern bool SlownikZKlasami;
+
 inline constexpr uint16_t PojemnoscMagazynu = 65535;
+
+// The built-in nouns are persons, written or not.
+inline constexpr TKlasy KlasyZaimkow{TKlasaZnaczenia::Osoba};
 
 // Numbers of built-in entries at the front of each store.
 inline constexpr uint16_t WbudowaneRzeczowniki = 11;
@@ -90,8 +104,8 @@ inline constexpr uint16_t kPelny = 0;  // adjective "pełn", followed by a genit
 inline constexpr uint16_t kNigdy = 0;  // adverb "nigdy"
 
 // Cuts every store back to its built-in entries (growing an empty store with
-// zeroed entries) and empties the store of listed forms. Does not rewrite the
-// built-in entries.
+// zeroed entries), clears SlownikZKlasami and empties the store of listed
+// forms. Does not rewrite the built-in entries.
 void ZerujSlownik();
 
 // Writes the built-in entries into their places; expects ZerujSlownik first.

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstring>
 #include <span>
+#include <string_view>
 #include <utility>
 
 #include "grammar/sekcje.h"
@@ -78,10 +79,10 @@ struct TWpis {
   TKolumny Kolumny;
 };
 
-// Fills `wpis` from `linia`. Columns are read left to right and reading one
-// changes nothing but the cursor, so the columns no handler looks at are
-// left as they were.
-void RozbierzWpis(std::string_view linia, std::size_t ile, TWpis& wpis) {
+// Fills `wpis` from `linia` and returns the rest of the line after the
+// columns. Columns are read left to right and reading one changes nothing
+// but the cursor, so the columns no handler looks at are left as they were.
+std::string_view RozbierzWpis(std::string_view linia, std::size_t ile, TWpis& wpis) {
   std::size_t pozycja = 1;
   PominOdstepy(linia, pozycja);
   wpis.Slowo = WytnijSlowo(linia, pozycja);
@@ -91,6 +92,28 @@ void RozbierzWpis(std::string_view linia, std::size_t ile, TWpis& wpis) {
     kolumna = WytnijLiczbe(linia, pozycja).substr(0, DlugoscKolumny);
     ++pozycja;
   }
+  return linia.substr(std::min(pozycja - 1, linia.size()));
+}
+
+// The word of the entry stored last in the store of section `sekcja` (4-6).
+std::string_view SlowoOstatniego(uint8_t sekcja) {
+  switch (sekcja) {
+    case 4: return Czasowniki.back().Slowo;
+    case 5: return Rzeczowniki.back().Slowo;
+    default: return Przymiotniki.back().Slowo;
+  }
+}
+
+// Gives the entry just stored in the store of section `sekcja` the classes
+// that `reszta` names, and keeps what in it is no class, with the entry's
+// line and word.
+void DopiszKlasy(uint8_t sekcja, std::string_view reszta, std::size_t linia,
+                 TWynikWczytania& wynik) {
+  std::vector<TZnaleziskoKlas> bledy;
+  if (!NadajKlasy(sekcja, reszta, bledy)) return;
+  for (TZnaleziskoKlas& blad : bledy)
+    wynik.BledyKlas.push_back(
+        {linia, sekcja, std::string(SlowoOstatniego(sekcja)), std::move(blad)});
 }
 
 // Why a handler refused the entry `linia`: its first column that is no whole
@@ -176,16 +199,18 @@ TWynikWczytania Wczytaj(TPlikSlownika& plik, const TZapisanyWpis& zapisany) {
     uint8_t dokad = sekcja;  // the section whose store the entry joins
     std::size_t ile = 0;
     TDodanie dodanie;
+    std::string_view reszta;  // what follows the columns, or an [Odmiany] entry's forms
     if (sekcja == SekcjaOdmian) {
-      dodanie = DodajOdmiane(linia, dokad);
+      dodanie = DodajOdmiane(linia, dokad, reszta);
     } else {
       ile = KolumnySekcji[sekcja - 1];
-      RozbierzWpis(linia, ile, wpis);
+      reszta = RozbierzWpis(linia, ile, wpis);
       dodanie = ObslugaSekcji[sekcja - 1](wpis.Slowo, wpis.Kolumny);
     }
     switch (dodanie) {
       case TDodanie::Dodane:
         ++wynik.Wpisy;
+        if (!reszta.empty()) DopiszKlasy(dokad, reszta, NumerLinii(plik), wynik);
         if (zapisany) zapisany(dokad, NumerLinii(plik));
         break;
       case TDodanie::PelnyMagazyn: ++wynik.PominietePelne; break;

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "grammar/klasy.h"
 #include "loading/BladPliku.h"
 #include "loading/KodowanieSlownika.h"
 
@@ -39,6 +40,14 @@ inline constexpr std::size_t kDlugoscTekstuPominiecia = 80;
 // The lines passed over that a result keeps one by one; all are counted.
 inline constexpr std::size_t kNajwiecejPominiec = 1000;
 
+// A part of an entry's class text that is no class (grammar/klasy.h).
+struct TBladKlasWpisu {
+  std::size_t Linia = 0;  // the entry's line, as NumerLinii counts
+  uint8_t Sekcja = 0;     // 4 verbs, 5 nouns, 6 adjectives
+  std::string Slowo;      // the entry's word (Windows-1250)
+  TZnaleziskoKlas Znalezisko;
+};
+
 // What a load did beyond the entries it stored.
 struct TWynikWczytania {
   uint64_t Wpisy = 0;           // entries stored, in all sections
@@ -54,6 +63,9 @@ struct TWynikWczytania {
   // outside a section and entries lost to a full store are not among them.
   std::array<uint64_t, kIlePowodow> Pominiete{};
   std::vector<TPominiecie> Pominiecia;
+  std::vector<TBladKlasWpisu> BledyKlas;  // what the entries' class texts hold that is
+                                          // no class, in file order; the entries keep
+                                          // the classes their texts name
 };
 
 // The longest line the loader keeps, in bytes (carriage returns not counted).
@@ -78,6 +90,9 @@ inline constexpr std::size_t kNajwiecejWPamieci = std::size_t{256} << 20;
 //                         to 10 bytes; the section's handler takes it or not
 //   kind n... form...     an entry of [Odmiany], which lists its own forms
 //                         (DodajOdmiane in grammar/sekcje.h)
+//   ... classes           after the columns of a verb, noun or adjective, or
+//                         after the forms of an [Odmiany] entry, its meaning
+//                         classes (CzytajKlasy); other text there is a remark
 // Empty lines are skipped; a line of blanks is an entry with an empty word.
 // An entry line holding a byte 0, or (in a UTF-8 file) a character that
 // became "?", is passed over. The encoding is learnt from the text before

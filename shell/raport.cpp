@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/raport.h"
 
+#include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "grammar/czasownik.h"
+#include "grammar/klasy.h"
 #include "grammar/rzeczownik.h"
 #include "grammar/slownik.h"
 #include "shell/teksty.h"
@@ -47,14 +51,62 @@ void SzescForm(const TWpis& wpis, TOdmiana odmien, std::string& linia) {
   }
 }
 
+// A line of a table of classes: the entry's word, ": " and `klasy`, or
+// "brak" for an entry that names none.
+void LiniaKlas(const CStr& slowo, const std::string& klasy, std::string& linia) {
+  linia = slowo.view();
+  linia += ": ";
+  linia += klasy.empty() ? kRaportBrakKlas : klasy;
+}
+
+// A verb's classes: the subject's, then the object's when it names them;
+// "*" for a subject that names none.
+std::string KlasyZnaczeniaCzasownika(const TCzasownik& c) {
+  if (c.Podmiot.Puste() && c.Dopelnienie.Puste()) return {};
+  std::string klasy = c.Podmiot.Puste() ? "*" : OpisKlas(c.Podmiot);
+  if (!c.Dopelnienie.Puste()) {
+    klasy += kRaportDopelnienie;
+    klasy += OpisKlas(c.Dopelnienie);
+  }
+  return klasy;
+}
+
+// An adjective's classes, and "samodzielny" after a semicolon.
+std::string KlasyZnaczeniaPrzymiotnika(const TPrzymiotnik& p) {
+  std::string klasy = OpisKlas(p.Klasy);
+  if (p.Samodzielny) {
+    if (!klasy.empty()) klasy += "; ";
+    klasy += kRaportSamodzielny;
+  }
+  return klasy;
+}
+
+// A table's start: an empty line, then the heading underlined.
+void Naglowek(std::string_view naglowek, const std::function<void(std::string_view)>& odbiorca) {
+  odbiorca({});
+  odbiorca(naglowek);
+  odbiorca(std::string(naglowek.size(), '-'));
+}
+
+// A table of classes: its heading, and one line per dictionary entry of
+// `magazyn` (past `wbudowane`) with `klasy` of it.
+template <typename TWpis, typename TKlasyWpisu>
+void TabelaKlas(std::string_view naglowek, const std::vector<TWpis>& magazyn, std::size_t wbudowane,
+                TKlasyWpisu klasy, const std::function<void(std::string_view)>& odbiorca,
+                std::string& linia) {
+  Naglowek(naglowek, odbiorca);
+  for (std::size_t i = wbudowane; i < magazyn.size(); ++i) {
+    LiniaKlas(magazyn[i].Slowo, klasy(magazyn[i]), linia);
+    odbiorca(linia);
+  }
+}
+
 // One table of the report: an empty line, the heading underlined, then the
 // six forms of each entry of `magazyn`, a line each, made in `linia`.
 template <typename TWpis, typename TOdmiana>
 void Tabela(std::string_view naglowek, const std::vector<TWpis>& magazyn, TOdmiana odmien,
             const std::function<void(std::string_view)>& odbiorca, std::string& linia) {
-  odbiorca({});
-  odbiorca(naglowek);
-  odbiorca(std::string(naglowek.size(), '-'));
+  Naglowek(naglowek, odbiorca);
   for (const TWpis& wpis : magazyn) {
     SzescForm(wpis, odmien, linia);
     odbiorca(linia);
@@ -84,6 +136,16 @@ void TestujGramatyke(const std::string& nazwaSlownika,
   // ZwolnijSlownik the counters stay while the stores are empty.
   Tabela(kRaportRzeczowniki, Rzeczowniki, OdmienRzeczownik, odbiorca, linia);
   Tabela(kRaportCzasowniki, Czasowniki, OdmienCzasownik, odbiorca, linia);
+  // The classes follow in tables of their own, so that the tables of forms
+  // stay six forms a line; a dictionary without classes has none.
+  if (!SlownikZKlasami) return;
+  TabelaKlas(
+      kRaportKlasyRzeczownikow, Rzeczowniki, WbudowaneRzeczowniki,
+      [](const TRzeczownik& r) { return OpisKlas(r.Klasy); }, odbiorca, linia);
+  TabelaKlas(kRaportKlasyCzasownikow, Czasowniki, WbudowaneCzasowniki, KlasyZnaczeniaCzasownika,
+             odbiorca, linia);
+  TabelaKlas(kRaportKlasyPrzymiotnikow, Przymiotniki, WbudowanePrzymiotniki,
+             KlasyZnaczeniaPrzymiotnika, odbiorca, linia);
 }
 
 void TestujGramatyke(const std::string& nazwaSlownika, std::vector<std::string>& linie) {

@@ -2,8 +2,9 @@
 // The dictionary report: the loaded file's name, the number of entries read
 // into every store (with the store's size, built-in words included, beside
 // it, as a line above them says), and every noun in its six cases and every
-// verb in its six persons. Reads the lexicon only; stateless, can be run any
-// number of times.
+// verb in its six persons; in a dictionary with classes, then the classes of
+// every noun, verb and adjective of the dictionary. Reads the lexicon only;
+// stateless, can be run any number of times.
 #pragma once
 
 #include <functional>

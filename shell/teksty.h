@@ -112,6 +112,12 @@ inline constexpr std::string_view kRaportLiczby =
     "Liczba wpisów ze słownika (w nawiasie: razem ze słowami wbudowanymi w program):"_cp;
 inline constexpr std::string_view kRaportRzeczowniki = "Test odmiany rzeczowników:"_cp;
 inline constexpr std::string_view kRaportCzasowniki = "Test odmiany czasowników:"_cp;
+inline constexpr std::string_view kRaportKlasyRzeczownikow = "Klasy rzeczowników:"_cp;
+inline constexpr std::string_view kRaportKlasyCzasownikow = "Klasy czasowników:"_cp;
+inline constexpr std::string_view kRaportKlasyPrzymiotnikow = "Klasy przymiotników:"_cp;
+inline constexpr std::string_view kRaportDopelnienie = "; dopełnienie: "_cp;
+inline constexpr std::string_view kRaportSamodzielny = "samodzielny";
+inline constexpr std::string_view kRaportBrakKlas = "brak";
 
 inline constexpr std::string_view kKoniecLinii = "\r\n";
 inline constexpr std::string_view kKoniecLiniiUtf8 = "\n";  // the line end of UTF-8 text

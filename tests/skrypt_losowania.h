@@ -7,7 +7,8 @@
 // LicznikLosowan draws from its own seeded std::mt19937, exactly as the
 // program's generator does, and throws when a limit of draws is passed.
 // The Dopisz* helpers append one entry (word given in UTF-8) to a store and
-// its counter, for small stores set up after ZerujSlownik().
+// its counter, for small stores set up after ZerujSlownik(); ZapomnijKlasy
+// takes the classes of a loaded dictionary away.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -138,6 +139,18 @@ inline uint16_t DopiszPrzymiotnik(std::string_view utf8, uint8_t odmiana) {
 inline uint16_t DopiszPrzyslowek(std::string_view utf8) {
   Przyslowki.emplace_back(Utf8NaCp1250(utf8));
   return IlePrzyslowkow++;
+}
+
+// Takes every entry's classes away, so that a loaded dictionary is composed
+// from as one that names none.
+inline void ZapomnijKlasy() {
+  for (TRzeczownik& r : Rzeczowniki) r.Klasy = {};
+  for (TCzasownik& c : Czasowniki) c.Podmiot = c.Dopelnienie = {};
+  for (TPrzymiotnik& p : Przymiotniki) {
+    p.Klasy = {};
+    p.Samodzielny = false;
+  }
+  SlownikZKlasami = false;
 }
 
 inline uint16_t DopiszRetoryczne(std::string_view utf8) {

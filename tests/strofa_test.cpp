@@ -205,8 +205,10 @@ TEST_F(Strofa, TheLexiconIsOnlyRead) {
   EXPECT_TRUE(Bajty(Rzeczowniki) == rzeczowniki);
 }
 
+// Without classes: with them every split is careful.
 TEST_F(Strofa, CarefulSplitsMoveOnButDrawTheSame) {
   WczytajSlownik(STROFIK_DANE "/../../default.slk");
+  ZapomnijKlasy();
   std::string zwykly, staranny;
   int przesuniete = 0;
   for (uint32_t ziarno = 1; ziarno <= 2000; ++ziarno) {

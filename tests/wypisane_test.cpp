@@ -104,7 +104,8 @@ TEST_F(Wypisane, FaultyLinesAreSkippedAndLeaveBothStores) {
   };
   for (const char* linia : kLinie) {
     uint8_t sekcja = 0;
-    EXPECT_NE(DodajOdmiane(Utf8NaCp1250(linia), sekcja), TDodanie::Dodane) << linia;
+    std::string_view reszta;
+    EXPECT_NE(DodajOdmiane(Utf8NaCp1250(linia), sekcja, reszta), TDodanie::Dodane) << linia;
     EXPECT_EQ(sekcja, 0) << linia;
     EXPECT_EQ(IleFormWypisanych, 0) << linia;
     EXPECT_EQ(FormyWypisane.size(), 0u) << linia;
@@ -113,10 +114,12 @@ TEST_F(Wypisane, FaultyLinesAreSkippedAndLeaveBothStores) {
     EXPECT_EQ(IlePrzymiotnikow, WbudowanePrzymiotniki) << linia;
   }
   uint8_t sekcja = 0;
-  EXPECT_EQ(DodajOdmiane("czasownik 0 0 a b c d e f", sekcja), TDodanie::Dodane);
+  std::string_view reszta;
+  EXPECT_EQ(DodajOdmiane("czasownik 0 0 a b c d e f osoba", sekcja, reszta), TDodanie::Dodane);
   EXPECT_EQ(sekcja, 4);
-  EXPECT_EQ(DodajOdmiane("czasownik 0 0 a b c d e", sekcja), TDodanie::BrakFormy);
-  EXPECT_EQ(DodajOdmiane("czasownik 0 z a b c d e f", sekcja), TDodanie::ZlaLiczba);
+  EXPECT_EQ(reszta, " osoba");
+  EXPECT_EQ(DodajOdmiane("czasownik 0 0 a b c d e", sekcja, reszta), TDodanie::BrakFormy);
+  EXPECT_EQ(DodajOdmiane("czasownik 0 z a b c d e f", sekcja, reszta), TDodanie::ZlaLiczba);
 }
 
 // What a load tells of the section: its header is known, a faulty line is
@@ -142,9 +145,10 @@ TEST_F(Wypisane, AFullStoreTakesNoListedEntryAndKeepsTheFormsStore) {
   Rzeczowniki.resize(PojemnoscMagazynu);
   IleRzeczownikow = PojemnoscMagazynu;
   uint8_t sekcja = 0;
-  EXPECT_EQ(DodajOdmiane("rzeczownik 3 1 1 a b c d e f", sekcja), TDodanie::PelnyMagazyn);
+  std::string_view reszta;
+  EXPECT_EQ(DodajOdmiane("rzeczownik 3 1 1 a b c d e f", sekcja, reszta), TDodanie::PelnyMagazyn);
   EXPECT_EQ(IleFormWypisanych, 0);
-  EXPECT_EQ(DodajOdmiane("czasownik 0 0 a b c d e f", sekcja), TDodanie::Dodane);
+  EXPECT_EQ(DodajOdmiane("czasownik 0 0 a b c d e f", sekcja, reszta), TDodanie::Dodane);
   EXPECT_EQ(IleFormWypisanych, 1);
 }
 

@@ -770,6 +770,9 @@ void OknoTest::BrakPamieci() {
   Kliknij("PiszBtn");
   const QStringList przed = Kartka()->Linie();
   if (!raport) odpowiedzi_.push_back(nazwa);
+  // The store must grow for the load: an earlier, larger load may have left
+  // it room for a full store.
+  if (!raport) std::vector<TRzeczownik>(Rzeczowniki).swap(Rzeczowniki);
   gBrakPamieciOd = 1 << 20;  // the store, or the report's lines, grow past it
   if (raport) {
     QTest::mouseDClick(Kontrolka<QPlainTextEdit>("InfoBox")->viewport(), Qt::LeftButton);

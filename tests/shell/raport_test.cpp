@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,52 @@ TEST_F(Raport, FullStoresAreCountedWithoutWrapping) {
   EXPECT_EQ(linie[7], Utf8NaCp1250("Rzeczowników:  65524 (z 65535)"));
   EXPECT_EQ(linie.size(), 2 + 7 + 1 + 2 + 65535 + 1 + 2 + 65535);
   EXPECT_EQ(linie.back(), Utf8NaCp1250("czytam, czytasz, czyta, czytamy, czytacie, czytają"));
+}
+
+TEST_F(Raport, ClassesFollowInTablesOfTheirOwn) {
+  WczytajTekstSlownika(
+      Utf8NaCp1250("[Rzeczowniki]\nkot 3 1 0 7 zwierzę\ndom 3 1 1 3\n"
+                   "[Czasowniki]\nczytam 4 0 4 osoba : rzecz,dźwięk\nśpię 0 0 7 osoba\nszukam 2 0 4 : *\n"
+                   "[Przymiotniki]\nsmutny 1 osoba,czas samodzielny\nsosnowy 1 rzecz\nmały 1 samodzielny\n"
+                   "dobry 1\n"));
+  std::vector<std::string> linie;
+  TestujGramatyke("", linie);
+  const std::vector<std::string> kKoniec = {
+      "kot, kota, kotu, kota, kocie, kotem",
+      "dom, domu, domowi, dom, domu, domem",
+      "",
+      "Test odmiany czasowników:",
+      "-------------------------",
+      ", , , , , ",
+      "jestem, jesteś, jest, jesteśmy, jesteście, są",
+      "czytam, czytasz, czyta, czytamy, czytacie, czytają",
+      "śpię, śpisz, śpi, śpimy, śpicie, śpią",
+      "szukam, szukasz, szuka, szukamy, szukacie, szukają",
+      "",
+      "Klasy rzeczowników:",
+      "-------------------",
+      "kot: zwierzę",
+      "dom: brak",
+      "",
+      "Klasy czasowników:",
+      "------------------",
+      "czytam: osoba; dopełnienie: rzecz, dźwięk",
+      "śpię: osoba",
+      "szukam: *; dopełnienie: *",
+      "",
+      "Klasy przymiotników:",
+      "--------------------",
+      "smutny: osoba, czas; samodzielny",
+      "sosnowy: rzecz",
+      "mały: samodzielny",
+      "dobry: brak",
+  };
+  ASSERT_GT(linie.size(), kKoniec.size());
+  std::vector<std::string> koniec(linie.end() - static_cast<long>(kKoniec.size()), linie.end());
+  for (std::string& l : koniec) l = Cp1250NaUtf8(l);
+  EXPECT_EQ(koniec, kKoniec);
+  // Pronouns are persons, but the report shows only what the file says.
+  EXPECT_EQ(std::count(linie.begin(), linie.end(), Utf8NaCp1250("ja: osoba")), 0);
 }
 
 TEST_F(Raport, AfterTheStoresAreReleasedOnlyTheirTablesAreEmpty) {

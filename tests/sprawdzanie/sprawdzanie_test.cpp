@@ -172,6 +172,34 @@ TEST_F(Sprawdzanie, EveryFormIsJudgedInItsPlace) {
   }
 }
 
+// What a class text holds that is no class is a fault of its entry, told
+// at its line among the faults of the forms, and the entry counts once.
+TEST_F(Sprawdzanie, NamesThatAreNoClassesAreFaults) {
+  const std::string slownik = Plik("k.slk",
+                                   "[Rzeczowniki]\n"
+                                   "kot 3 1 0 7 zwierzę,osba,kto\n"
+                                   "dom 3 1 1 3 miejsce : rzecz\n"
+                                   "las 3 1 1 8 miejsce,roslina\n"
+                                   "kot 3 1 0 7 // uwaga, nie klasy\n"
+                                   "[Czasowniki]\n"
+                                   "czytam 4 0 4 osoba : rzecz : dźwięk\n"
+                                   "śpię 0 0 7 osoba samodzielny\n"
+                                   "[Przymiotniki]\n"
+                                   "dobry 1 osoba,rzecz samodzielny\n");
+  const std::string p = slownik + ":";
+  const TSprawdzenie wynik = Sprawdz(slownik);
+  EXPECT_EQ(wynik.Wyjscie,
+            p + "2: rzeczownik \"kot\": nieznana klasa: osba\n" + p + "2: rzeczownik \"kot\": nieznana klasa: kto\n" +
+                p + "3: rzeczownik \"dom\": dwukropek (przed klasami dopełnienia) stoi tylko w czasowniku\n" + p +
+                "4: rzeczownik \"las\" (wzór 8): błędne formy: lasie (miejscownik); pasują wzory: brak\n" + p +
+                "7: czasownik \"czytam\": drugi dwukropek w klasach\n" + p +
+                "8: czasownik \"śpię\": \"samodzielny\" stoi tylko w przymiotniku\n"
+                "Sprawdzone wpisy: 7, wpisy z błędami: 5, nieznane słowa: 0, uwagi: 0\n");
+  EXPECT_EQ(wynik.Kod, 1);
+  EXPECT_EQ(
+      Sprawdz(Plik("d.slk", "[Rzeczowniki]\nkot 3 1 0 7 zwierzę\n[Przymiotniki]\ndobry 1 osoba samodzielny\n")).Kod, 0);
+}
+
 // Suggestions: the values whose every form PoliMorf confirms, nearest first;
 // a word PoliMorf lacks is judged by the spelling dictionary, as before.
 TEST_F(Sprawdzanie, SuggestionsAndEntriesWithoutForms) {

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "composer/dobor.h"
+
+#include <iterator>
+
+namespace {
+
+using K = TKlasaZnaczenia;
+
+// For a head noun of each class (TKlasaZnaczenia order), the classes of the
+// nouns it takes in the genitive: whose it is, where it is, what it is of.
+// clang-format off
+constexpr TKlasy kDopelniacze[] = {
+    /* osoba   */ {K::Osoba, K::Miejsce, K::Czas, K::Woda, K::Niebo},
+    /* zwierzę */ {K::Osoba, K::Miejsce, K::Woda, K::Niebo, K::Czas},
+    /* roślina */ {K::Roslina, K::Miejsce, K::Woda, K::Ziemia, K::Czas},
+    /* rzecz   */ {K::Osoba, K::Pojazd, K::Miejsce},
+    /* pojazd  */ {K::Osoba, K::Miejsce, K::Woda},
+    /* miejsce */ {K::Osoba, K::Roslina, K::Miejsce, K::Niebo, K::Woda, K::Ziemia, K::Czas},
+    /* niebo   */ {K::Miejsce, K::Niebo, K::Woda, K::Ziemia, K::Czas},
+    /* woda    */ {K::Miejsce, K::Niebo, K::Woda, K::Czas, K::Cialo},
+    /* ziemia  */ {K::Miejsce, K::Niebo, K::Woda, K::Ziemia, K::Czas},
+    /* czas    */ {K::Osoba, K::Miejsce, K::Niebo, K::Czas, K::Uczucie},
+    /* ciało   */ {K::Osoba, K::Zwierze},
+    /* uczucie */ {K::Osoba, K::Miejsce, K::Niebo, K::Woda, K::Czas},
+    /* dźwięk  */ {K::Osoba, K::Zwierze, K::Roslina, K::Rzecz, K::Pojazd, K::Miejsce, K::Niebo,
+                   K::Woda, K::Czas, K::Cialo},
+    /* światło */ {K::Osoba, K::Zwierze, K::Roslina, K::Rzecz, K::Pojazd, K::Miejsce, K::Niebo,
+                   K::Woda, K::Ziemia, K::Czas, K::Cialo, K::Swiatlo},
+};
+// clang-format on
+static_assert(std::size(kDopelniacze) == IleKlas);
+
+}  // namespace
+
+uint16_t RzeczownikDo(TKompozytor& k, uint16_t unikaj, TKlasy klasy, uint8_t przypadek,
+                      TPozycja pozycja, CStr& forma, bool slownikowy) {
+  const bool bezWbudowanych = slownikowy && IleRzeczownikow > WbudowaneRzeczowniki + 1;
+  uint32_t wFormie = kZaden + 1u;  // whose form `forma` holds
+  const bool cosPasuje = k.Klasy.CosPasuje(TKlasyWpisow::TMagazyn::Rzeczownik, klasy);
+  const uint16_t n = Dobierz(k, cosPasuje, IleRzeczownikow, [&](uint16_t i, bool dokladnie) {
+    if ((i == unikaj && IleRzeczownikow > 1) || (bezWbudowanych && i < WbudowaneRzeczowniki))
+      return TOcena::Wykluczony;
+    if (!k.Klasy.Pasuje(TKlasyWpisow::TMagazyn::Rzeczownik, i, klasy)) return TOcena::Dopuszczony;
+    const bool uzyty = k.Slowa.Uzyte(TRodzajSlowa::Rzeczownik, i);
+    if (uzyty && !dokladnie) return TOcena::Powtorzony;
+    k.Odmiany.FormaRzeczownika(i, przypadek, pozycja, forma);
+    wFormie = i;
+    if (forma.empty()) return TOcena::Dopuszczony;
+    return uzyty ? TOcena::Powtorzony : TOcena::Pasujacy;
+  });
+  if (n != wFormie) k.Odmiany.FormaRzeczownika(n, przypadek, pozycja, forma);
+  if (!forma.empty()) k.Slowa.Dodaj(TRodzajSlowa::Rzeczownik, n);
+  return n;
+}
+
+uint16_t CzasownikDla(TKompozytor& k, uint16_t podmiot, uint8_t osoba, CStr& forma) {
+  const TKlasy klasy = KlasyRzeczownika(podmiot);
+  uint32_t wFormie = kZaden + 1u;  // whose form `forma` holds
+  const bool cosPasuje = k.Klasy.CosPasuje(TKlasyWpisow::TMagazyn::Czasownik, klasy);
+  const uint16_t v = Dobierz(k, cosPasuje, IleCzasownikow, [&](uint16_t i, bool dokladnie) {
+    const bool pasuje = k.Klasy.Pasuje(TKlasyWpisow::TMagazyn::Czasownik, i, klasy);
+    const bool uzyty = pasuje && k.Slowa.Uzyte(TRodzajSlowa::Czasownik, i);
+    if (!dokladnie && (!pasuje || uzyty)) return TOcena::Dopuszczony;
+    k.Odmiany.FormaCzasownika(i, osoba, forma);
+    wFormie = i;
+    if (forma.empty()) return TOcena::Wykluczony;
+    return !pasuje ? TOcena::Dopuszczony : uzyty ? TOcena::Powtorzony : TOcena::Pasujacy;
+  });
+  if (v != wFormie) k.Odmiany.FormaCzasownika(v, osoba, forma);
+  k.Slowa.Dodaj(TRodzajSlowa::Czasownik, v);
+  return v;
+}
+
+TKlasy KlasyDopelniacza(TKlasy glowa) {
+  if (glowa.Puste()) return KazdaKlasa;
+  TKlasy klasy;
+  for (uint8_t k = 0; k < IleKlas; ++k)
+    if (glowa.Ma(static_cast<K>(k))) klasy = klasy | kDopelniacze[k];
+  return klasy;
+}

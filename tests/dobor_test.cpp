@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The composer with a dictionary that names classes: what it draws fits.
+#include "composer/dobor.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "composer/frazy.h"
+#include "composer/podzial.h"
+#include "composer/strofa.h"
+#include "composer/wers.h"
+#include "grammar/czasownik.h"
+#include "grammar/przymiotnik.h"
+#include "grammar/rzeczownik.h"
+#include "loading/Wczytywanie.h"
+#include "tests/skrypt_losowania.h"
+#include "text/kodowanie.h"
+
+namespace {
+
+std::string Utf8(std::string_view cp1250) { return Cp1250NaUtf8(cp1250); }
+
+// Words of `tekst` (UTF-8), cut at spaces.
+std::vector<std::string> Slowa(const std::string& tekst) {
+  std::vector<std::string> slowa;
+  std::string slowo;
+  for (const char c : tekst + " ") {
+    if (c == ' ' || c == '\r') {
+      if (!slowo.empty()) slowa.push_back(slowo);
+      slowo.clear();
+    } else {
+      slowo += c;
+    }
+  }
+  return slowa;
+}
+
+// Every form of the noun `i` (UTF-8).
+std::set<std::string> FormyRzeczownika(uint16_t i) {
+  std::set<std::string> formy;
+  CStr forma;
+  for (uint8_t p = 1; p <= 6; ++p) {
+    OdmienRzeczownik(Rzeczowniki[i], p, forma);
+    formy.insert(Utf8(forma));
+  }
+  return formy;
+}
+
+// A dictionary whose every entry names its classes.
+constexpr char kSlownik[] =
+    "[Rzeczowniki]\n"
+    "kot 3 1 0 7 zwierzę\n"
+    "kamień 3 1 1 6 ziemia\n"
+    "matka 3 3 0 203 osoba\n"
+    "list 3 1 1 8 rzecz\n"
+    "pieśń 3 3 1 201 dźwięk\n"
+    "[Czasowniki]\n"
+    "śpię 0 0 7 osoba,zwierzę\n"
+    "leżę 0 0 2 ziemia,rzecz\n"
+    "czytam 4 0 4 osoba : rzecz,dźwięk\n"
+    "[Przymiotniki]\n"
+    "smutny 1 osoba,zwierzę,dźwięk samodzielny\n"
+    "kamienny 1 ziemia\n"
+    "czerwony 1 rzecz\n";
+
+class Dobor : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WczytajTekstSlownika(Utf8NaCp1250(kSlownik));
+    ASSERT_TRUE(SlownikZKlasami);
+  }
+  void TearDown() override { ZerujSlownik(); }
+
+  // The noun of the dictionary written `slowo`.
+  static uint16_t Rzeczownik(std::string_view slowo) {
+    for (uint16_t i = WbudowaneRzeczowniki; i < IleRzeczownikow; ++i)
+      if (Utf8(Rzeczowniki[i].Slowo) == slowo) return i;
+    ADD_FAILURE() << slowo;
+    return 0;
+  }
+};
+
+// The verb a subject does is one its classes allow (or "być", which fits
+// every subject), and its object one the verb takes.
+TEST_F(Dobor, SubjectsDoWhatTheyCanAndObjectsFitTheirVerbs) {
+  const struct {
+    const char* podmiot;
+    std::set<std::string> czasowniki;  // third persons
+  } kPrzypadki[] = {
+      {"kot", {"śpi", "jest"}},
+      {"kamień", {"leży", "jest"}},
+      {"matka", {"śpi", "czyta", "jest"}},
+      {"list", {"leży", "jest"}},
+  };
+  std::set<std::string> obce;  // forms of nouns no verb here takes as its object
+  for (const char* n : {"kot", "kamień", "matka"})
+    for (const std::string& f : FormyRzeczownika(Rzeczownik(n))) obce.insert(f);
+  for (const auto& p : kPrzypadki) {
+    TKompozytor k(TLosowanie{7});
+    std::set<std::string> napisane;
+    for (int i = 0; i < 300; ++i) {
+      std::string linia, dopelnienie;
+      PiszOrzeczenie(k, Rzeczownik(p.podmiot), linia, dopelnienie);
+      for (const std::string& s : Slowa(Utf8(linia)))
+        if (s == "śpi" || s == "leży" || s == "czyta" || s == "jest") napisane.insert(s);
+      // The object's noun ends its phrase (its adjective's genitive or
+      // comparison may be anything).
+      const std::vector<std::string> slowa = Slowa(Utf8(dopelnienie));
+      if (!slowa.empty()) {
+        EXPECT_FALSE(obce.count(slowa.back())) << Utf8(dopelnienie);
+      }
+    }
+    EXPECT_EQ(napisane, p.czasowniki) << p.podmiot;
+  }
+}
+
+// An adjective fits its noun; standing alone, it is one that may stand for a
+// person ("pełn" may, with a genitive of a feeling, sound or light).
+TEST_F(Dobor, AdjectivesFitTheirNounsAndStandAloneOnlyWhenTheyMay) {
+  TKompozytor k(TLosowanie{11});
+  for (int i = 0; i < 300; ++i) {
+    std::string s;
+    PiszPrzydawke(k, Rzeczownik("kamień"), Mianownik, s);
+    for (const std::string& w : Slowa(Utf8(s))) {
+      if (w == "jak" || w == "niczym" || w.starts_with("peł")) break;
+      EXPECT_TRUE(w.starts_with("kamienn")) << Utf8(s);
+    }
+  }
+  std::set<std::string> same;
+  for (int i = 0; i < 2000; ++i) {
+    std::string s;
+    const int32_t podmiot = PiszPodmiot(k, s, 0);
+    if (s.empty()) continue;  // a subject shown only by the verb
+    const std::string pierwsze = Slowa(Utf8(s)).front();
+    if ((podmiot == kOn || podmiot == kOna || podmiot == kOni) && pierwsze != "on" && pierwsze != "ona" &&
+        pierwsze != "oni")
+      same.insert(pierwsze);
+  }
+  for (const std::string& w : same) EXPECT_TRUE(w.starts_with("smutn") || w.starts_with("peł")) << w;
+  EXPECT_FALSE(same.empty());
+}
+
+// A place that nothing fits (a verb's object of a class no noun has) takes a
+// word after a bounded search, for every line.
+TEST_F(Dobor, APlaceNothingFitsEndsItsSearch) {
+  WczytajTekstSlownika(
+      Utf8NaCp1250("[Rzeczowniki]\nkot 3 1 0 7 zwierzę\n"
+                   "[Czasowniki]\nczytam 4 0 4 osoba : rzecz\n"
+                   "[Przymiotniki]\nkamienny 1 ziemia\n"));
+  TKompozytor k;
+  std::array<std::string, 4> wersy;
+  for (uint32_t ziarno = 1; ziarno <= 50; ++ziarno) {
+    LicznikLosowan licznik(k, ziarno, 100000);
+    ASSERT_NO_THROW(PiszStrofe(k, TForma{}, wersy));
+    ASSERT_NO_THROW(PiszStrofe(k, TForma{TSchemat::AABB, 0, 0}, wersy));
+  }
+}
+
+// An opening with an empty word (a line of blanks in [Inne]) leaves no space
+// before the line, as without classes.
+TEST_F(Dobor, AnEmptyOpeningLeavesNoSpaceBeforeTheLine) {
+  WczytajTekstSlownika(
+      Utf8NaCp1250("[Rzeczowniki]\nkot 3 1 0 7 zwierzę\n"
+                   "[Czasowniki]\nśpię 0 0 7 zwierzę\n[Inne]\n \n"));
+  int otwarte = 0;
+  for (uint32_t ziarno = 1; ziarno <= 400; ++ziarno) {
+    TKompozytor k(TLosowanie{ziarno});
+    std::string linia;
+    PiszWers(k, 0, linia);
+    EXPECT_FALSE(linia.starts_with(' ')) << ziarno << ": [" << Utf8(linia) << "]";
+    otwarte += IleInnych > 0;
+  }
+  EXPECT_GT(otwarte, 0);
+}
+
+// With classes every split is careful and falls outside every phrase: never
+// after an adjective before its noun.
+TEST(DoborPodzial, SplitsFallBetweenPhrases) {
+  WczytajSlownik(STROFIK_DANE "/../../default.slk");
+  ASSERT_TRUE(SlownikZKlasami);
+  int podzielone = 0, zFrazami = 0;
+  for (uint32_t ziarno = 1; ziarno <= 3000; ++ziarno) {
+    TKompozytor k(TLosowanie{ziarno});
+    std::string linia;
+    PiszWers(k, 1, linia);
+    if (k.Przeniesienie.empty()) continue;
+    ++podzielone;
+    const std::string calosc = linia + " " + k.Przeniesienie;
+    EXPECT_TRUE(MoznaDzielicPrzy(calosc, linia.size())) << Utf8(calosc);
+    if (k.Uklad.empty()) continue;  // no space within a phrase
+    ++zFrazami;
+    ASSERT_EQ(k.Uklad.size(), calosc.size());
+    EXPECT_EQ(k.Uklad[linia.size()], ' ') << Utf8(calosc);
+  }
+  EXPECT_GT(podzielone, 100);
+  EXPECT_GT(zFrazami, 50);
+  ZerujSlownik();
+}
+
+}  // namespace
