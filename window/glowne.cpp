@@ -14,11 +14,13 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -29,6 +31,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -159,6 +162,16 @@ QFont CzcionkaOkna() {
   return czcionka;
 }
 
+// A picture of the resources, read as the format that its suffix names. The
+// reader is told not to guess: a reader that guesses asks every image plugin
+// whether it reads the picture, loading each one.
+QPixmap Obrazek(const char* nazwa) {
+  const char* kropka = std::strrchr(nazwa, '.');
+  QImageReader czytnik(QString::fromLatin1(nazwa), kropka != nullptr ? kropka + 1 : "");
+  czytnik.setAutoDetectImageFormat(false);
+  return QPixmap::fromImage(czytnik.read());
+}
+
 QString DomyslnyDialog(QFileDialog& dialog) {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().first();
@@ -231,7 +244,7 @@ TOknoGlowne::TOknoGlowne(TSesja& sesja, QWidget* rodzic)
 void TOknoGlowne::UstawOkno() {
   setObjectName(QStringLiteral("OknoGlowne"));
   UstawTytul();
-  setWindowIcon(QIcon(QStringLiteral(":/strofik/strofik.png")));
+  setWindowIcon(QIcon(Obrazek(":/strofik/strofik.png")));
   resize(kRozmiarOkna);
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
@@ -249,8 +262,7 @@ void TOknoGlowne::UtworzAkcje() {
   std::array<QAction*, kPrzyciski.size()> akcje{};
   for (std::size_t i = 0; i < kPrzyciski.size(); ++i) {
     const TPrzycisk& opis = kPrzyciski[i];
-    auto* akcja =
-        new QAction(QIcon(QString::fromLatin1(opis.obrazek)), QString::fromUtf8(opis.napis), this);
+    auto* akcja = new QAction(QIcon(Obrazek(opis.obrazek)), QString::fromUtf8(opis.napis), this);
     akcja->setObjectName(QString::fromLatin1(opis.akcja));
     akcja->setToolTip(QString::fromUtf8(opis.podpowiedz));
     akcja->setShortcut(QKeySequence(QString::fromLatin1(opis.skrot), QKeySequence::PortableText));
@@ -262,7 +274,7 @@ void TOknoGlowne::UtworzAkcje() {
   SlownikAkcja = akcje[2];
   ZapiszAkcja = akcje[3];
   QIcon slownik = SlownikAkcja->icon();
-  slownik.addFile(QStringLiteral(":/strofik/slownik_wyl.xpm"), QSize(), QIcon::Disabled);
+  slownik.addPixmap(Obrazek(":/strofik/slownik_wyl.xpm"), QIcon::Disabled);
   SlownikAkcja->setIcon(slownik);
   // Printing and the report have no button; a double-click on InfoBox also
   // triggers the report.
@@ -478,7 +490,9 @@ void TOknoGlowne::DopasujInfoBox() {
   const int miejsce = InfoBox->viewport()->width() -
                       2 * static_cast<int>(std::ceil(InfoBox->document()->documentMargin())) - 1;
   const QStringList linie = InfoBox->toPlainText().split(QLatin1Char('\n'));
-  // Each stretch is a font engine of its own, so as few are measured as can be.
+  // Each stretch is a font engine of its own, so as few are measured as can
+  // be. The full width is measured in any stretch, which draws as the
+  // unstretched font does and is the engine that the box was laid out in.
   QFont czcionka = InfoBox->font();
   auto najszersza = [&linie, &czcionka](int rozciagniecie) {
     czcionka.setStretch(rozciagniecie);
@@ -490,7 +504,7 @@ void TOknoGlowne::DopasujInfoBox() {
   };
   auto miesciSie = [&](int rozciagniecie) { return najszersza(rozciagniecie) <= miejsce; };
   constexpr int kNajwezsza = 50;
-  int rozciagniecie = QFont::Unstretched;
+  int rozciagniecie = QFont::AnyStretch;
   if (const int pelna = najszersza(rozciagniecie); pelna > miejsce) {
     // Advances scale with the stretch, each glyph's to whole pixels: the
     // proportional stretch is close, and a step or two from it finds the
