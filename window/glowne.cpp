@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <string_view>
 #include <utility>
 
 #include "composer/strofa.h"
@@ -446,12 +447,46 @@ TOknoGlowne::~TOknoGlowne() = default;
 TWynikStartu TOknoGlowne::FormCreate(const std::vector<std::string>& argumenty, const TForma& forma,
                                      TKodowanieWiersza kodowanie) {
   const TWynikStartu wynik = PrzebiegStartu(Sesja, *this, argumenty, forma, kodowanie);
+  NazwijPierwszySlownik(wynik != TWynikStartu::BladPliku);
+  return wynik;
+}
+
+bool TOknoGlowne::Otworz(const std::vector<std::string>& argumenty, const TForma& forma,
+                         TKodowanieWiersza kodowanie) {
+  if (PotrzebujeOkna(argumenty)) {
+    // PrzebiegStartu's steps but the batch, the dictionary's after the frame.
+    for (const std::string_view linia : kWersje) DopiszInfo(linia);
+    OdlozonyStart = argumenty;
+  } else if (FormCreate(argumenty, forma, kodowanie) == TWynikStartu::WsadGotowy) {
+    return false;
+  }
+  show();
+  return true;
+}
+
+void TOknoGlowne::paintEvent(QPaintEvent* zdarzenie) {
+  QWidget::paintEvent(zdarzenie);
+  if (!OdlozonyStart || StartZaplanowany) return;
+  // A queued call runs once the whole frame is painted and on the screen.
+  StartZaplanowany = true;
+  QMetaObject::invokeMethod(this, &TOknoGlowne::DokonczStart, Qt::QueuedConnection);
+}
+
+void TOknoGlowne::DokonczStart() {
+  if (!OdlozonyStart) return;
+  const std::vector<std::string> argumenty = std::move(*OdlozonyStart);
+  OdlozonyStart.reset();
+  Polecenie(*this, [this, &argumenty] {
+    NazwijPierwszySlownik(PierwszySlownik(Sesja, *this, argumenty));
+  });
+}
+
+void TOknoGlowne::NazwijPierwszySlownik(bool udany) {
   // A dictionary that was missing was never loaded and leaves no name.
-  if (wynik != TWynikStartu::BladPliku && !Sesja.NazwaSlownika().empty())
+  if (udany && !Sesja.NazwaSlownika().empty())
     SlownikWTytule =
         QFileInfo(QFile::decodeName(QByteArray::fromStdString(Sesja.NazwaSlownika()))).fileName();
   UstawTytul();
-  return wynik;
 }
 
 void TOknoGlowne::UstawTytul() {
@@ -604,6 +639,7 @@ bool TOknoGlowne::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
 }
 
 void TOknoGlowne::PiszStrofe() {
+  DokonczStart();
   Polecenie(*this, [this] {
     Kartka->DopiszLinie(ZCp1250(Strofa(Sesja.Kompozytor(), FormaStrofy())));
     Niezapisane = true;
@@ -628,6 +664,7 @@ void TOknoGlowne::SlownikBtnClick() {
 }
 
 void TOknoGlowne::WczytajSlownik(const std::string& nazwa) {
+  DokonczStart();  // the user's choice comes after the first dictionary
   Polecenie(*this, [this, &nazwa] {
     // A load that failed leaves the built-in words and what it read before.
     SlownikWTytule.clear();
@@ -670,6 +707,7 @@ void TOknoGlowne::Drukuj() {
 }
 
 void TOknoGlowne::PokazRaport() {
+  DokonczStart();
   Polecenie(*this, [this] {
     std::vector<std::string> linie;
     TestujGramatyke(Sesja.NazwaSlownika(), linie);
@@ -677,4 +715,7 @@ void TOknoGlowne::PokazRaport() {
   });
 }
 
-void TOknoGlowne::FormClose() { ZwolnijSlownik(); }
+void TOknoGlowne::FormClose() {
+  OdlozonyStart.reset();  // a closed window loads nothing more
+  ZwolnijSlownik();
+}
