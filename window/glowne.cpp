@@ -22,8 +22,6 @@
 #include <QMimeData>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -44,7 +42,6 @@
 #include "shell/wybor_slownika.h"
 #include "text/kodowanie.h"
 #include "window/okno_dane.h"
-#include "window/okno_druk.h"
 #include "window/okno_kartka.h"
 #include "window/okno_tekst.h"
 #include "window/okno_zapis.h"
@@ -147,6 +144,7 @@ constexpr std::array<std::pair<QMessageBox::StandardButton, const char*>, 3> kOd
 }};
 
 constexpr std::string_view kNieudanyDruk = "Nie udało się wydrukować wiersza."_cp;
+constexpr char kBrakModuluDruku[] = "Nie można wczytać modułu drukowania programu: ";  // UTF-8
 
 // The parts of the title, between them an en dash.
 constexpr char kOddzielTytulu[] = " \u2013 ";
@@ -179,8 +177,6 @@ QString DomyslnyDialog(QFileDialog& dialog) {
 }
 
 void DomyslneOkno(QMessageBox& okno) { okno.exec(); }
-
-bool DomyslnyDialogDruku(QPrintDialog& dialog) { return dialog.exec() == QDialog::Accepted; }
 
 // The dictionary file that a drag brings: one local file named *.slk (in any
 // case), else an empty string.
@@ -224,11 +220,7 @@ void Polecenie(TInterfejs& ui, F&& polecenie) {
 static void WczytajObrazki() { Q_INIT_RESOURCE(zasoby); }
 
 TOknoGlowne::TOknoGlowne(TSesja& sesja, QWidget* rodzic)
-    : QWidget(rodzic),
-      PokazDialog(DomyslnyDialog),
-      PokazOkno(DomyslneOkno),
-      PokazDialogDruku(DomyslnyDialogDruku),
-      Sesja(sesja) {
+    : QWidget(rodzic), PokazDialog(DomyslnyDialog), PokazOkno(DomyslneOkno), Sesja(sesja) {
   WczytajObrazki();
   UstawOkno();
   UtworzPanel();
@@ -698,11 +690,17 @@ bool TOknoGlowne::ZapiszKartke() {
 
 void TOknoGlowne::Drukuj() {
   Polecenie(*this, [this] {
-    QPrinter drukarka;
-    QPrintDialog dialog(&drukarka, this);
-    dialog.setObjectName(QStringLiteral("PrintDialog1"));
-    if (!PokazDialogDruku(dialog)) return;
-    if (!DrukujKartke(*Kartka->document(), drukarka)) PokazKomunikat(kNieudanyDruk);
+    std::string powod;
+    const TWejscieModuluDruku drukuj = ModulDruku(powod);
+    if (drukuj == nullptr) {
+      QMessageBox okno(QMessageBox::Critical, ZCp1250(kTytul),
+                       QString::fromUtf8(kBrakModuluDruku) + QString::fromUtf8(powod),
+                       QMessageBox::Ok, this);
+      PokazOkno(okno);
+      return;
+    }
+    if (drukuj(this, *Kartka->document(), PokazDialogDruku) == TWynikDruku::Nieudany)
+      PokazKomunikat(kNieudanyDruk);
   });
 }
 

@@ -23,6 +23,7 @@
 #include "composer/strofa.h"
 #include "shell/interfejs.h"
 #include "shell/sesja.h"
+#include "window/okno_modul_druku.h"
 
 class QAction;
 class QComboBox;
@@ -31,7 +32,6 @@ class QFrame;
 class QMenu;
 class QMessageBox;
 class QPlainTextEdit;
-class QPrintDialog;
 class QPushButton;
 class TKartka;
 
@@ -70,9 +70,9 @@ class TOknoGlowne : public QWidget, public TInterfejs {
   std::function<QString(QFileDialog&)> PokazDialog;
   // Shows a message box that the window has filled in. By default runs it.
   std::function<void(QMessageBox&)> PokazOkno;
-  // Shows the print dialog; true when the user chose to print. By default
-  // runs it.
-  std::function<bool(QPrintDialog&)> PokazDialogDruku;
+  // Shows the print dialog; true when the user chose to print. Empty, as it
+  // is at first: the dialog runs.
+  TPokazDialogDruku PokazDialogDruku;
 
  protected:
   // Asks first when the sheet holds stanzas never saved.
