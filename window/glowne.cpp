@@ -104,6 +104,32 @@ constexpr int kWysokoscEtykiety = 14;
 constexpr QSize kRozmiarListy(81, 22);
 constexpr int kPunktyCzcionkiListy = 7;  // "bez rymów" fits the list's width
 
+// A choice list whose font is set once, before it is first shown. A list
+// makes its drop-down list at once when its font changes, only to give it
+// the font; made when it is first opened, the drop-down list takes the
+// list's font itself.
+class TLista : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+  // REQUIRES: the list was never shown nor asked for its size.
+  void UstawCzcionke(const QFont& czcionka) {
+    PierwszaCzcionka = true;
+    setFont(czcionka);
+    PierwszaCzcionka = false;
+  }
+
+ protected:
+  void changeEvent(QEvent* zdarzenie) override {
+    if (PierwszaCzcionka && zdarzenie->type() == QEvent::FontChange)
+      QWidget::changeEvent(zdarzenie);
+    else QComboBox::changeEvent(zdarzenie);
+  }
+
+ private:
+  bool PierwszaCzcionka = false;
+};
+
 // The rhyme list's first entry; the composer's schemes follow it.
 constexpr char kBezRymow[] = "bez rymów";  // UTF-8
 // The syllable list: "dowolnie" (any), then every count in this range.
@@ -316,13 +342,13 @@ void TOknoGlowne::UtworzWybory() {
     etykieta->setToolTip(QString::fromUtf8(opis.podpowiedz));
     etykieta->setGeometry(
         QRect(QPoint(5, opis.y), QSize(kRozmiarListy.width(), kWysokoscEtykiety)));
-    auto* lista = new QComboBox(Panel1);
+    auto* lista = new TLista(Panel1);
     lista->setObjectName(QString::fromLatin1(opis.nazwa));
     lista->setToolTip(QString::fromUtf8(opis.podpowiedz));
     lista->setGeometry(QRect(QPoint(5, opis.y + kWysokoscEtykiety), kRozmiarListy));
     QFont mniejsza = font();
     mniejsza.setPointSize(kPunktyCzcionkiListy);
-    lista->setFont(mniejsza);
+    lista->UstawCzcionke(mniejsza);
     etykieta->setBuddy(lista);
     listy[i] = lista;
   }

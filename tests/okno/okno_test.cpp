@@ -7,6 +7,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -543,6 +544,12 @@ void OknoTest::WyboryFormy() {
   QVERIFY(podpis->geometry().top() > Kontrolka<QPushButton>("ZapiszBtn")->geometry().bottom());
   QVERIFY(lista->geometry().bottom() < Kontrolka<QPlainTextEdit>("InfoBox")->geometry().top());
   QVERIFY(lista->focusPolicy() & Qt::TabFocus);
+  // The drop-down list, made when first opened, shows in the list's font.
+  QCOMPARE(lista->font().pointSize(), 7);
+  lista->showPopup();
+  QTRY_VERIFY(lista->view()->isVisible());
+  QCOMPARE(lista->view()->font(), lista->font());
+  lista->hidePopup();
 }
 
 // Alt and the label's underlined letter puts the focus on its list.
