@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -175,13 +176,20 @@ constexpr char kBrakModuluDruku[] = "Nie można wczytać modułu drukowania prog
 // The parts of the title, between them an en dash.
 constexpr char kOddzielTytulu[] = " \u2013 ";
 
-// "MS Sans Serif" where the system has it, otherwise its own sans-serif face.
+// "MS Sans Serif" where the system has it, otherwise its own sans-serif face,
+// named as the face it is: a font asked for by the system's alias ("Sans
+// Serif") is made twice at every size, under the alias and as that face. The
+// system's font is made at start all the same, for the application.
 // Asked by name: listing every family would read each one's styles.
 QFont CzcionkaOkna() {
   const QString nazwa = QStringLiteral("MS Sans Serif");
-  QFont czcionka = QFontDatabase::hasFamily(nazwa)
-                       ? QFont(nazwa)
-                       : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  QFont czcionka;
+  if (QFontDatabase::hasFamily(nazwa)) {
+    czcionka = QFont(nazwa);
+  } else {
+    czcionka = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    czcionka.setFamily(QFontInfo(czcionka).family());
+  }
   czcionka.setStyleHint(QFont::SansSerif);
   czcionka.setPointSize(kPunktyCzcionki);
   return czcionka;
