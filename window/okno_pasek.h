@@ -13,7 +13,7 @@ class TStylPaska : public QProxyStyle {
  public:
   // Rows in a band: fewer than the 96 from which the raster engine splits a
   // fill among threads.
-  static constexpr int kWysokoscPasma = 64;
+  static constexpr int kWysokoscPasma = 95;
 
   // Draws as the style of `klucz` draws (QStyleFactory's key), an instance
   // of its own.
