@@ -13,7 +13,10 @@ drzewo=$(realpath "${1:-$root/build/release}")
 runs=${2:-100}
 start=$drzewo/bench/okno_bench/okno_start
 witaj=$drzewo/bench/okno_bench/okno_witaj
-[ -x "$start" ] && [ -x "$witaj" ] || { echo "no okno_start or okno_witaj in $drzewo" >&2; exit 2; }
+if [ ! -x "$start" ] || [ ! -x "$witaj" ]; then
+  echo "no okno_start or okno_witaj in $drzewo" >&2
+  exit 2
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
