@@ -14,8 +14,10 @@
 #include "shell/deskryptory.h"
 #include "shell/opcje.h"
 #include "shell/polecenia.h"
+#include "shell/rozbior_wierszy.h"
 #include "shell/sesja.h"
 #include "shell/start.h"
+#include "shell/teksty.h"
 
 namespace {
 
@@ -26,6 +28,8 @@ int Przebieg(int argc, char** argv) {
   if (const auto blad = CzytajOpcje(argumenty, opcje)) return OdmowaOpcji(*blad);
   if (opcje.Pomoc) return WypiszPomoc();
   if (opcje.Wersja) return WypiszWersje();
+  if (opcje.Json && !opcje.Rozbior) return OdmowaOpcji(kJsonBezRozbioru);
+  if (opcje.Rozbior) return RozbiorNaKonsoli(opcje.Argumenty, opcje.Json);
 
   TSesja sesja(opcje.Ziarno ? *opcje.Ziarno : ZiarnoZZegara());
 

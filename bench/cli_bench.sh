@@ -7,6 +7,10 @@
 #     the window (goal: within 1.5x, at most 4 MB more);
 #   a 1,000,000-stanza batch of the shipped default.slk: the floor is drawing
 #     as many std::mt19937 numbers as it draws (goal: 4 M lines/s);
+#   20,000 stanzas of default.slk in each form (--rhyme ABAB, with 8
+#     syllables, --syllables 13, ABAB with a trochee, ABAB 7+6, AABB 5+6):
+#     the floor is the plain batch of the same count (goals: 6x, 15x, 8x);
+#     ABAB of 30 syllables, 10,000 stanzas: 2 s, or the refusal;
 #   --report of a dictionary with full noun and verb stores: the floor is
 #     loading it alone (goal: 120 ms, 32 MB);
 #   the window offscreen, start to first frame: the floor is a bare Qt Widgets
@@ -107,6 +111,16 @@ row "--report default.slk" "no window" "$strofik" --report default.slk -- "$bezo
 row "--check default.slk" "no window" "$strofik" --check default.slk -- "$bezokna" --check default.slk
 row "batch 1,000 stanzas" "no window" "$strofik" --seed 1 default.slk 1000 out.txt -- \
   "$bezokna" --seed 1 default.slk 1000 out.txt
+ for forma in "--rhyme ABAB" "--rhyme ABAB --syllables 8" "--syllables 13" \
+  "--rhyme ABAB --metre trochee" "--rhyme ABAB --syllables 7+6" "--rhyme AABB --syllables 5+6"; do
+  # shellcheck disable=SC2086  # the form's options are words on purpose
+  row "20,000 $forma" "plain 20,000" "$strofik" --seed 1 $forma default.slk 20000 out.txt -- \
+    "$strofik" --seed 1 default.slk 20000 out.txt
+done
+s=$(date +%s%N)
+"$strofik" --seed 1 --rhyme ABAB --syllables 30 default.slk 10000 out.txt 2>err.log && kod=0 || kod=$?
+e=$(date +%s%N)
+echo "10,000 --rhyme ABAB --syllables 30: $(( (e - s) / 1000000 )) ms, exit $kod $(head -c 200 err.log)"
 row "--report 65535+65535" "loading alone" "$strofik" --report duzy.slk -- \
   "$strofik" --seed 1 duzy.slk 1 out.txt
 if [ -x "$podloga" ]; then

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Stanzas per second in each form, the share of them that meets the form
+// Stanzas per second in each form (the plain stanza first, the floor the
+// others are set beside: counter "vs_free" is a stanza's time over a plain
+// one's), a sonnet's poems per second, the share of them that meets the form
 // (counter "meets_form") and the number that does not ("misses"), with the shipped default.slk and
 // with a smaller dictionary cut from it (about 100 nouns, 50 verbs and 50 adjectives).
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -64,16 +67,37 @@ std::string Przerzedzony(std::size_t rzeczowniki, std::size_t czasowniki,
   return {};
 }
 
+// Nanoseconds of a plain stanza of the loaded dictionary (seed 1, after the
+// first thousand): the floor that counter "vs_free" divides by.
+double NsWolnejStrofy() {
+  TKompozytor k(TLosowanie(1));
+  std::array<std::string, 4> wersy;
+  for (int i = 0; i < 1000; ++i) PiszStrofe(k, TForma{}, wersy);
+  constexpr int kStrofy = 100000;
+  const auto od = std::chrono::steady_clock::now();
+  for (int i = 0; i < kStrofy; ++i) {
+    PiszStrofe(k, TForma{}, wersy);
+    benchmark::DoNotOptimize(wersy.data());
+  }
+  return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - od).count() /
+         kStrofy;
+}
+
 void Strofy(benchmark::State& state, const TForma& forma) {
+  const double podloga = NsWolnejStrofy();
   TKompozytor k(TLosowanie(1));
   std::array<std::string, 4> wersy;
   int64_t strofy = 0, zgodne = 0;
+  const auto od = std::chrono::steady_clock::now();
   for (auto _ : state) {
     zgodne += PiszStrofe(k, forma, wersy);
     ++strofy;
     benchmark::DoNotOptimize(wersy.data());
   }
+  const double ns =
+      std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - od).count();
   state.SetItemsProcessed(strofy);
+  state.counters["vs_free"] = ns / static_cast<double>(strofy) / podloga;
   state.counters["meets_form"] = static_cast<double>(zgodne) / static_cast<double>(strofy);
   state.counters["misses"] = static_cast<double>(strofy - zgodne);
 }
@@ -81,6 +105,38 @@ void Strofy(benchmark::State& state, const TForma& forma) {
 void BM_Domyslny(benchmark::State& state, TSchemat schemat, uint8_t od, uint8_t doo) {
   WczytajSlownik(kDomyslny);
   Strofy(state, {schemat, od, doo});
+}
+
+// A form of the command line: a scheme, syllables as --syllables reads
+// them ("" none) and a metre.
+void BM_Forma(benchmark::State& state, TSchemat schemat, const char* sylaby, TMetrum metrum) {
+  WczytajSlownik(kDomyslny);
+  TForma forma{schemat};
+  if (*sylaby != '\0') CzytajSylaby(sylaby, forma);
+  forma.Metrum = metrum;
+  Strofy(state, forma);
+}
+
+// A sonnet's order (ABBA ABBA CDC DCD, 7+6) as a whole poem; items are poems.
+void BM_Sonet(benchmark::State& state) {
+  WczytajSlownik(kDomyslny);
+  TZamowienieWiersza z;
+  TForma forma{TSchemat::ABAB};
+  CzytajSylaby("7+6", forma);
+  for (const char c : std::string_view("ABBAABBACDCDCD")) {
+    z.Linie[z.Wersy] = MiaraWersu(forma, 0);
+    z.Linie[z.Wersy++].Rym = static_cast<uint8_t>(c - 'A' + 1);
+  }
+  TKompozytor k(TLosowanie(1));
+  std::array<std::string, kNajwiecejWersowWiersza> wersy;
+  int64_t wiersze = 0, zgodne = 0;
+  for (auto _ : state) {
+    zgodne += PiszWiersz(k, z, wersy);
+    ++wiersze;
+    benchmark::DoNotOptimize(wersy.data());
+  }
+  state.SetItemsProcessed(wiersze);
+  state.counters["meets_form"] = static_cast<double>(zgodne) / static_cast<double>(wiersze);
 }
 
 void BM_Maly(benchmark::State& state, TSchemat schemat) {
@@ -98,6 +154,11 @@ BENCHMARK_CAPTURE(BM_Domyslny, abba, TSchemat::ABBA, 0, 0);
 BENCHMARK_CAPTURE(BM_Domyslny, abab_syllables_8, TSchemat::ABAB, 8, 8);
 BENCHMARK_CAPTURE(BM_Domyslny, abab_syllables_13, TSchemat::ABAB, 13, 13);
 BENCHMARK_CAPTURE(BM_Domyslny, syllables_8, TSchemat::Brak, 8, 8);
+BENCHMARK_CAPTURE(BM_Forma, abab_trochee, TSchemat::ABAB, "", TMetrum::Trochej);
+BENCHMARK_CAPTURE(BM_Forma, abab_7_6, TSchemat::ABAB, "7+6", TMetrum::Brak);
+BENCHMARK_CAPTURE(BM_Forma, aabb_5_6, TSchemat::AABB, "5+6", TMetrum::Brak);
+BENCHMARK_CAPTURE(BM_Forma, abab_syllables_30, TSchemat::ABAB, "30", TMetrum::Brak);
+BENCHMARK(BM_Sonet);
 BENCHMARK_CAPTURE(BM_Maly, abab_small_dictionary, TSchemat::ABAB);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "grammar/czasownik.h"
 #include "grammar/przymiotnik.h"
 #include "grammar/rzeczownik.h"
+#include "grammar/wypisane.h"
 #include "text/kodowanie.h"
 
 namespace {
@@ -41,14 +42,10 @@ constexpr std::string_view kNazwyLiczb[] = {"lp.", "lm."};
 constexpr std::string_view kNazwyRodzajow[] = {"m.", "n.", "ż."_cp};
 constexpr std::string_view kNazwyZywotnosci[] = {"żyw."_cp, "nieżyw."_cp};
 
-// Verb classes 1-8 and adjective types.
-constexpr uint8_t kKlasy[] = {1, 2, 3, 4, 5, 6, 7, 8};
-constexpr uint8_t kTypy[] = {1, 2, 11, 12};
-
 const TOpisOdmiennego kOpisy[] = {
-    {"rzeczownik", "wzór"_cp, "wzory", WzoryRzeczownika(), 0},
-    {"czasownik", "klasa", "klasy", kKlasy, 1},
-    {"przymiotnik", "typ", "typy", kTypy, 12},
+    {"rzeczownik", "wzór"_cp, "wzory", WzoryRzeczownika(), 0, TRozroznienie::Rodzaj},
+    {"czasownik", "klasa", "klasy", KlasyCzasownika(), 1, TRozroznienie::Brak},
+    {"przymiotnik", "typ", "typy", TypyPrzymiotnika(), 12, TRozroznienie::Stopien},
 };
 static_assert(std::size(kOpisy) == 3);
 
@@ -159,23 +156,42 @@ std::uint16_t RodzajeZamierzone(const TRzeczownik& rzeczownik) {
 
 const TOpisOdmiennego& Opis(TOdmienny rodzaj) { return kOpisy[static_cast<std::size_t>(rodzaj)]; }
 
+namespace {
+
+// An adjective's place, as FormyPrzymiotnika numbers them: indices into
+// kLiczby, genders and cases from 0, and the animacy.
+struct TMiejscePrzymiotnika {
+  unsigned Liczba, Rodzaj, Przypadek, Zywotnosc;
+};
+
+TMiejscePrzymiotnika RozlozMiejsce(uint8_t miejsce) {
+  return {miejsce / 36u, miejsce / 12u % 3, miejsce / 2u % 6, miejsce % 2u};
+}
+
+}  // namespace
+
+uint8_t MiejsceWypisanej(TOdmienny rodzaj, uint8_t miejsce) {
+  if (rodzaj != TOdmienny::Przymiotnik) return miejsce;
+  const TMiejscePrzymiotnika m = RozlozMiejsce(miejsce);
+  const auto u8 = [](unsigned n) { return static_cast<uint8_t>(n); };
+  return MiejscePrzymiotnika(kLiczby[m.Liczba], u8(m.Przypadek + 1), u8(m.Rodzaj + 1),
+                             u8(m.Zywotnosc));
+}
+
 void DopiszMiejsce(TOdmienny rodzaj, uint8_t miejsce, std::string& tekst) {
   switch (rodzaj) {
     case TOdmienny::Rzeczownik: tekst += kPrzypadki[miejsce]; return;
     case TOdmienny::Czasownik: tekst += kOsoby[miejsce]; return;
     case TOdmienny::Przymiotnik: break;
   }
-  const unsigned zywotnosc = miejsce % 2;
-  const unsigned przypadek = miejsce / 2 % 6;
-  const unsigned rodzajNazwy = miejsce / 12 % 3;
-  const unsigned liczba = miejsce / 36;
-  tekst += kPrzypadki[przypadek];
+  const TMiejscePrzymiotnika m = RozlozMiejsce(miejsce);
+  tekst += kPrzypadki[m.Przypadek];
   tekst += ' ';
-  tekst += kNazwyLiczb[liczba];
+  tekst += kNazwyLiczb[m.Liczba];
   tekst += ' ';
-  tekst += kNazwyRodzajow[rodzajNazwy];
-  if (przypadek + 1 == Biernik && liczba == 0 && rodzajNazwy == 0) {
+  tekst += kNazwyRodzajow[m.Rodzaj];
+  if (m.Przypadek + 1 == Biernik && m.Liczba == 0 && m.Rodzaj == 0) {
     tekst += ' ';
-    tekst += kNazwyZywotnosci[zywotnosc];
+    tekst += kNazwyZywotnosci[m.Zywotnosc];
   }
 }

@@ -45,6 +45,10 @@ void FormyRzeczownika(TRzeczownik rzeczownik, uint8_t wartosc, bool rozne, TForm
 void FormyCzasownika(TCzasownik czasownik, uint8_t wartosc, bool rozne, TFormyWpisu& formy);
 void FormyPrzymiotnika(TPrzymiotnik przymiotnik, uint8_t wartosc, bool rozne, TFormyWpisu& formy);
 
+// Any of the three, for an entry kind `TWpis`.
+template <typename TWpis>
+using TBudowaForm = void (*)(TWpis wpis, uint8_t wartosc, bool rozne, TFormyWpisu& formy);
+
 // The forms as PoliMorf judges them: each with its place, a verb's form
 // without the pronoun after it. At most kNajwiecejMiejsc.
 std::size_t FormyDoOceny(const TFormyWpisu& formy,
@@ -74,9 +78,14 @@ struct TOpisOdmiennego {
   std::string_view Cechy;             // "wzory": its plural
   std::span<const uint8_t> Wartosci;  // the values that inflect, in order
   uint8_t Nieodmienna;                // a value that leaves the word as it is, 0 for none
+  TRozroznienie Rozroznienie;         // what parts its lemmas' readings: gender, degree or none
 };
 
 const TOpisOdmiennego& Opis(TOdmienny rodzaj);
+
+// The place among an entry's listed forms (grammar/wypisane.h) that gives
+// the form at place `miejsce` of a kind; BrakMiejsca for none.
+uint8_t MiejsceWypisanej(TOdmienny rodzaj, uint8_t miejsce);
 
 // Appends the name of place `miejsce` of a kind to `tekst` (Windows-1250):
 // "miejscownik", "ty", "dopełniacz lp. ż.", "biernik lp. m. żyw.".

@@ -5,15 +5,20 @@
 #include "text/narzedzia.h"
 
 std::string_view NazwaRozroznika(TRozroznienie rozroznienie, std::uint16_t rozroznik) {
-  constexpr std::string_view kRodzaje[] = {"m1", "m2", "m3", "n1", "n2", "f", "p1", "p2", "p3"};
-  constexpr std::string_view kStopnie[] = {"pos", "com", "sup"};
-  const std::span<const std::string_view> nazwy =
-      rozroznienie == TRozroznienie::Rodzaj    ? std::span(kRodzaje)
-      : rozroznienie == TRozroznienie::Stopien ? std::span(kStopnie)
-                                               : std::span<const std::string_view>();
-  for (std::size_t i = 0; i < nazwy.size(); ++i)
-    if (rozroznik == 1u << i) return nazwy[i];
-  return "?";
+  std::string_view nazwa;
+  if (rozroznienie == TRozroznienie::Rodzaj) nazwa = NazwaWartosci(TPole::Rodzaj, rozroznik);
+  if (rozroznienie == TRozroznienie::Stopien) nazwa = NazwaWartosci(TPole::Stopien, rozroznik);
+  return nazwa.empty() ? "?" : nazwa;
+}
+
+bool WypelniaMiejsce(const TOdczyt& o, const TMiejsceFormy& m) {
+  if ((m.Klasy >> static_cast<unsigned>(o.Klasa) & 1) == 0) return false;
+  const auto zgodne = [&](TPole pole, std::uint16_t wymagane) {
+    return wymagane == 0 || (o[pole] & wymagane) != 0;
+  };
+  return zgodne(TPole::Liczba, m.Liczba) && zgodne(TPole::Przypadek, m.Przypadek) &&
+         zgodne(TPole::Osoba, m.Osoba) && zgodne(TPole::Forma, m.Forma) &&
+         zgodne(TPole::Rodzaj, m.Rodzaje);
 }
 
 bool TMorfologia::Znajdz(std::string_view cp1250) {
@@ -40,13 +45,7 @@ TOcena TMorfologia::Ocen(std::span<const TFormaWMiejscu> formy, TRozroznienie ro
         KazdyOdczyt(a.Znaczniki, [&](const TOdczyt& o) {
           if ((m.Klasy >> static_cast<unsigned>(o.Klasa) & 1) == 0) return;
           ocena.Znane = true;
-          const auto zgodne = [&](TPole pole, std::uint16_t wymagane) {
-            return wymagane == 0 || (o[pole] & wymagane) != 0;
-          };
-          if (!zgodne(TPole::Liczba, m.Liczba) || !zgodne(TPole::Przypadek, m.Przypadek) ||
-              !zgodne(TPole::Osoba, m.Osoba) || !zgodne(TPole::Forma, m.Forma) ||
-              !zgodne(TPole::Rodzaj, m.Rodzaje))
-            return;
+          if (!WypelniaMiejsce(o, m)) return;
           std::uint16_t rozrozniki = 0;
           if (rozroznienie == TRozroznienie::Rodzaj)
             rozrozniki = o[TPole::Rodzaj] & (m.Rodzaje != 0 ? m.Rodzaje : 0xFFFF);

@@ -25,6 +25,9 @@ struct TMiejsceFormy {
   std::uint16_t Liczba = 0, Przypadek = 0, Osoba = 0, Forma = 0, Rodzaje = 0;
 };
 
+// True when reading `o` fills place `m`.
+bool WypelniaMiejsce(const TOdczyt& o, const TMiejsceFormy& m);
+
 // What splits the readings of one lemma into the candidates judged apart:
 // nouns keep one gender through their forms, adjectives one degree.
 enum class TRozroznienie : std::uint8_t { Brak, Rodzaj, Stopien };

@@ -8,9 +8,10 @@
 #include <hunspell.hxx>
 
 #include <cerrno>
-#include <cstring>
 
+#include "loading/KodowanieSlownika.h"
 #include "text/kodowanie.h"
+#include "text/powody.h"
 
 struct TSlownikPisowni::TStan {
   Hunspell hunspell;
@@ -33,42 +34,22 @@ namespace {
 constexpr std::string_view kPewneSlowa[] = {"nie", "dom", "jest"};
 
 // Reads the whole regular file `plik` of at most `najwiecej` bytes into
-// `tekst`. False with the reason (Windows-1250) in `blad` otherwise; a FIFO
-// or a device is refused without being read.
-bool CzytajZwyklyPlik(const std::string& plik, std::uint64_t najwiecej, std::string& tekst,
-                      std::string& blad) {
+// `tekst`. False when it cannot be read, is larger or is no regular file (a
+// FIFO or a device is refused without being read).
+bool CzytajZwyklyPlik(const std::string& plik, std::uint64_t najwiecej, std::string& tekst) {
   const int d = ::open(plik.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (d < 0) {
-    blad = Utf8NaCp1250(std::strerror(errno));
-    return false;
-  }
+  if (d < 0) return false;
   struct stat opis {};
-  bool dobrze = ::fstat(d, &opis) == 0;
-  if (!dobrze) {
-    blad = Utf8NaCp1250(std::strerror(errno));
-  } else if (!S_ISREG(opis.st_mode)) {
-    blad = "to nie jest zwykły plik"_cp;
-    dobrze = false;
-  } else if (std::uint64_t(opis.st_size) > najwiecej) {
-    blad = "plik za duży"_cp;
-    dobrze = false;
-  }
+  bool dobrze =
+      ::fstat(d, &opis) == 0 && S_ISREG(opis.st_mode) && std::uint64_t(opis.st_size) <= najwiecej;
   tekst.clear();
   char bufor[1 << 16];
   while (dobrze) {
     const ssize_t n = ::read(d, bufor, sizeof bufor);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      blad = Utf8NaCp1250(std::strerror(errno));
-      dobrze = false;
-    } else if (n == 0) {
-      break;
-    } else if (tekst.size() + std::size_t(n) > najwiecej) {
-      blad = "plik za duży"_cp;
-      dobrze = false;
-    } else {
-      tekst.append(bufor, std::size_t(n));
-    }
+    if (n == 0) break;
+    dobrze = n > 0 && tekst.size() + std::size_t(n) <= najwiecej;
+    if (dobrze) tekst.append(bufor, std::size_t(n));
   }
   ::close(d);
   return dobrze;
@@ -78,7 +59,7 @@ bool CzytajZwyklyPlik(const std::string& plik, std::uint64_t najwiecej, std::str
 bool PlikDoUzycia(const std::string& plik, std::string& blad) {
   struct stat opis {};
   if (::stat(plik.c_str(), &opis) != 0) {
-    blad = Utf8NaCp1250(std::strerror(errno));
+    blad = Utf8NaCp1250(PowodBledu(errno));
   } else if (!S_ISREG(opis.st_mode)) {
     blad = "to nie jest zwykły plik"_cp;
   } else if (opis.st_size == 0) {
@@ -86,7 +67,7 @@ bool PlikDoUzycia(const std::string& plik, std::string& blad) {
   } else if (std::uint64_t(opis.st_size) > TSlownikPisowni::NajwiekszyPlik) {
     blad = "plik za duży"_cp;
   } else if (::access(plik.c_str(), R_OK) != 0) {
-    blad = Utf8NaCp1250(std::strerror(errno));
+    blad = Utf8NaCp1250(PowodBledu(errno));
   } else {
     return true;
   }
@@ -97,7 +78,7 @@ bool PlikDoUzycia(const std::string& plik, std::string& blad) {
 // A word list opens with the number of its words, which hunspell sizes its
 // table by: it must be a number no larger than the file.
 bool LiczbaSlowDoUzycia(const std::string& plik, std::string& blad) {
-  std::string poczatek, powod;
+  std::string poczatek;
   const int d = ::open(plik.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   struct stat opis {};
   if (d >= 0 && ::fstat(d, &opis) == 0 && S_ISREG(opis.st_mode)) {
@@ -106,7 +87,7 @@ bool LiczbaSlowDoUzycia(const std::string& plik, std::string& blad) {
     poczatek.resize(n > 0 ? std::size_t(n) : 0);
   }
   if (d >= 0) ::close(d);
-  if (poczatek.starts_with("\xEF\xBB\xBF")) poczatek.erase(0, 3);
+  if (poczatek.starts_with(kBomUtf8)) poczatek.erase(0, kBomUtf8.size());
   std::uint64_t liczba = 0;
   std::size_t i = 0;
   while (i < poczatek.size() && i < 12 && poczatek[i] >= '0' && poczatek[i] <= '9')
@@ -188,8 +169,8 @@ void TSlownikPisowni::Dodaj(std::string_view slowo) {
 }
 
 bool WczytajDozwolone(TSlownikPisowni& pisownia, const std::string& plik) {
-  std::string tekst, blad;
-  if (!CzytajZwyklyPlik(plik, kNajwiekszaListaDozwolonych, tekst, blad)) return false;
+  std::string tekst;
+  if (!CzytajZwyklyPlik(plik, kNajwiekszaListaDozwolonych, tekst)) return false;
   std::string_view reszta = tekst;
   while (!reszta.empty()) {
     const std::size_t koniec = reszta.find('\n');

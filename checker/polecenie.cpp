@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "checker/polecenie.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 
 #include "checker/morfologia.h"
@@ -15,7 +13,6 @@
 #include "shell/konsola.h"
 #include "shell/teksty.h"
 #include "shell/wybor_slownika.h"
-#include "shell/zapis.h"
 #include "text/kodowanie.h"
 
 namespace {
@@ -59,12 +56,8 @@ bool OtworzPoliMorf(const std::string& plik, TPoliMorf& poliMorf, TInterfejs& ui
 }
 
 // The whole of `wyjscie` to standard output; a failed write is a file error.
-int Wypisz(const std::string& wyjscie, TInterfejs& ui, int kod) {
-  if (const int blad = ZapiszCalosc(STDOUT_FILENO, wyjscie); blad != 0) {
-    ui.PokazBlad(TBladPliku(blad, std::string(kNazwaStandardowegoWyjscia)));
-    return kKodBladPliku;
-  }
-  return kod;
+int Wypisz(const std::string& wyjscie, int kod) {
+  return PiszNaWyjscie(wyjscie) ? kod : kKodBladPliku;
 }
 
 }  // namespace
@@ -76,29 +69,22 @@ int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustaw
 
   TLinieWpisow linie;
   TWynikWczytania wczytanie;
-  std::size_t wpisy = 0;
   try {
-    wczytanie = WczytajSlownik(nazwa, [&linie, &wpisy](uint8_t sekcja, std::size_t linia) {
+    wczytanie = WczytajSlownik(nazwa, [&linie](uint8_t sekcja, std::size_t linia) {
       linie.Linie[sekcja - 1].push_back(linia);
-      ++wpisy;
     });
   } catch (const TBladPliku& blad) {
     ui.PokazBlad(blad);
     return kKodBladPliku;
   }
   // What the load left out is told as every load tells it, and is not checked.
-  ZglosWczytanie(ui, nazwa, wczytanie);
-  if (wpisy == 0) {
-    std::string tekst("Słownik "_cp);
-    tekst += Utf8NaCp1250(nazwa);
-    tekst += " nie ma ani jednego wpisu; nie ma czego sprawdzić."_cp;
-    ui.PokazKomunikat(tekst);
-  }
-  const bool niesprawdzone =
-      wpisy == 0 || wczytanie.PominietePelne > 0 || wczytanie.UcieteLinie > 0;
+  if (!ZglosWczytanie(ui, nazwa, wczytanie)) return kKodBladPliku;
+  uint64_t pominiete = wczytanie.PominietePelne + wczytanie.UcieteLinie;
+  for (const uint64_t n : wczytanie.Pominiete) pominiete += n;
 
   TMorfologia morfologia(poliMorf);
-  const TWynikSprawdzenia wynik = SprawdzWpisy(nazwa, linie, morfologia, pisownia);
+  const TWynikSprawdzenia wynik =
+      SprawdzWpisy(nazwa, linie, wczytanie.Pominiecia, morfologia, pisownia);
   const bool pisowniaZawiodla = pisownia.Otwierany() && pisownia.Otworz() == nullptr;
   if (pisowniaZawiodla) ui.PokazKomunikat(pisownia.Blad());
   for (const std::string& linia : wynik.Linie) {
@@ -106,7 +92,7 @@ int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustaw
     wyjscie += '\n';
   }
   const bool dobre = wynik.WpisyZBledami + wynik.NieznaneSlowa == 0;
-  return dobre && !pisowniaZawiodla && !niesprawdzone ? kKodGotowe : kKodBladPliku;
+  return dobre && !pisowniaZawiodla && pominiete == 0 ? kKodGotowe : kKodBladPliku;
 }
 
 int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustawienia,
@@ -127,7 +113,7 @@ int SprawdzNaKonsoli(const std::vector<std::string>& argumenty) {
   const int kod = SprawdzSlownik(argumenty.empty() ? DomyslnySlownik() : argumenty[0], ustawienia,
                                  pisownia, ui, wyjscie);
   pisownia.Porzuc();  // the process ends next
-  return Wypisz(wyjscie, ui, kod);
+  return Wypisz(wyjscie, kod);
 }
 
 int DopiszNaKonsoli(const std::vector<std::string>& slowa) {
@@ -143,5 +129,5 @@ int DopiszNaKonsoli(const std::vector<std::string>& slowa) {
   bool wszystkie = true;
   for (const std::string& slowo : slowa)
     wszystkie = ProponujWpisy(slowo, poliMorf, morfologia, wyjscie) && wszystkie;
-  return Wypisz(wyjscie, ui, wszystkie ? kKodGotowe : kKodBladPliku);
+  return Wypisz(wyjscie, wszystkie ? kKodGotowe : kKodBladPliku);
 }

@@ -33,9 +33,10 @@ TUstawieniaSprawdzania DomyslneUstawieniaSprawdzania();
 // when a word needs it goes to ui.PokazKomunikat, and the word counts as
 // unknown. `pisownia` is opened at the first need (the caller decides how
 // it ends). What the load leaves out is told as every load tells it
-// (ZglosWczytanie), and a file with no entry at all gets a message; either
-// leaves something unchecked. Returns a status of shell/kody_wyjscia.h (1:
-// something wrong, unknown or unchecked, or a file failed).
+// (ZglosWczytanie), each line passed over also in the report, and leaves
+// something unchecked; a file without a single entry is no dictionary
+// (ui.PokazBlad, the report empty). Returns a status of shell/kody_wyjscia.h
+// (1: something wrong, unknown or unchecked, or a file failed).
 int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustawienia,
                    TPisowniaNaZadanie& pisownia, TInterfejs& ui, std::string& wyjscie);
 int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustawienia,

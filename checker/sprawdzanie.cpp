@@ -9,6 +9,7 @@
 
 #include "checker/formy.h"
 #include "grammar/slownik.h"
+#include "shell/teksty.h"
 #include "text/kodowanie.h"
 
 namespace {
@@ -42,28 +43,15 @@ std::uint16_t Dopuszczalne(const TRzeczownik& r) { return RodzajeWpisu(r); }
 std::uint16_t Dopuszczalne(const TCzasownik&) { return 0xFFFF; }
 std::uint16_t Dopuszczalne(const TPrzymiotnik&) { return 0xFFFF; }
 
-TRozroznienie Rozroznienie(TOdmienny rodzaj) {
-  switch (rodzaj) {
-    case TOdmienny::Rzeczownik: return TRozroznienie::Rodzaj;
-    case TOdmienny::Czasownik: return TRozroznienie::Brak;
-    case TOdmienny::Przymiotnik: return TRozroznienie::Stopien;
-  }
-  return TRozroznienie::Brak;
-}
-
-// The builder of an entry kind's forms.
-template <typename TWpis>
-using TBudowa = void (*)(TWpis, uint8_t, bool, TFormyWpisu&);
-
 // PoliMorf's verdict on the entry under value `wartosc`.
 template <typename TWpis>
-TOcena Ocen(TOdmienny rodzaj, const TWpis& wpis, uint8_t wartosc, TBudowa<TWpis> budowa,
+TOcena Ocen(TOdmienny rodzaj, const TWpis& wpis, uint8_t wartosc, TBudowaForm<TWpis> budowa,
             TMorfologia& morfologia, TFormyWpisu& formy) {
   budowa(wpis, wartosc, false, formy);
   std::array<TFormaWMiejscu, kNajwiecejMiejsc> doOceny;
   const std::size_t ile = FormyDoOceny(formy, doOceny);
-  return morfologia.Ocen(std::span(doOceny).first(ile), Rozroznienie(rodzaj), Preferowane(wpis),
-                         Dopuszczalne(wpis));
+  return morfologia.Ocen(std::span(doOceny).first(ile), Opis(rodzaj).Rozroznienie,
+                         Preferowane(wpis), Dopuszczalne(wpis));
 }
 
 // The values listed after "pasują": `pasuje(wartosc, preferowana)` tells
@@ -100,19 +88,50 @@ std::string Pasujace(const TOpisOdmiennego& opis, const TWpis& wpis, uint8_t wla
   return tekst;
 }
 
+// Ends the line `tekst` of a faulty entry with the values that would fit
+// ("; pasują wzory: 103", Pasujace with `pasuje`), unless the entry lists its
+// forms, which no value changes, and adds it to the findings.
+template <typename TWpis, typename FPasuje>
+void ZglosWadliwy(const TOpisOdmiennego& opis, const TWpis& wpis, uint8_t wlasna, std::size_t linia,
+                  std::string tekst, TKontekst& k, FPasuje&& pasuje) {
+  if (wpis.Wypisane == 0) {
+    tekst += "; pasują "_cp;
+    tekst += opis.Cechy;
+    tekst += ": ";
+    tekst += Pasujace(opis, wpis, wlasna, pasuje);
+  }
+  k.Znaleziska.push_back({linia, std::move(tekst)});
+}
+
+// "rzeczownik "okno"": the kind's name and the entry's word, which every
+// line about an entry opens with.
+std::string NazwaWpisu(std::string_view nazwa, std::string_view slowo) {
+  std::string tekst(nazwa);
+  tekst += " \"";
+  tekst += slowo;
+  tekst += '"';
+  return tekst;
+}
+
 // "rzeczownik "okno" (wzór 101)".
 template <typename TWpis>
 std::string Naglowek(const TOpisOdmiennego& opis, const TWpis& wpis, std::string_view cecha,
                      unsigned wartosc) {
-  std::string tekst(opis.Nazwa);
-  tekst += " \"";
-  tekst += wpis.Slowo.view();
-  tekst += "\" (";
+  std::string tekst = NazwaWpisu(opis.Nazwa, wpis.Slowo.view());
+  tekst += " (";
   tekst += cecha;
   tekst += ' ';
   tekst += std::to_string(wartosc);
   tekst += ')';
   return tekst;
+}
+
+// The header of an inflected entry: "rzeczownik "okno" (wzór 101)", or for
+// an entry that lists its forms "rzeczownik "gwiazda" (formy wypisane)".
+template <typename TWpis>
+std::string NaglowekOdmiennego(const TOpisOdmiennego& opis, const TWpis& wpis, uint8_t wlasna) {
+  if (wpis.Wypisane == 0) return Naglowek(opis, wpis, opis.Cecha, wlasna);
+  return NazwaWpisu(opis.Nazwa, wpis.Slowo.view()) + " (formy wypisane)";
 }
 
 // Appends "oknia (dopełniacz), ..." for the places not in `dobre`, a text
@@ -170,7 +189,7 @@ bool SprawdzRodzaj(const TRzeczownik& r, const TOcena& ocena, std::size_t linia,
 // An entry PoliMorf has no word of, by the spelling dictionary: a notice
 // when every form is known there (returns true), else the unknown forms.
 template <typename TWpis>
-bool SprawdzPisownia(TOdmienny rodzaj, const TWpis& wpis, uint8_t wlasna, TBudowa<TWpis> budowa,
+bool SprawdzPisownia(TOdmienny rodzaj, const TWpis& wpis, uint8_t wlasna, TBudowaForm<TWpis> budowa,
                      std::size_t linia, TKontekst& k, std::size_t& uwagi) {
   TSlownikPisowni* pisownia = k.Pisownia.Otworz();
   const TOpisOdmiennego& opis = Opis(rodzaj);
@@ -179,7 +198,7 @@ bool SprawdzPisownia(TOdmienny rodzaj, const TWpis& wpis, uint8_t wlasna, TBudow
   std::bitset<kNajwiecejMiejsc> znane;
   for (std::size_t i = 0; i < formy.Ile; ++i)
     znane[i] = ZnaneWPisowni(pisownia, formy.Formy[i].Tekst.view());
-  std::string tekst = Naglowek(opis, wpis, opis.Cecha, wlasna);
+  std::string tekst = NaglowekOdmiennego(opis, wpis, wlasna);
   if (znane.count() == formy.Ile) {
     tekst += ": brak w PoliMorfie, formy zna słownik pisowni"_cp;
     k.Znaleziska.push_back({linia, std::move(tekst)});
@@ -188,23 +207,19 @@ bool SprawdzPisownia(TOdmienny rodzaj, const TWpis& wpis, uint8_t wlasna, TBudow
   }
   tekst += ": nieznane formy: ";
   DopiszZleFormy(rodzaj, formy, znane, tekst);
-  tekst += "; pasują "_cp;
-  tekst += opis.Cechy;
-  tekst += ": ";
   TFormyWpisu inne;
-  tekst += Pasujace(opis, wpis, wlasna, [&](uint8_t wartosc, bool&) {
+  ZglosWadliwy(opis, wpis, wlasna, linia, std::move(tekst), k, [&](uint8_t wartosc, bool&) {
     budowa(wpis, wartosc, true, inne);
     return std::ranges::all_of(inne.Wszystkie(), [&](const TFormaWpisu& f) {
       return ZnaneWPisowni(pisownia, f.Tekst.view());
     });
   });
-  k.Znaleziska.push_back({linia, std::move(tekst)});
   return false;
 }
 
 // The lines of an inflected entry; returns false when it has a fault.
 template <typename TWpis>
-bool SprawdzOdmienny(TOdmienny rodzaj, const TWpis& wpis, uint8_t wlasna, TBudowa<TWpis> budowa,
+bool SprawdzOdmienny(TOdmienny rodzaj, const TWpis& wpis, uint8_t wlasna, TBudowaForm<TWpis> budowa,
                      std::size_t linia, TKontekst& k, std::size_t& uwagi) {
   TFormyWpisu formy;
   const TOcena ocena = Ocen(rodzaj, wpis, wlasna, budowa, k.Morfologia, formy);
@@ -220,7 +235,7 @@ bool SprawdzOdmienny(TOdmienny rodzaj, const TWpis& wpis, uint8_t wlasna, TBudow
   if (ocena.Wszystkie() && !innegoLematu) return true;
 
   const TOpisOdmiennego& opis = Opis(rodzaj);
-  std::string tekst = Naglowek(opis, wpis, opis.Cecha, wlasna);
+  std::string tekst = NaglowekOdmiennego(opis, wpis, wlasna);
   if (innegoLematu) {
     tekst += ": formy zgodne z lematem ";
     tekst += Utf8NaCp1250(ocena.Pelne);
@@ -232,16 +247,13 @@ bool SprawdzOdmienny(TOdmienny rodzaj, const TWpis& wpis, uint8_t wlasna, TBudow
   }
   tekst += innegoLematu ? " błędne formy: "_cp : ": błędne formy: "_cp;
   DopiszZleFormy(rodzaj, formy, innegoLematu ? ocena.InnePotwierdzone : ocena.Potwierdzone, tekst);
-  tekst += "; pasują "_cp;
-  tekst += opis.Cechy;
-  tekst += ": ";
   TFormyWpisu inne;
-  tekst += Pasujace(opis, wpis, wlasna, [&](uint8_t wartosc, bool& preferowana) {
-    const TOcena o = Ocen(rodzaj, wpis, wartosc, budowa, k.Morfologia, inne);
-    preferowana = o.Preferowany;
-    return o.Wszystkie() && o.Dopuszczalny && (o.Preferowany || o.InnyLemat.empty());
-  });
-  k.Znaleziska.push_back({linia, std::move(tekst)});
+  ZglosWadliwy(opis, wpis, wlasna, linia, std::move(tekst), k,
+               [&](uint8_t wartosc, bool& preferowana) {
+                 const TOcena o = Ocen(rodzaj, wpis, wartosc, budowa, k.Morfologia, inne);
+                 preferowana = o.Preferowany;
+                 return o.Wszystkie() && o.Dopuszczalny && (o.Preferowany || o.InnyLemat.empty());
+               });
   return false;
 }
 
@@ -257,24 +269,35 @@ std::size_t SprawdzSlowa(std::string_view nazwa, const CStr& wpis, std::size_t l
       spozaPoliMorfa += slowo;
       return;
     }
-    std::string tekst(nazwa);
-    tekst += " \"";
-    tekst += wpis.view();
-    tekst += "\": nieznane słowo: "_cp;
+    std::string tekst = NazwaWpisu(nazwa, wpis.view());
+    tekst += ": nieznane słowo: "_cp;
     tekst += slowo;
     k.Znaleziska.push_back({linia, std::move(tekst)});
     ++ile;
   });
   if (!spozaPoliMorfa.empty()) {
-    std::string tekst(nazwa);
-    tekst += " \"";
-    tekst += wpis.view();
-    tekst += "\": brak w PoliMorfie, zna słownik pisowni: "_cp;
+    std::string tekst = NazwaWpisu(nazwa, wpis.view());
+    tekst += ": brak w PoliMorfie, zna słownik pisowni: "_cp;
     tekst += spozaPoliMorfa;
     k.Znaleziska.push_back({linia, std::move(tekst)});
     ++uwagi;
   }
   return ile;
+}
+
+// "pominięty wiersz (brak liczby): kot 3 1", "nagłówek bez sekcji: [X]".
+std::string OpisPominiecia(const TPominiecie& p) {
+  std::string tekst;
+  if (p.Powod == TPowodPominiecia::NieznanyNaglowek) {
+    tekst = "nagłówek bez sekcji: "_cp;
+  } else {
+    tekst = "pominięty wiersz ("_cp;
+    tekst += kPowodyPominiecia[static_cast<std::size_t>(p.Powod)];
+    tekst += "): ";
+  }
+  // Control bytes, such as a byte 0, are not printed.
+  for (const char c : p.Tekst) tekst += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+  return tekst;
 }
 
 // The line of the i-th entry read into a store of section `sekcja`.
@@ -286,9 +309,11 @@ std::size_t LiniaWpisu(const TLinieWpisow& linie, std::size_t sekcja, std::size_
 }  // namespace
 
 TWynikSprawdzenia SprawdzWpisy(std::string_view plik, const TLinieWpisow& linie,
-                               TMorfologia& morfologia, TPisowniaNaZadanie& pisownia) {
+                               std::span<const TPominiecie> pominiete, TMorfologia& morfologia,
+                               TPisowniaNaZadanie& pisownia) {
   TWynikSprawdzenia wynik;
   std::vector<TZnalezisko> znaleziska;
+  for (const TPominiecie& p : pominiete) znaleziska.push_back({p.Linia, OpisPominiecia(p)});
   TKontekst k{morfologia, pisownia, znaleziska};
 
   // The listed kinds: section number, store, built-in count and name.
@@ -298,9 +323,9 @@ TWynikSprawdzenia SprawdzWpisy(std::string_view plik, const TLinieWpisow& linie,
     std::size_t Wbudowane;
     std::string_view Nazwa;
   } kListy[] = {
-      {1, Retoryczne, WbudowaneRetoryczne, "zwrot retoryczny"},
-      {2, Przyslowki, WbudowanePrzyslowki, "przysłówek"_cp},
-      {3, Inne, WbudowaneInne, "inne słowo"_cp},
+      {SekcjaRetoryczne, Retoryczne, WbudowaneRetoryczne, "zwrot retoryczny"},
+      {SekcjaPrzyslowki, Przyslowki, WbudowanePrzyslowki, "przysłówek"_cp},
+      {SekcjaInne, Inne, WbudowaneInne, "inne słowo"_cp},
   };
   for (const auto& lista : kListy) {
     for (std::size_t i = lista.Wbudowane; i < lista.Magazyn.size(); ++i) {
@@ -326,13 +351,13 @@ TWynikSprawdzenia SprawdzWpisy(std::string_view plik, const TLinieWpisow& linie,
     }
   };
   odmienny(
-      TOdmienny::Czasownik, Czasowniki, WbudowaneCzasowniki, 4,
+      TOdmienny::Czasownik, Czasowniki, WbudowaneCzasowniki, SekcjaCzasowniki,
       [](const TCzasownik& c) { return c.Koniugacja; }, &FormyCzasownika);
   odmienny(
-      TOdmienny::Rzeczownik, Rzeczowniki, WbudowaneRzeczowniki, 5,
+      TOdmienny::Rzeczownik, Rzeczowniki, WbudowaneRzeczowniki, SekcjaRzeczowniki,
       [](const TRzeczownik& r) { return r.Deklinacja; }, &FormyRzeczownika);
   odmienny(
-      TOdmienny::Przymiotnik, Przymiotniki, WbudowanePrzymiotniki, 6,
+      TOdmienny::Przymiotnik, Przymiotniki, WbudowanePrzymiotniki, SekcjaPrzymiotniki,
       [](const TPrzymiotnik& p) { return p.Odmiana; }, &FormyPrzymiotnika);
 
   std::ranges::stable_sort(znaleziska, {}, &TZnalezisko::Linia);

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "composer/forma.h"
 
-#include <algorithm>
+#include <iterator>
 
-#include "composer/rymy.h"
+#include "composer/wiersz.h"
+#include "prosody/klauzula.h"
+#include "prosody/ocena_rymu.h"
+#include "prosody/sylaby.h"
+#include "text/liczby.h"
 #include "text/narzedzia.h"
 
 namespace {
@@ -16,17 +20,14 @@ constexpr TUklad kUklady[] = {
 
 // A number of 1 to 30 written in decimal digits alone.
 bool CzytajLiczbeSylab(std::string_view tekst, uint8_t& liczba) {
-  if (tekst.empty()) return false;
-  unsigned n = 0;
-  for (char c : tekst) {
-    if (c < '0' || c > '9') return false;
-    n = n * 10 + static_cast<unsigned>(c - '0');
-    if (n > 30) return false;
-  }
-  if (n < 1) return false;
-  liczba = static_cast<uint8_t>(n);
+  if (tekst.empty() || tekst[0] < '0' || tekst[0] > '9') return false;
+  const std::optional<TLiczba> n = CzytajLiczbe(tekst);
+  if (!n || n->Wartosc < 1 || n->Wartosc > kNajwiecejSylab) return false;
+  liczba = static_cast<uint8_t>(n->Wartosc);
   return true;
 }
+
+std::string Liczebnik(uint32_t n) { return std::to_string(n); }
 
 }  // namespace
 
@@ -36,28 +37,102 @@ const TUklad* UkladDla(TSchemat schemat) {
   return nullptr;
 }
 
-int OdlegloscSylab(const TForma& forma, std::size_t sylaby) {
-  if (forma.SylabyDo == 0) return 0;
-  if (sylaby < forma.SylabyOd) return static_cast<int>(forma.SylabyOd - sylaby);
-  if (sylaby > forma.SylabyDo)
-    return static_cast<int>(std::min<std::size_t>(sylaby - forma.SylabyDo, kDaleko - 1));
-  return 0;
+TMiaraWersu MiaraWersu(const TForma& forma, int wers) {
+  TMiaraWersu m;
+  m.SylabyOd = forma.SylabyOd;
+  m.SylabyDo = forma.SylabyDo;
+  m.Metrum = forma.Metrum;
+  m.Srednowka = forma.Srednowka;
+  m.Zakonczenie = forma.Zakonczenie;
+  if (const TUklad* u = UkladDla(forma.Schemat)) m.Rym = static_cast<uint8_t>(u->Rym[wers] + 1);
+  return m;
+}
+
+uint8_t NajmniejSylab(const TMiaraWersu& miara) {
+  if (miara.SylabyDo != 0) return miara.SylabyOd;
+  return DlugoscMetrum(miara.Metrum);
+}
+
+uint8_t NajwiecejSylab(const TMiaraWersu& miara) {
+  if (miara.SylabyDo != 0) return miara.SylabyDo;
+  return DlugoscMetrum(miara.Metrum);
+}
+
+uint8_t NajmniejSylab(const TForma& forma) { return NajmniejSylab(MiaraWersu(forma, 0)); }
+uint8_t NajwiecejSylab(const TForma& forma) { return NajwiecejSylab(MiaraWersu(forma, 0)); }
+
+TZakonczenie ZakonczenieDla(const TMiaraWersu& miara, uint32_t sylaby) {
+  if (miara.Zakonczenie != TZakonczenie::Brak) return miara.Zakonczenie;
+  if (miara.Srednowka.Jest()) return TZakonczenie::Zenskie;
+  if (miara.Metrum == TMetrum::Brak && miara.Rym == 0) return TZakonczenie::Brak;
+  if (sylaby == 0) return TZakonczenie::Zenskie;
+  const auto Moze = [&](uint32_t odKonca) {
+    return sylaby >= odKonca && MiejsceAkcentu(miara.Metrum, sylaby - odKonca);
+  };
+  if (Moze(2)) return TZakonczenie::Zenskie;
+  if (Moze(1)) return TZakonczenie::Meskie;
+  if (Moze(3)) return TZakonczenie::Daktyliczne;
+  return TZakonczenie::Brak;
+}
+
+TZakonczenie ZakonczenieDla(const TForma& forma, uint32_t sylaby) {
+  return ZakonczenieDla(MiaraWersu(forma, 0), sylaby);
+}
+
+TWymogiWersu WymogiWersu(const TMiaraWersu& miara, uint32_t sylaby) {
+  TWymogiWersu w;
+  w.SylabyOd = NajmniejSylab(miara);
+  w.SylabyDo = NajwiecejSylab(miara);
+  w.Metrum = miara.Metrum;
+  w.Srednowka = miara.Srednowka;
+  w.Zakonczenie = ZakonczenieDla(miara, sylaby);
+  return w;
+}
+
+TWymogiWersu WymogiWersu(const TForma& forma, uint32_t sylaby) {
+  return WymogiWersu(MiaraWersu(forma, 0), sylaby);
 }
 
 bool SpelniaForme(const TForma& forma, const std::array<std::string, kWersyStrofy>& wersy) {
-  for (const std::string& w : wersy)
-    if (OdlegloscSylab(forma, LiczSylaby(w)) != 0) return false;
-  const TUklad* uklad = UkladDla(forma.Schemat);
-  if (uklad == nullptr) return true;
-  std::array<TRym, kWersyStrofy> rymy;
-  for (int i = 0; i < kWersyStrofy; ++i) rymy[i] = RymWersu(wersy[i]);
-  for (int i = 0; i < kWersyStrofy; ++i)
-    for (int j = i + 1; j < kWersyStrofy; ++j) {
-      if (rymy[i].Slowo == rymy[j].Slowo) return false;
-      const bool jedenRym = uklad->Rym[i] == uklad->Rym[j];
-      if (jedenRym != TeSameGloski(rymy[i], rymy[j])) return false;
-    }
-  return true;
+  return forma.Dowolna() || SpelniaZamowienie(ZamowienieStrofy(forma), wersy);
+}
+
+std::optional<std::string> SprzecznoscFormy(const TMiaraWersu& miara) {
+  if (miara.Metrum == TMetrum::Brak) return std::nullopt;
+  const std::string metrum(NazwaMetrum(miara.Metrum));
+  const TSrednowka s = miara.Srednowka;
+  if (s.Jest()) {
+    for (const uint32_t akcent : {uint32_t{s.Przed} - 2, s.Sylaby() - 2})
+      if (!MiejsceAkcentu(miara.Metrum, akcent))
+        return "Metrum " + metrum + " nie pasuje do średniówki " + Liczebnik(s.Przed) + "+" +
+               Liczebnik(s.Po) + ": akcent na sylabie " + Liczebnik(akcent + 1) +
+               " wypada poza miejscami akcentów.";
+    return std::nullopt;
+  }
+  for (uint32_t n = NajmniejSylab(miara); n <= NajwiecejSylab(miara); ++n)
+    if (ZakonczenieDla(miara, n) != TZakonczenie::Brak) return std::nullopt;
+  return "Metrum " + metrum +
+         " nie pozwala na wers o tej liczbie sylab: żadna sylaba na końcu "
+         "wersu nie stoi na miejscu akcentu.";
+}
+
+std::optional<std::string> SprzecznoscFormy(const TForma& forma) {
+  return SprzecznoscFormy(MiaraWersu(forma, 0));
+}
+
+std::string OpisFormy(const TForma& forma) {
+  std::string opis;
+  const auto Dodaj = [&opis](const std::string& czesc) {
+    opis += (opis.empty() ? "" : ", ") + czesc;
+  };
+  if (const TUklad* u = UkladDla(forma.Schemat)) Dodaj(std::string("rymy ") + u->Nazwa);
+  if (forma.Srednowka.Jest())
+    Dodaj(Liczebnik(forma.Srednowka.Przed) + "+" + Liczebnik(forma.Srednowka.Po) + " sylab");
+  else if (forma.SylabyDo != 0)
+    Dodaj(Liczebnik(forma.SylabyOd) +
+          (forma.SylabyDo != forma.SylabyOd ? "-" + Liczebnik(forma.SylabyDo) : "") + " sylab");
+  if (forma.Metrum != TMetrum::Brak) Dodaj("metrum " + std::string(NazwaMetrum(forma.Metrum)));
+  return opis;
 }
 
 std::vector<TOpisSchematu> Schematy() {
@@ -77,6 +152,18 @@ bool CzytajSchemat(std::string_view tekst, TSchemat& schemat) {
 }
 
 bool CzytajSylaby(std::string_view tekst, TForma& forma) {
+  const std::size_t plus = tekst.find('+');
+  if (plus != std::string_view::npos) {
+    uint8_t przed = 0, po = 0;
+    TSrednowka s;
+    if (!CzytajLiczbeSylab(tekst.substr(0, plus), przed) ||
+        !CzytajLiczbeSylab(tekst.substr(plus + 1), po) || przed + po > kNajwiecejSylab ||
+        !CzytajSrednowke(tekst, s))
+      return false;
+    forma.Srednowka = s;
+    forma.SylabyOd = forma.SylabyDo = static_cast<uint8_t>(s.Sylaby());
+    return true;
+  }
   const std::size_t kreska = tekst.find('-');
   uint8_t od = 0, doo = 0;
   if (kreska == std::string_view::npos) {
@@ -88,5 +175,21 @@ bool CzytajSylaby(std::string_view tekst, TForma& forma) {
   }
   forma.SylabyOd = od;
   forma.SylabyDo = doo;
+  forma.Srednowka = TSrednowka();
   return true;
+}
+
+std::vector<std::string> WartosciSylab() {
+  std::vector<std::string> wartosci;
+  for (uint32_t n = 1; n <= kNajwiecejSylab; ++n) wartosci.push_back(Liczebnik(n));
+  for (const TSrednowka& s : kSrednowkiPoetow)
+    wartosci.push_back(Liczebnik(s.Przed) + "+" + Liczebnik(s.Po));
+  return wartosci;
+}
+
+std::vector<TOpisMetrum> Metra() {
+  std::vector<TOpisMetrum> metra;
+  for (const TMetrum m : {TMetrum::Trochej, TMetrum::Jamb, TMetrum::Amfibrach, TMetrum::Daktyl})
+    metra.push_back({m, NazwaMetrum(m)});
+  return metra;
 }

@@ -1,26 +1,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Everything the composer keeps between calls, in one object: its draws, the
-// half of a split line that the next line returns, the rhymed lines waiting
-// for later stanzas, the remembered forms, and scratch text kept for its
-// capacity. Every composing function takes the composer it works for; two
-// composers share nothing but the lexicon's stores, which they only read.
-// Single-threaded.
+// half of a split line that the next line returns, the remembered and the
+// measured forms, the rhyme words of the latest stanzas, and scratch text
+// kept for its capacity. Every composing function takes the composer it
+// works for; two composers share nothing but the lexicon's stores, which
+// they only read. Single-threaded.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
+#include "composer/formy_wersu.h"
 #include "composer/losowanie.h"
 #include "composer/pamiec_odmian.h"
-#include "composer/zapas_wersow.h"
+#include "grammar/cstr.h"
 
-// Candidate lines drawn for one line of a stanza in a form, by default,
-// before the closest one stands.
-inline constexpr int kProbyNaWers = 4000;
+// Tries of the line builder for one line of a stanza in a form, by default.
+inline constexpr int kProbyNaWers = 64;
+
+// The rhymes of the latest stanzas: their words, which no rhyme repeats
+// within a stanza and the three before it, and the share of grammatical
+// pairs, which the composer keeps at most a quarter.
+struct TPamiecRymow {
+  static constexpr std::size_t kSlow = 4 * 4;
+  std::array<CStr, kSlow> Slowa;  // the latest rhyme words, the oldest overwritten first
+  std::size_t Nastepne = 0;
+  uint32_t Pary = 0, Gramatyczne = 0;
+
+  bool Uzyte(const CStr& slowo) const {
+    for (const CStr& s : Slowa)
+      if (!s.empty() && s == slowo) return true;
+    return false;
+  }
+  void Dodaj(const CStr& slowo) {
+    Slowa[Nastepne] = slowo;
+    Nastepne = (Nastepne + 1) % kSlow;
+  }
+  // True while one more grammatical pair keeps them at most a quarter.
+  bool GramatycznyDozwolony() const { return 4 * (Gramatyczne + 1) <= Pary + 1; }
+};
 
 struct TKompozytor {
-  // A fresh composer: nothing carried or waiting, no form remembered, its
-  // draws going on from `losowanie` (a copy of it).
+  // A fresh composer: nothing carried or remembered, its draws going on from
+  // `losowanie` (a copy of it).
   explicit TKompozytor(const TLosowanie& losowanie = TLosowanie()) : Losowanie(losowanie) {}
 
   // A random number below n (TLosowanie::Ponizej), and true when it is 0
@@ -32,9 +55,10 @@ struct TKompozytor {
   // The kept second half of a split line, returned by the next PiszWers
   // call; empty in a fresh composer and after every call that did not split.
   std::string Przeniesienie;
-  TZapasWersow Zapas;
   TPamiecOdmian Odmiany;
-  // Candidates for one line of a stanza in a form (at least 1).
+  TFormyWersu Formy;
+  TPamiecRymow Rymy;
+  // Tries of the line builder for one line of a stanza in a form (at least 1).
   int ProbyNaWers = kProbyNaWers;
   // Scratch phrases of PiszWers; their contents mean nothing between calls.
   std::string Podmiot, Druga;

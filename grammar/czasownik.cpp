@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grammar/czasownik.h"
 
+#include <array>
+#include <iterator>
 #include <span>
 #include <string_view>
 
 #include "grammar/tematy.h"
+#include "grammar/wypisane.h"
 #include "grammar/zmiany.h"
 #include "text/kodowanie.h"
 
 namespace {
 
 // Which persons a class's stem change applies to.
-enum class Osoby : uint8_t {
+enum class TOsobyZmiany : uint8_t {
   Zadne,
   ProczPierwszejISzostej,  // every person value but 1 and 6, 0 and 7+ included
   OdDrugiejDoPiatej,       // persons 2 to 5
@@ -19,35 +22,35 @@ enum class Osoby : uint8_t {
 
 // A conjugation class: the endings of persons 1 to 6, and the changes of the
 // stem made first for `osoby`.
-struct Koniugacja {
+struct TKlasaKoniugacji {
   std::string_view koncowki[6];
-  Osoby osoby = Osoby::Zadne;
-  std::span<const Zmiana> zmiany = {};
+  TOsobyZmiany osoby = TOsobyZmiany::Zadne;
+  std::span<const TZmiana> zmiany = {};
 };
 
-static constexpr Zmiana kBezJ[] = {{"j", ""}};
-static constexpr Zmiana kIorNaIerz[] = {{"ior", "ierz"}};
-static constexpr Zmiana kDNaDz[] = {{"d", "dz"}};
+static constexpr TZmiana kBezJ[] = {{"j", ""}};
+static constexpr TZmiana kIorNaIerz[] = {{"ior", "ierz"}};
+static constexpr TZmiana kDNaDz[] = {{"d", "dz"}};
 
 // Classes 1 to 8; class 1 adds nothing and has the special stems below.
-static constexpr Koniugacja kKoniugacje[] = {
+static constexpr TKlasaKoniugacji kKoniugacje[] = {
     {},
     {{"ę"_cp, "ysz", "y", "ymy", "ycie", "ą"_cp}},
-    {{"ę"_cp, "isz", "i", "imy", "icie", "ą"_cp}, Osoby::ProczPierwszejISzostej, kBezJ},
+    {{"ę"_cp, "isz", "i", "imy", "icie", "ą"_cp}, TOsobyZmiany::ProczPierwszejISzostej, kBezJ},
     {{"m", "sz", "", "my", "cie", "ją"_cp}},
     {{"ię"_cp, "iesz", "ie", "iemy", "iecie", "ią"_cp}},
-    {{"ę"_cp, "esz", "e", "emy", "ecie", "ą"_cp}, Osoby::OdDrugiejDoPiatej, kIorNaIerz},
+    {{"ę"_cp, "esz", "e", "emy", "ecie", "ą"_cp}, TOsobyZmiany::OdDrugiejDoPiatej, kIorNaIerz},
     {{"ię"_cp, "isz", "i", "imy", "icie", "ią"_cp}},
-    {{"ę"_cp, "iesz", "ie", "iemy", "iecie", "ą"_cp}, Osoby::OdDrugiejDoPiatej, kDNaDz},
+    {{"ę"_cp, "iesz", "ie", "iemy", "iecie", "ą"_cp}, TOsobyZmiany::OdDrugiejDoPiatej, kDNaDz},
 };
 
 // The two verbs of class 1 conjugated from either of their stored stems.
-struct Nieregularny {
+struct TNieregularny {
   std::string_view tematy[2];
   std::string_view formy[6];
 };
 
-static constexpr Nieregularny kNieregularne[] = {
+static constexpr TNieregularny kNieregularne[] = {
     // clang-format off
     {{"jestem", "jest"},
      {"jestem", "jesteś"_cp, "jest", "jesteśmy"_cp, "jesteście"_cp, "są"_cp}},
@@ -57,11 +60,17 @@ static constexpr Nieregularny kNieregularne[] = {
     // clang-format on
 };
 
-bool ZmianaDotyczy(Osoby osoby, uint8_t osoba) {
+constexpr std::array<uint8_t, std::size(kKoniugacje)> kNumeryKlas = [] {
+  std::array<uint8_t, std::size(kKoniugacje)> numery{};
+  for (std::size_t i = 0; i < numery.size(); ++i) numery[i] = static_cast<uint8_t>(i + 1);
+  return numery;
+}();
+
+bool ZmianaDotyczy(TOsobyZmiany osoby, uint8_t osoba) {
   switch (osoby) {
-    case Osoby::ProczPierwszejISzostej: return osoba != 1 && osoba != 6;
-    case Osoby::OdDrugiejDoPiatej: return osoba >= 2 && osoba <= 5;
-    case Osoby::Zadne: break;
+    case TOsobyZmiany::ProczPierwszejISzostej: return osoba != 1 && osoba != 6;
+    case TOsobyZmiany::OdDrugiejDoPiatej: return osoba >= 2 && osoba <= 5;
+    case TOsobyZmiany::Zadne: break;
   }
   return false;
 }
@@ -78,6 +87,8 @@ void Nieregularnie(uint8_t osoba, CStr& forma) {
 
 }  // namespace
 
+std::span<const uint8_t> KlasyCzasownika() { return kNumeryKlas; }
+
 void TematCzasownika(const CStr& Slowo, CStr& temat) {
   if (Slowo.ends_with("ię"_cp)) BezKonca(Slowo, 2, temat);
   else if (Slowo.ends_with("ę"_cp)) BezKonca(Slowo, 1, temat);
@@ -91,10 +102,13 @@ void OdmienCzasownik(const TCzasownik& Czasownik, uint8_t Osoba, CStr& forma) {
   if (!Czasownik.Slowo.empty()) {
     TematCzasownika(Czasownik.Slowo, wynik);
     const uint8_t klasa = Czasownik.Koniugacja;
-    if (klasa == 1) {
+    const TFormyWypisane* wypisane = FormyWpisu(Czasownik.Wypisane);
+    if (wypisane != nullptr) {
+      if (Osoba >= 1 && Osoba <= 6) wynik = wypisane->Formy[Osoba - 1];
+    } else if (klasa == 1) {
       Nieregularnie(Osoba, wynik);
     } else if (klasa >= 2 && klasa <= std::size(kKoniugacje)) {
-      const Koniugacja& k = kKoniugacje[klasa - 1];
+      const TKlasaKoniugacji& k = kKoniugacje[klasa - 1];
       if (ZmianaDotyczy(k.osoby, Osoba)) ZastosujKazda(wynik, k.zmiany);
       if (Osoba >= 1 && Osoba <= 6) wynik.append(k.koncowki[Osoba - 1]);
     }

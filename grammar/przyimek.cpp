@@ -56,18 +56,18 @@ bool ZePrzed(std::string_view fraza) {
 // The adverbial prepositions that take their long form (from kPrzyimki):
 // before the word `slowo`, and before one of the letters `litery` followed by
 // a consonant.
-struct Wydluzenie {
+struct TWydluzenie {
   std::string_view przyimek;
   std::string_view slowo;
   std::string_view litery;
 };
 
-static constexpr Wydluzenie kWydluzenia[] = {
+static constexpr TWydluzenie kWydluzenia[] = {
     {"w", "mnie", "wf"},
     {"przed", "mną"_cp, ""},
 };
 static_assert(std::none_of(std::begin(kWydluzenia), std::end(kWydluzenia),
-                           [](const Wydluzenie& w) { return Dluzsze(w.przyimek).empty(); }));
+                           [](const TWydluzenie& w) { return Dluzsze(w.przyimek).empty(); }));
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "grammar/tematy.h"
+#include "grammar/wypisane.h"
 #include "grammar/zmiany.h"
 #include "text/kodowanie.h"
 
@@ -21,7 +22,7 @@ namespace {
 // own forms in a sentence: the bare ones without a preposition and the
 // n-forms after one (neuters, like feminines, have the accusative je/nie).
 // Rows with no sentence forms use `formy` there too.
-struct ZaimekOsobowy {
+struct TZaimekOsobowy {
   uint8_t osoba;
   uint8_t rodzaj_od, rodzaj_do;
   std::string_view formy[5];
@@ -30,7 +31,7 @@ struct ZaimekOsobowy {
 };
 
 // clang-format off
-static constexpr ZaimekOsobowy kZaimkiOsobowe[] = {
+static constexpr TZaimekOsobowy kZaimkiOsobowe[] = {
     {1, 0, 255, {"mnie", "mi", "mnie", "mnie", "mną"_cp},       {}, {}},
     {2, 0, 255, {"ciebie", "ci", "ciebie", "tobie", "tobą"_cp}, {}, {}},
     {3, 1, 1,   {"niego", "jemu", "niego", "nim", "nim"},
@@ -51,25 +52,25 @@ static constexpr ZaimekOsobowy kZaimkiOsobowe[] = {
 // clang-format on
 
 // The row of kZaimkiOsobowe for the entry, or none.
-const ZaimekOsobowy* ZnajdzZaimekOsobowy(const TRzeczownik& r) {
+const TZaimekOsobowy* ZnajdzZaimekOsobowy(const TRzeczownik& r) {
   for (const auto& z : kZaimkiOsobowe)
     if (z.osoba == r.Osoba && r.Rodzaj >= z.rodzaj_od && r.Rodzaj <= z.rodzaj_do) return &z;
   return nullptr;
 }
 
 // Indefinite pronouns (Deklinacja 2), matched on the whole stored word.
-struct ZaimekNieokreslony {
+struct TZaimekNieokreslony {
   std::string_view slowo;
   std::string_view formy[5];
 };
 
-static constexpr ZaimekNieokreslony kZaimkiNieokreslone[] = {
+static constexpr TZaimekNieokreslony kZaimkiNieokreslone[] = {
     {"ktoś"_cp, {"kogoś"_cp, "komuś"_cp, "kogoś"_cp, "kimś"_cp, "kimś"_cp}},
     {"nikt", {"nikogo", "nikomu", "nikogo", "nikim", "nikim"}},
 };
 
 void OdmienZaimekOsobowy(const TRzeczownik& r, uint8_t przypadek, CStr& forma) {
-  if (const ZaimekOsobowy* z = ZnajdzZaimekOsobowy(r))
+  if (const TZaimekOsobowy* z = ZnajdzZaimekOsobowy(r))
     forma = przypadek == Mianownik ? r.Slowo : CStr(z->formy[przypadek - 2]);
 }
 
@@ -87,14 +88,14 @@ void OdmienZaimekNieokreslony(const TRzeczownik& r, uint8_t przypadek, CStr& for
 // order; then the first row of `wybory` that matches makes the form; when
 // none does, the form is the text followed by `koncowka`, or no form at all
 // when `bez_formy` is set.
-struct Regula {
-  std::span<const Zmiana> kroki;
-  std::span<const Zmiana> wybory;
+struct TRegula {
+  std::span<const TZmiana> kroki;
+  std::span<const TZmiana> wybory;
   std::string_view koncowka;
   bool bez_formy = false;
 };
 
-void UtworzForme(const Regula& r, CStr& t) {
+void UtworzForme(const TRegula& r, CStr& t) {
   ZastosujKazda(t, r.kroki);
   if (ZastosujPierwsza(t, r.wybory)) return;
   if (r.bez_formy) t.clear();
@@ -102,96 +103,102 @@ void UtworzForme(const Regula& r, CStr& t) {
 }
 
 // Where a form starts from.
-enum class Zrodlo : uint8_t {
+enum class TZrodloFormy : uint8_t {
   Slowo,          // the stored word W, as it stands
-  Temat,          // the prepared stem T, through its Regula
-  SlowoBezDwoch,  // W less its last two bytes, through its Regula
-  BiernikA,       // W unless Zywotnosc is 0; then T through its Regula
-  BiernikB,       // W when Zywotnosc is exactly 1; else T through its Regula
+  Temat,          // the prepared stem T, through its rule
+  SlowoBezDwoch,  // W less its last two bytes, through its rule
+  BiernikA,       // W unless Zywotnosc is 0; then T through its rule
+  BiernikB,       // W when Zywotnosc is exactly 1; else T through its rule
 };
 
-struct Komorka {
-  Zrodlo zrodlo;
-  Regula regula;
+struct TKomorka {
+  TZrodloFormy zrodlo;
+  TRegula regula;
 };
 
 // K: a final "k" of T takes an "i" before the ending (rynkiem).
-static constexpr Zmiana kPoK[] = {{"k", "ki"}};
+static constexpr TZmiana kPoK[] = {{"k", "ki"}};
 // I: a final "i" of T goes before the ending (ziemi, not ziemii).
-static constexpr Zmiana kBezI[] = {{"i", ""}};
+static constexpr TZmiana kBezI[] = {{"i", ""}};
 
-static constexpr Zmiana kMiejscownik5[] = {
+static constexpr TZmiana kMiejscownik5[] = {
     {"n", "ni"}, {"p", "pi"}, {"t", "ci"}, {"ioł"_cp, "iel"}, {"ł"_cp, "l"}, {"r", "rz"},
 };
-static constexpr Zmiana kMiejscownik7[] = {{"iat", "iec"}, {"t", "c"}};
-static constexpr Zmiana kMiejscownik8[] = {{"sn", "śn"_cp, true}, {"d", "dz"}, {"t", "c"}};
-static constexpr Zmiana kMiejscownik9[] = {
+static constexpr TZmiana kMiejscownik7[] = {{"iat", "iec"}, {"t", "c"}};
+static constexpr TZmiana kMiejscownik8[] = {{"sn", "śn"_cp, true}, {"d", "dz"}, {"t", "c"}};
+static constexpr TZmiana kMiejscownik9[] = {
     {"d", "dzi"},
     {"s", "si"},
     {"ł"_cp, "l"},
     {"iatr", "ietrz"},
 };
-static constexpr Zmiana kMiejscownik103Kroki[] = {{"at", "ec"}};
-static constexpr Zmiana kMiejscownik103[] = {
+static constexpr TZmiana kMiejscownik103Kroki[] = {{"at", "ec"}};
+static constexpr TZmiana kMiejscownik103[] = {
     {"iast", "ieście"_cp},
     {"iał"_cp, "iele"},
     {"ł"_cp, "le"},
 };
-static constexpr Zmiana kNarzednik50[] = {{"dzi", "dźmi"_cp}, {"ni", "niami"}};
-static constexpr Zmiana kDopelniacz150[] = {{"dł"_cp, "deł"_cp}};
-static constexpr Zmiana kNarzednik201[] = {{"c", "ci"}, {"n", "ni"}, {"s", "si"}, {"w", "wi"}};
-static constexpr Zmiana kCelownik204[] = {
+static constexpr TZmiana kNarzednik50[] = {{"dzi", "dźmi"_cp}, {"ni", "niami"}};
+static constexpr TZmiana kDopelniacz150[] = {{"dł"_cp, "deł"_cp}};
+static constexpr TZmiana kNarzednik201[] = {{"c", "ci"}, {"n", "ni"}, {"s", "si"}, {"w", "wi"}};
+static constexpr TZmiana kCelownik204[] = {
     {"r", "rz"},   {"d", "dzi"},     {"b", "bi"}, {"n", "ni"},
     {"ł"_cp, "l"}, {"st", "ści"_cp}, {"t", "ci"}, {"łz"_cp, "łzi"_cp, true},
 };
-static constexpr Zmiana kDopelniacz250[] = {{"eni", "eń"_cp}};
+static constexpr TZmiana kDopelniacz250[] = {{"eni", "eń"_cp}};
 
 // Shorthands for the forms table.
-constexpr Komorka kW{Zrodlo::Slowo, {}};
-constexpr Komorka T(std::string_view koncowka) { return {Zrodlo::Temat, {{}, {}, koncowka}}; }
-constexpr Komorka K(std::string_view koncowka) { return {Zrodlo::Temat, {kPoK, {}, koncowka}}; }
-constexpr Komorka I(std::string_view koncowka) { return {Zrodlo::Temat, {kBezI, {}, koncowka}}; }
-constexpr Komorka R(Regula r) { return {Zrodlo::Temat, r}; }
-constexpr Komorka W2(std::string_view koncowka) {
-  return {Zrodlo::SlowoBezDwoch, {{}, {}, koncowka}};
+constexpr TKomorka kW{TZrodloFormy::Slowo, {}};
+constexpr TKomorka T(std::string_view koncowka) {
+  return {TZrodloFormy::Temat, {{}, {}, koncowka}};
 }
-constexpr Komorka kA{Zrodlo::BiernikA, {{}, {}, "a"}};
-constexpr Komorka B(Komorka k) { return {Zrodlo::BiernikB, k.regula}; }
+constexpr TKomorka K(std::string_view koncowka) {
+  return {TZrodloFormy::Temat, {kPoK, {}, koncowka}};
+}
+constexpr TKomorka I(std::string_view koncowka) {
+  return {TZrodloFormy::Temat, {kBezI, {}, koncowka}};
+}
+constexpr TKomorka R(TRegula r) { return {TZrodloFormy::Temat, r}; }
+constexpr TKomorka W2(std::string_view koncowka) {
+  return {TZrodloFormy::SlowoBezDwoch, {{}, {}, koncowka}};
+}
+constexpr TKomorka kA{TZrodloFormy::BiernikA, {{}, {}, "a"}};
+constexpr TKomorka B(TKomorka k) { return {TZrodloFormy::BiernikB, k.regula}; }
 
-constexpr Komorka kMiejscownikRegula5 = R({kMiejscownik5, {}, "e"});
-constexpr Komorka kMiejscownikRegula7 = R({kMiejscownik7, {}, "ie"});
-constexpr Komorka kMiejscownikRegula8 = R({kMiejscownik8, {}, "ie"});
-constexpr Komorka kMiejscownikRegula9 = R({kMiejscownik9, {}, "e"});
-constexpr Komorka kMiejscownikRegula103 = R({kMiejscownik103Kroki, kMiejscownik103, "ie"});
-constexpr Komorka kNarzednikRegula50 = R({{}, kNarzednik50, {}, true});
-constexpr Komorka kDopelniaczRegula150 = R({{}, kDopelniacz150, "ów"_cp});
-constexpr Komorka kNarzednikRegula201 = R({kNarzednik201, {}, "ą"_cp});
-constexpr Komorka kCelownikRegula204 = R({kCelownik204, {}, "e"});
-constexpr Komorka kDopelniaczRegula250 = R({{}, kDopelniacz250, ""});
+constexpr TKomorka kMiejscownikRegula5 = R({kMiejscownik5, {}, "e"});
+constexpr TKomorka kMiejscownikRegula7 = R({kMiejscownik7, {}, "ie"});
+constexpr TKomorka kMiejscownikRegula8 = R({kMiejscownik8, {}, "ie"});
+constexpr TKomorka kMiejscownikRegula9 = R({kMiejscownik9, {}, "e"});
+constexpr TKomorka kMiejscownikRegula103 = R({kMiejscownik103Kroki, kMiejscownik103, "ie"});
+constexpr TKomorka kNarzednikRegula50 = R({{}, kNarzednik50, {}, true});
+constexpr TKomorka kDopelniaczRegula150 = R({{}, kDopelniacz150, "ów"_cp});
+constexpr TKomorka kNarzednikRegula201 = R({kNarzednik201, {}, "ą"_cp});
+constexpr TKomorka kCelownikRegula204 = R({kCelownik204, {}, "e"});
+constexpr TKomorka kDopelniaczRegula250 = R({{}, kDopelniacz250, ""});
 
 // Preparation of T, done whatever the case: `bez_kreski` first turns every
 // "ó" into "o", then the changes of `przygotowanie` apply in order.
-static constexpr Zmiana kPrzygotowanie4[] = {{"ec", "c"}};
-static constexpr Zmiana kPrzygotowanie6[] = {
+static constexpr TZmiana kPrzygotowanie4[] = {{"ec", "c"}};
+static constexpr TZmiana kPrzygotowanie6[] = {
     {"ąż"_cp, "ęż"_cp},
     {"zien", "n"},
     {"c", "ci"},
     {"n", "ni"},
 };
-static constexpr Zmiana kPrzygotowanie8[] = {{"en", "n"}};
-static constexpr Zmiana kPrzygotowanie101[] = {{"c", "ci"}, {"n", "ni"}};
-static constexpr Zmiana kPrzygotowanie201[] = {{"ew", "w"}};
-static constexpr Zmiana kPrzygotowanie205[] = {{"i", ""}};
-static constexpr Zmiana kPrzygotowanie250[] = {{"n", "ni"}};
+static constexpr TZmiana kPrzygotowanie8[] = {{"en", "n"}};
+static constexpr TZmiana kPrzygotowanie101[] = {{"c", "ci"}, {"n", "ni"}};
+static constexpr TZmiana kPrzygotowanie201[] = {{"ew", "w"}};
+static constexpr TZmiana kPrzygotowanie205[] = {{"i", ""}};
+static constexpr TZmiana kPrzygotowanie250[] = {{"n", "ni"}};
 
-struct Wzor {
+struct TWzorDeklinacji {
   uint8_t deklinacja;
   bool bez_kreski;
-  std::span<const Zmiana> przygotowanie;
-  Komorka formy[6];  // cases 1 to 6
+  std::span<const TZmiana> przygotowanie;
+  TKomorka formy[6];  // cases 1 to 6
 };
 
-static constexpr Wzor kWzory[] = {
+static constexpr TWzorDeklinacji kWzory[] = {
     {3, false, {}, {kW, T("u"), T("owi"), kW, T("u"), K("em")}},
     {4, false, kPrzygotowanie4, {kW, T("a"), T("owi"), kA, T("u"), K("em")}},
     {5, true, {}, {kW, T("a"), T("owi"), kA, kMiejscownikRegula5, T("em")}},
@@ -236,17 +243,18 @@ static constexpr std::array<uint8_t, 256> kIndeksWzoru = [] {
 
 static_assert(std::ranges::all_of(kWzoryMnogie, [](uint8_t w) { return kIndeksWzoru[w] != 0; }));
 
-void OdmienWedlugWzoru(const TRzeczownik& r, const Wzor& wzor, uint8_t przypadek, CStr& forma) {
-  const Komorka& k = wzor.formy[przypadek - 1];
-  const bool slowo = k.zrodlo == Zrodlo::Slowo ||
-                     (k.zrodlo == Zrodlo::BiernikA && r.Zywotnosc != 0) ||
-                     (k.zrodlo == Zrodlo::BiernikB && r.Zywotnosc == 1);
+void OdmienWedlugWzoru(const TRzeczownik& r, const TWzorDeklinacji& wzor, uint8_t przypadek,
+                       CStr& forma) {
+  const TKomorka& k = wzor.formy[przypadek - 1];
+  const bool slowo = k.zrodlo == TZrodloFormy::Slowo ||
+                     (k.zrodlo == TZrodloFormy::BiernikA && r.Zywotnosc != 0) ||
+                     (k.zrodlo == TZrodloFormy::BiernikB && r.Zywotnosc == 1);
   if (slowo) {
     forma = r.Slowo;
     return;
   }
   CStr t;
-  if (k.zrodlo == Zrodlo::SlowoBezDwoch) {
+  if (k.zrodlo == TZrodloFormy::SlowoBezDwoch) {
     BezKonca(r.Slowo, 2, t);
   } else {
     TematRzeczownika(r.Slowo, t);
@@ -263,7 +271,9 @@ void OdmienRzeczownik(const TRzeczownik& Rzeczownik, uint8_t Przypadek, CStr& fo
   // Built apart and copied out last, so `forma` may be the entry's own word.
   CStr wynik;
   if (Przypadek >= Mianownik && Przypadek <= Narzednik) {
-    if (Rzeczownik.Deklinacja == 1) {
+    if (const TFormyWypisane* w = FormyWpisu(Rzeczownik.Wypisane)) {
+      wynik = w->Formy[Przypadek - 1];
+    } else if (Rzeczownik.Deklinacja == 1) {
       OdmienZaimekOsobowy(Rzeczownik, Przypadek, wynik);
     } else if (Rzeczownik.Deklinacja == 2) {
       OdmienZaimekNieokreslony(Rzeczownik, Przypadek, wynik);
@@ -277,7 +287,7 @@ void OdmienRzeczownik(const TRzeczownik& Rzeczownik, uint8_t Przypadek, CStr& fo
 void OdmienRzeczownikWZdaniu(const TRzeczownik& Rzeczownik, uint8_t Przypadek, TPozycja Pozycja,
                              CStr& forma) {
   if (Rzeczownik.Deklinacja == 1 && Przypadek >= Dopelniacz && Przypadek <= Biernik) {
-    const ZaimekOsobowy* z = ZnajdzZaimekOsobowy(Rzeczownik);
+    const TZaimekOsobowy* z = ZnajdzZaimekOsobowy(Rzeczownik);
     if (z != nullptr && !z->bez_przyimka[0].empty()) {
       const auto& formy = Pozycja == TPozycja::PoPrzyimku ? z->po_przyimku : z->bez_przyimka;
       forma = CStr(formy[Przypadek - Dopelniacz]);

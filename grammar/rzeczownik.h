@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Noun declension: personal and indefinite pronouns from tables, every other
-// noun by one of twenty patterns. Pure; never fails, never allocates.
+// Noun declension: personal and indefinite pronouns from tables, an entry
+// that lists its forms from them (grammar/wypisane.h), every other noun by
+// one of twenty patterns. Pure; never fails, never allocates.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +19,8 @@ inline constexpr uint8_t Miejscownik = 5;
 inline constexpr uint8_t Narzednik = 6;
 
 // The form of `Rzeczownik` in case `Przypadek` (1-6), at most 32 bytes; case 1
-// is the stored word whenever the entry has forms. `forma` is always written
+// is the stored word whenever the entry has forms. An entry with listed forms
+// gives them whatever its Deklinacja. `forma` is always written
 // (it may be the entry's own word); it is empty when the entry has no form in
 // that case (unknown pattern, case outside 1-6, pronoun row without forms).
 void OdmienRzeczownik(const TRzeczownik& Rzeczownik, uint8_t Przypadek, CStr& forma);

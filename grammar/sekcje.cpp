@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "grammar/slownik.h"
+#include "grammar/wypisane.h"
 #include "text/kodowanie.h"
+#include "text/narzedzia.h"
 
 namespace {
 
@@ -24,6 +26,12 @@ constexpr TObslugaSekcji kObslugaSekcji[] = {
 static_assert(std::size(kObslugaSekcji) == IleSekcji);
 
 constexpr uint8_t kKolumnySekcji[] = {0, 0, 0, 3, 4, 1};
+static_assert(kNazwySekcji[SekcjaRetoryczne - 1] == "Retoryczne" &&
+              kNazwySekcji[SekcjaPrzyslowki - 1] == "Przysłówki"_cp &&
+              kNazwySekcji[SekcjaInne - 1] == "Inne" &&
+              kNazwySekcji[SekcjaCzasowniki - 1] == "Czasowniki" &&
+              kNazwySekcji[SekcjaRzeczowniki - 1] == "Rzeczowniki" &&
+              kNazwySekcji[SekcjaPrzymiotniki - 1] == "Przymiotniki");
 static_assert(std::size(kKolumnySekcji) == IleSekcji);
 
 // The same as s.assign(slowo), in a few wide moves instead of a call: every
@@ -58,7 +66,54 @@ TDodanie Dopisz(std::vector<T>& magazyn, uint16_t& licznik, Wypelnij wypelnij) {
   return TDodanie::Dodane;
 }
 
+// The kinds of a line of [Odmiany].
+struct TRodzajOdmiany {
+  std::string_view Nazwa;  // the word the line starts with
+  uint8_t Sekcja;          // the section whose store the entry joins
+  uint8_t Kolumny;         // numeric columns before the forms
+  uint8_t Formy;           // forms after them
+};
+
+constexpr TRodzajOdmiany kRodzajeOdmian[] = {
+    {"rzeczownik", SekcjaRzeczowniki, 3, WypisaneRzeczownika},     // Osoba, Rodzaj, Zywotnosc
+    {"czasownik", SekcjaCzasowniki, 2, WypisaneCzasownika},        // Rekcja, PrzyimekZaimek
+    {"przymiotnik", SekcjaPrzymiotniki, 1, WypisanePrzymiotnika},  // Odmiana
+};
+
+// A line of [Odmiany] cut into its parts.
+struct TOdmiana {
+  const TRodzajOdmiany* Rodzaj = nullptr;
+  uint8_t Kolumny[3] = {};
+  TFormyWypisane Formy;
+};
+
+// Reads `linia` into `odmiana`; the same failures as DodajOdmiane.
+TDodanie RozbierzOdmiane(std::string_view linia, TOdmiana& odmiana) {
+  std::size_t pozycja = 1;
+  PominOdstepy(linia, pozycja);
+  const std::string_view nazwa = WytnijSlowo(linia, pozycja);
+  for (const TRodzajOdmiany& r : kRodzajeOdmian)
+    if (RowneBezWielkosci(r.Nazwa, nazwa)) odmiana.Rodzaj = &r;
+  if (odmiana.Rodzaj == nullptr) return TDodanie::BrakFormy;
+  for (uint8_t k = 0; k < odmiana.Rodzaj->Kolumny; ++k) {
+    ++pozycja;
+    PominOdstepy(linia, pozycja);
+    const std::string_view kolumna = WytnijLiczbe(linia, pozycja).substr(0, DlugoscKolumny);
+    if (!KolumnaNaBajt(kolumna, odmiana.Kolumny[k])) return TDodanie::ZlaLiczba;
+  }
+  for (uint8_t k = 0; k < odmiana.Rodzaj->Formy; ++k) {
+    ++pozycja;
+    PominOdstepy(linia, pozycja);
+    const std::string_view forma = WytnijSlowo(linia, pozycja);
+    if (forma.empty()) return TDodanie::BrakFormy;
+    Wpisz(odmiana.Formy.Formy[k], forma);
+  }
+  return TDodanie::Dodane;
+}
+
 }  // namespace
+
+const std::string_view NazwaSekcjiOdmian = "Odmiany";
 
 const std::array<std::string_view, IleSekcji> NazwySekcji = std::to_array(kNazwySekcji);
 const std::array<TObslugaSekcji, IleSekcji> ObslugaSekcji = std::to_array(kObslugaSekcji);
@@ -135,4 +190,38 @@ TDodanie DodajPrzymiotnik(std::string_view slowo, const TKolumny& kolumny) {
     Wpisz(p.Slowo, slowo);
     p.Odmiana = odmiana;
   });
+}
+
+TDodanie DodajOdmiane(std::string_view linia, uint8_t& sekcja) {
+  TOdmiana o;
+  if (const TDodanie d = RozbierzOdmiane(linia, o); d != TDodanie::Dodane) return d;
+  const uint8_t dokad = o.Rodzaj->Sekcja;
+  const uint16_t ile = dokad == SekcjaCzasowniki    ? IleCzasownikow
+                       : dokad == SekcjaRzeczowniki ? IleRzeczownikow
+                                                    : IlePrzymiotnikow;
+  if (ile >= PojemnoscMagazynu) return TDodanie::PelnyMagazyn;
+  if (Dopisz(FormyWypisane, IleFormWypisanych, [&o](TFormyWypisane& f) { f = o.Formy; }) !=
+      TDodanie::Dodane)
+    return TDodanie::PelnyMagazyn;
+  const uint16_t wypisane = IleFormWypisanych;  // 1 + the place just filled
+  const CStr& slowo = o.Formy.Formy[0];
+  const uint8_t* k = o.Kolumny;
+  switch (dokad) {
+    case SekcjaCzasowniki:
+      Dopisz(Czasowniki, IleCzasownikow, [&](TCzasownik& c) {
+        c = TCzasownik{slowo, k[0], k[1], 0, wypisane};
+      });
+      break;
+    case SekcjaRzeczowniki:
+      Dopisz(Rzeczowniki, IleRzeczownikow,
+             [&](TRzeczownik& r) { r = TRzeczownik{k[0], k[1], k[2], 0, slowo, wypisane}; });
+      break;
+    default:
+      Dopisz(Przymiotniki, IlePrzymiotnikow, [&](TPrzymiotnik& p) {
+        p = TPrzymiotnik{slowo, k[0], wypisane};
+      });
+      break;
+  }
+  sekcja = dokad;
+  return TDodanie::Dodane;
 }

@@ -12,6 +12,7 @@ std::vector<TPrzymiotnik> Przymiotniki;
 std::vector<CStr> Przyslowki;
 std::vector<CStr> Retoryczne;
 std::vector<CStr> Inne;
+std::vector<TFormyWypisane> FormyWypisane;
 
 uint16_t IleRzeczownikow = 0;
 uint16_t IleCzasownikow = 0;
@@ -19,6 +20,7 @@ uint16_t IlePrzymiotnikow = 0;
 uint16_t IlePrzyslowkow = 0;
 uint16_t IleRetorycznych = 0;
 uint16_t IleInnych = 0;
+uint16_t IleFormWypisanych = 0;
 
 namespace {
 
@@ -80,6 +82,8 @@ void ZerujSlownik() {
   Czasowniki.resize(IleCzasownikow);
   Rzeczowniki.resize(IleRzeczownikow);
   Przymiotniki.resize(IlePrzymiotnikow);
+  IleFormWypisanych = 0;
+  FormyWypisane.clear();
 }
 
 void WpiszWbudowane() {
@@ -99,4 +103,5 @@ void ZwolnijSlownik() {
   std::vector<TCzasownik>().swap(Czasowniki);
   std::vector<TRzeczownik>().swap(Rzeczowniki);
   std::vector<TPrzymiotnik>().swap(Przymiotniki);
+  std::vector<TFormyWypisane>().swap(FormyWypisane);
 }

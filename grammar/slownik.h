@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The lexicon: the noun, verb and adjective records and the six global word
-// stores with their 16-bit counters. Built-in entries stand at the front of
-// four stores for the whole run; dictionary entries follow in file order.
-// Single-threaded: plain globals with no lock.
+// The lexicon: the noun, verb and adjective records, the six global word
+// stores with their 16-bit counters, and the store of listed forms that
+// entries of the section [Odmiany] point into. Built-in entries stand at the
+// front of four stores for the whole run; dictionary entries follow in file
+// order. Single-threaded: plain globals with no lock.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -16,6 +18,7 @@ struct TRzeczownik {
   uint8_t Zywotnosc = 0;   // 0 animate, 1 inanimate
   uint8_t Deklinacja = 0;  // 1 personal pronoun, 2 ktoś/nikt, else a noun pattern
   CStr Slowo;              // nominative (plural nominative for plural nouns)
+  uint16_t Wypisane = 0;   // 0, or 1 + the place of its forms in FormyWypisane
 };
 
 struct TCzasownik {
@@ -23,11 +26,21 @@ struct TCzasownik {
   uint8_t Rekcja = 0;          // case of the object, 0 for none
   uint8_t PrzyimekZaimek = 0;  // units: preposition; tens: pronoun after the verb
   uint8_t Koniugacja = 0;      // conjugation class 1-8
+  uint16_t Wypisane = 0;       // 0, or 1 + the place of its forms in FormyWypisane
 };
 
 struct TPrzymiotnik {
-  CStr Slowo;           // masculine nominative singular, or its stem
-  uint8_t Odmiana = 0;  // declension type 1, 2, 11 or 12
+  CStr Slowo;             // masculine nominative singular, or its stem
+  uint8_t Odmiana = 0;    // declension type 1, 2, 11 or 12
+  uint16_t Wypisane = 0;  // 0, or 1 + the place of its forms in FormyWypisane
+};
+
+// The forms an entry lists itself, in the order grammar/wypisane.h gives:
+// a noun's six cases, a verb's six persons, an adjective's eleven distinct
+// forms. Places its kind does not use stay empty.
+struct TFormyWypisane {
+  static constexpr std::size_t Pojemnosc = 11;
+  CStr Formy[Pojemnosc];
 };
 
 // The stores. Each counter equals its store's length between calls, so a
@@ -38,6 +51,7 @@ extern std::vector<TPrzymiotnik> Przymiotniki;
 extern std::vector<CStr> Przyslowki;
 extern std::vector<CStr> Retoryczne;
 extern std::vector<CStr> Inne;
+extern std::vector<TFormyWypisane> FormyWypisane;
 
 extern uint16_t IleRzeczownikow;
 extern uint16_t IleCzasownikow;
@@ -45,6 +59,7 @@ extern uint16_t IlePrzymiotnikow;
 extern uint16_t IlePrzyslowkow;
 extern uint16_t IleRetorycznych;
 extern uint16_t IleInnych;
+extern uint16_t IleFormWypisanych;
 
 inline constexpr uint16_t PojemnoscMagazynu = 65535;
 
@@ -75,11 +90,13 @@ inline constexpr uint16_t kPelny = 0;  // adjective "pełn", followed by a genit
 inline constexpr uint16_t kNigdy = 0;  // adverb "nigdy"
 
 // Cuts every store back to its built-in entries (growing an empty store with
-// zeroed entries). Does not rewrite the built-in entries.
+// zeroed entries) and empties the store of listed forms. Does not rewrite the
+// built-in entries.
 void ZerujSlownik();
 
 // Writes the built-in entries into their places; expects ZerujSlownik first.
 void WpiszWbudowane();
 
-// Empties all six stores and gives their memory back; counters stay.
+// Empties all six stores and that of listed forms and gives their memory
+// back; counters stay.
 void ZwolnijSlownik();

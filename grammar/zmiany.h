@@ -12,20 +12,20 @@
 // One rewrite of the end of a text: when it ends in `koniec` (with `caly`:
 // when it is exactly `koniec`), that ending is replaced by `zamiana`. An
 // empty `koniec` matches every text; "append Y after X" is the row {X, XY}.
-struct Zmiana {
+struct TZmiana {
   std::string_view koniec;
   std::string_view zamiana;
   bool caly = false;
 };
 
 // True when row `z` applies to `tekst`.
-constexpr bool Pasuje(const CStr& tekst, const Zmiana& z) {
+constexpr bool Pasuje(const CStr& tekst, const TZmiana& z) {
   return z.caly ? tekst == z.koniec : tekst.ends_with(z.koniec);
 }
 
 // Applies every matching row in order, each testing the text that the rows
 // before it left.
-constexpr void ZastosujKazda(CStr& tekst, std::span<const Zmiana> zmiany) {
+constexpr void ZastosujKazda(CStr& tekst, std::span<const TZmiana> zmiany) {
   for (const auto& z : zmiany) {
     if (!Pasuje(tekst, z)) continue;
     tekst.drop_back(z.koniec.size());
@@ -35,7 +35,7 @@ constexpr void ZastosujKazda(CStr& tekst, std::span<const Zmiana> zmiany) {
 
 // Applies only the first matching row. Returns false, with `tekst`
 // unchanged, when no row matches.
-constexpr bool ZastosujPierwsza(CStr& tekst, std::span<const Zmiana> zmiany) {
+constexpr bool ZastosujPierwsza(CStr& tekst, std::span<const TZmiana> zmiany) {
   for (const auto& z : zmiany) {
     if (!Pasuje(tekst, z)) continue;
     tekst.drop_back(z.koniec.size());

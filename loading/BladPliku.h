@@ -9,10 +9,8 @@
 
 class TBladPliku : public std::system_error {
  public:
-  // A failure with the system's error number `blad`; the reason is the
-  // program's own Polish text for the common ones (ENOENT, EACCES, EISDIR,
-  // ENOSPC, EROFS, EDQUOT, EFBIG, EIO, ENOTDIR, ELOOP, ENAMETOOLONG, EMFILE),
-  // the system's text for the rest.
+  // A failure with the system's error number `blad`; the reason is
+  // PowodBledu's (text/powody.h): Polish for the common ones.
   TBladPliku(int blad, const std::string& nazwa);
   // A failure that a library tells in words only (`powod`, UTF-8); code() is
   // then EIO.

@@ -11,8 +11,6 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr uint8_t kKoniecPliku = 26;  // Ctrl+Z
-
 // The byte-order marks, longest first where one begins another.
 struct TZnakKolejnosci {
   std::string_view bajty;
@@ -26,25 +24,6 @@ constexpr TZnakKolejnosci kZnakiKolejnosci[] = {
     {kBomUtf8, TKodowanieSlownika::Utf8},
 };
 constexpr std::size_t kNajdluzszyZnak = 4;
-
-// Appends code point `znak` to `wynik` as UTF-8.
-void DopiszZnak(char32_t znak, std::string& wynik) {
-  if (znak < 0x80) {
-    wynik += static_cast<char>(znak);
-  } else if (znak < 0x800) {
-    wynik += static_cast<char>(0xC0 | (znak >> 6));
-    wynik += static_cast<char>(0x80 | (znak & 0x3F));
-  } else if (znak < 0x10000) {
-    wynik += static_cast<char>(0xE0 | (znak >> 12));
-    wynik += static_cast<char>(0x80 | ((znak >> 6) & 0x3F));
-    wynik += static_cast<char>(0x80 | (znak & 0x3F));
-  } else {
-    wynik += static_cast<char>(0xF0 | (znak >> 18));
-    wynik += static_cast<char>(0x80 | ((znak >> 12) & 0x3F));
-    wynik += static_cast<char>(0x80 | ((znak >> 6) & 0x3F));
-    wynik += static_cast<char>(0x80 | (znak & 0x3F));
-  }
-}
 
 constexpr char kNieZnak = '\xFF';  // stands for a unit that is no character
 
@@ -83,7 +62,7 @@ std::size_t TRozpoznanieKodowania::Skanuj(std::string_view s, bool ostatni) {
     // not yet seen, and bytes above 127 while they are counted.
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i sub = _mm_set1_epi8(static_cast<char>(kKoniecPliku));
+    const __m128i sub = _mm_set1_epi8(kKoniecTekstu);
     while (n - i >= 16) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i));
       int maska = _mm_movemask_epi8(_mm_cmpeq_epi8(v, sub));
@@ -100,7 +79,7 @@ std::size_t TRozpoznanieKodowania::Skanuj(std::string_view s, bool ostatni) {
 #endif
     const auto b = static_cast<uint8_t>(s[i]);
     if (b < 0x80) {
-      if (b == kKoniecPliku) {
+      if (b == kKoniecTekstu) {
         koniec_ = true;
         return n;
       }
@@ -170,7 +149,8 @@ std::string Utf16Utf32NaUtf8(std::string_view tekst, TKodowanieSlownika kodowani
     if (znak > 0x10FFFF || (znak >= 0xD800 && znak < 0xE000)) {
       wynik += kNieZnak;
     } else {
-      DopiszZnak(znak, wynik);
+      char bajty[4];
+      wynik.append(bajty, KodujUtf8(znak, bajty));
     }
   }
   if (i < tekst.size()) wynik += kNieZnak;

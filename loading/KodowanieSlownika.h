@@ -21,6 +21,9 @@
 // round, that settles the encoding of a text without a byte-order mark.
 inline constexpr uint64_t kPrzewagaKodowania = 1000;
 
+// Byte 26 (Ctrl+Z) ends a dictionary's text: nothing after it counts.
+inline constexpr char kKoniecTekstu = 26;
+
 // The UTF-8 byte-order mark.
 inline constexpr std::string_view kBomUtf8 = "\xEF\xBB\xBF";
 

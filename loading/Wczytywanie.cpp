@@ -27,8 +27,6 @@ namespace {
 constexpr std::size_t kRozmiarBloku = 64 * 1024;
 // The shortest entry line: one byte and its line feed.
 constexpr std::size_t kNajkrotszyWpis = 2;
-constexpr std::size_t kDlugoscKolumny = 10;
-constexpr char kKoniecPliku = 26;  // Ctrl+Z
 // The reasons given for a dictionary that is a device or the like, and for
 // one too long to hold in memory (UTF-8, as the system's reasons are).
 constexpr const char* kNieZwyklyPlik = "to nie jest zwykły plik ani potok";
@@ -42,7 +40,7 @@ const char* KoniecBiegu(const char* p, const char* const koniec) {
 #if defined(__SSE2__)
   const __m128i lf = _mm_set1_epi8('\n');
   const __m128i cr = _mm_set1_epi8('\r');
-  const __m128i sub = _mm_set1_epi8(kKoniecPliku);
+  const __m128i sub = _mm_set1_epi8(kKoniecTekstu);
   const __m128i nul = _mm_setzero_si128();
   while (koniec - p >= 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
@@ -53,7 +51,7 @@ const char* KoniecBiegu(const char* p, const char* const koniec) {
     p += 16;
   }
 #endif
-  while (p != koniec && *p != '\n' && *p != '\r' && *p != kKoniecPliku && *p != '\0') ++p;
+  while (p != koniec && *p != '\n' && *p != '\r' && *p != kKoniecTekstu && *p != '\0') ++p;
   return p;
 }
 
@@ -90,7 +88,7 @@ void RozbierzWpis(std::string_view linia, std::size_t ile, TWpis& wpis) {
   ++pozycja;
   for (std::string_view& kolumna : std::span(wpis.Kolumny).first(ile)) {
     PominOdstepy(linia, pozycja);
-    kolumna = WytnijLiczbe(linia, pozycja).substr(0, kDlugoscKolumny);
+    kolumna = WytnijLiczbe(linia, pozycja).substr(0, DlugoscKolumny);
     ++pozycja;
   }
 }
@@ -109,7 +107,7 @@ TPowodPominiecia PowodOdmowy(std::string_view linia, std::size_t ile) {
     const bool tekst = pozycja <= linia.size() &&
                        RodzajZnaku(static_cast<uint8_t>(linia[pozycja - 1])) != ZnakOdstep;
     uint8_t bajt = 0;
-    if (!KolumnaNaBajt(WytnijLiczbe(linia, pozycja).substr(0, kDlugoscKolumny), bajt))
+    if (!KolumnaNaBajt(WytnijLiczbe(linia, pozycja).substr(0, DlugoscKolumny), bajt))
       return tekst ? TPowodPominiecia::NieLiczba : TPowodPominiecia::BrakKolumny;
     ++pozycja;
   }
@@ -175,16 +173,29 @@ TWynikWczytania Wczytaj(TPlikSlownika& plik, const TZapisanyWpis& zapisany) {
             linia);
       continue;
     }
-    const std::size_t ile = KolumnySekcji[sekcja - 1];
-    RozbierzWpis(linia, ile, wpis);
-    switch (ObslugaSekcji[sekcja - 1](wpis.Slowo, wpis.Kolumny)) {
+    uint8_t dokad = sekcja;  // the section whose store the entry joins
+    std::size_t ile = 0;
+    TDodanie dodanie;
+    if (sekcja == SekcjaOdmian) {
+      dodanie = DodajOdmiane(linia, dokad);
+    } else {
+      ile = KolumnySekcji[sekcja - 1];
+      RozbierzWpis(linia, ile, wpis);
+      dodanie = ObslugaSekcji[sekcja - 1](wpis.Slowo, wpis.Kolumny);
+    }
+    switch (dodanie) {
       case TDodanie::Dodane:
         ++wynik.Wpisy;
-        if (zapisany) zapisany(sekcja, NumerLinii(plik));
+        if (zapisany) zapisany(dokad, NumerLinii(plik));
         break;
       case TDodanie::PelnyMagazyn: ++wynik.PominietePelne; break;
       case TDodanie::ZlaLiczba:
-        Pomin(wynik, NumerLinii(plik), PowodOdmowy(linia, ile), linia);
+        Pomin(wynik, NumerLinii(plik),
+              sekcja == SekcjaOdmian ? TPowodPominiecia::NieLiczba : PowodOdmowy(linia, ile),
+              linia);
+        break;
+      case TDodanie::BrakFormy:
+        Pomin(wynik, NumerLinii(plik), TPowodPominiecia::BrakFormy, linia);
         break;
     }
   }
@@ -383,7 +394,7 @@ bool CzytajLinie(TPlikSlownika& plik, std::string_view& linia) {
       linia = std::string_view(poczatek, std::min(dlugosc, kNajdluzszaLinia));
     }
     plik.reszta_.remove_prefix(static_cast<std::size_t>(p - poczatek) + znakiKonca);
-    if (*p == kKoniecPliku) {
+    if (*p == kKoniecTekstu) {
       plik.reszta_ = {};
       plik.koniec_ = true;
       plik.numer_ = plik.konceLinii_ + 1;
@@ -399,7 +410,7 @@ uint8_t ZnajdzSekcje(std::string_view nazwa) {
   for (std::size_t k = 0; k < IleSekcji; ++k) {
     if (RowneBezWielkosci(NazwySekcji[k], nazwa)) return static_cast<uint8_t>(k + 1);
   }
-  return 0;
+  return RowneBezWielkosci(NazwaSekcjiOdmian, nazwa) ? SekcjaOdmian : 0;
 }
 
 std::size_t NumerLinii(const TPlikSlownika& plik) { return plik.numer_; }

@@ -24,8 +24,9 @@ enum class TPowodPominiecia : uint8_t {
   ZnakBezBajtu,      // an entry line with a character that Windows-1250 lacks
   ZlyBajt,           // an entry line with a byte that breaks UTF-8
   NieznanyNaglowek,  // a header that names no section: its lines are ignored
+  BrakFormy,         // a line of [Odmiany] of no known kind or with a form missing
 };
-inline constexpr std::size_t kIlePowodow = 6;
+inline constexpr std::size_t kIlePowodow = 7;
 
 // One line passed over: where, why, and the line's text (Windows-1250, at
 // most kDlugoscTekstuPominiecia bytes of it; a header whole up to that).
@@ -75,6 +76,8 @@ inline constexpr std::size_t kNajwiecejWPamieci = std::size_t{256} << 20;
 //   word n1 n2 n3 n4      an entry: blanks (space, tab, ";"), a word (a run of
 //                         letters or a quoted text), four numeric columns cut
 //                         to 10 bytes; the section's handler takes it or not
+//   kind n... form...     an entry of [Odmiany], which lists its own forms
+//                         (DodajOdmiane in grammar/sekcje.h)
 // Empty lines are skipped; a line of blanks is an entry with an empty word.
 // An entry line holding a byte 0, or (in a UTF-8 file) a character that
 // became "?", is passed over. The encoding is learnt from the text before
@@ -95,8 +98,9 @@ TWynikWczytania WczytajSlownik(const std::string& nazwa);
 // error can arise.
 TWynikWczytania WczytajTekstSlownika(std::string_view tekst);
 
-// Told of each entry that its handler stored: the section (1-6) and the
-// number of the entry's line in the file (the first line is 1; each line end
+// Told of each entry that its handler stored: the section (1-6) whose store
+// it joined (an entry of [Odmiany] that of its kind) and the number of the
+// entry's line in the file (the first line is 1; each line end
 // ends a line, empty lines included).
 using TZapisanyWpis = std::function<void(uint8_t sekcja, std::size_t linia)>;
 
@@ -104,8 +108,9 @@ using TZapisanyWpis = std::function<void(uint8_t sekcja, std::size_t linia)>;
 TWynikWczytania WczytajSlownik(const std::string& nazwa, const TZapisanyWpis& zapisany);
 TWynikWczytania WczytajTekstSlownika(std::string_view tekst, const TZapisanyWpis& zapisany);
 
-// The section number 1-6 of a header name, compared without regard to case
-// (both sides through WielkieLitery); 0 when it is none of the six.
+// The section number 1-6 of a header name, or SekcjaOdmian for [Odmiany],
+// compared without regard to case (RowneBezWielkosci); 0 when it is none of
+// them.
 uint8_t ZnajdzSekcje(std::string_view nazwa);
 
 // A dictionary's text being cut into lines: a file read through a buffer, or

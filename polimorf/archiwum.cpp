@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "text/powody.h"
+
 namespace {
 
 constexpr std::uint32_t kKoniecKatalogu = 0x06054b50;  // "PK\5\6"
@@ -121,14 +123,14 @@ bool WyjmijZArchiwum(const std::string& archiwum, std::string_view nazwa,
   // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below.
   const int plik = ::open(archiwum.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (plik < 0) {
-    blad = std::strerror(errno);
+    blad = PowodBledu(errno);
     return false;
   }
   struct stat opis {};
   std::string bajty;
   bool dobrze = ::fstat(plik, &opis) == 0;
   if (!dobrze) {
-    blad = std::strerror(errno);
+    blad = PowodBledu(errno);
   } else if (!S_ISREG(opis.st_mode)) {
     blad = "to nie jest zwykły plik";
     dobrze = false;
@@ -142,7 +144,7 @@ bool WyjmijZArchiwum(const std::string& archiwum, std::string_view nazwa,
       const ssize_t n = ::read(plik, bajty.data() + przeczytane, bajty.size() - przeczytane);
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) {
-        blad = n < 0 ? std::strerror(errno) : "plik skrócony w trakcie czytania";
+        blad = n < 0 ? PowodBledu(errno) : "plik skrócony w trakcie czytania";
         dobrze = false;
       } else {
         przeczytane += static_cast<std::size_t>(n);

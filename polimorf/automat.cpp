@@ -43,6 +43,15 @@ bool TAutomat::Wczytaj(std::vector<std::uint8_t> dane, std::string& blad) {
     luki_ = {};
     return false;
   }
+  lukiKorzenia_.fill(0);
+  std::uint32_t adres = 0;
+  TLuk l;
+  if (PierwszyLuk(korzen_, adres))
+    for (std::size_t krok = 0; krok < 256 && CzytajLuk(adres, l); ++krok) {
+      if (lukiKorzenia_[l.Etykieta] == 0) lukiKorzenia_[l.Etykieta] = adres + 1;
+      if (l.Ostatni) break;
+      adres = l.Koniec;
+    }
   blad.clear();
   return true;
 }
@@ -107,13 +116,19 @@ bool TAutomat::Dopelnienia(std::string_view przedrostek, TDopelnienia& wynik,
     return false;
   };
 
-  // Down the prefix, one byte at a time.
+  // Down the prefix, one byte at a time; the root's arc from its index.
   std::uint32_t wezel = korzen_;
-  for (const char znak : przedrostek) {
-    const auto szukany = static_cast<std::uint8_t>(znak);
+  for (std::size_t i = 0; i < przedrostek.size(); ++i) {
+    const auto szukany = static_cast<std::uint8_t>(przedrostek[i]);
     std::uint32_t adres = 0;
-    if (!PierwszyLuk(wezel, adres)) return zle();
     TLuk luk;
+    if (i == 0) {
+      if (lukiKorzenia_[szukany] == 0) return true;
+      if (!CzytajLuk(lukiKorzenia_[szukany] - 1, luk) || !Cel(luk, wezel)) return zle();
+      if (wezel == 0) return true;
+      continue;
+    }
+    if (!PierwszyLuk(wezel, adres)) return zle();
     for (;;) {
       if (++kroki > najwiecejKrokow || !CzytajLuk(adres, luk)) return zle();
       // Labels ascend within a node.

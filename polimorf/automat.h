@@ -62,4 +62,6 @@ class TAutomat {
   std::array<std::uint8_t, 32> etykiety_{};
   bool liczby_ = false;  // each node starts with a count of its sequences
   std::uint32_t korzen_ = 0;
+  // The root's arc of each label + 1, 0 for none: the root has the most arcs.
+  std::array<std::uint32_t, 256> lukiKorzenia_{};
 };

@@ -35,6 +35,12 @@ class TAnalizy {
   std::vector<TAnaliza> analizy_;
 };
 
+// One form of a lemma and its tag string, both UTF-8.
+struct TFormaLematu {
+  std::string Forma;
+  std::string Znaczniki;
+};
+
 class TPoliMorf {
  public:
   // Where Debian's libmorfologik-stemming2-java puts the dictionary.
@@ -56,6 +62,14 @@ class TPoliMorf {
   // form, an empty one or one holding the separator. Returns false, with
   // `wynik` empty, when the dictionary's bytes are damaged on the way.
   bool Znajdz(std::string_view forma, TAnalizy& wynik) const;
+
+  // Fills `wynik` with every form of the lemma `lemat` that starts with
+  // `przedrostek` (both UTF-8), with its tags, in the dictionary's order.
+  // Walks every entry under the prefix, so a prefix of one letter takes a
+  // tenth of a second. Returns false, with `wynik` empty, when the
+  // dictionary's bytes are damaged on the way.
+  bool FormyLematu(std::string_view lemat, std::string_view przedrostek,
+                   std::vector<TFormaLematu>& wynik) const;
 
  private:
   TAutomat automat_;

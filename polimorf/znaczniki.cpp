@@ -83,3 +83,9 @@ TOdczyt CzytajOdczyt(std::string_view tekst) {
 }
 
 std::string_view NazwaKlasy(TKlasa klasa) { return kNazwyKlas[static_cast<std::size_t>(klasa)]; }
+
+std::string_view NazwaWartosci(TPole pole, std::uint16_t bit) {
+  for (const TWartosc& w : kWartosci)
+    if (w.Pole == pole && w.Bit == bit) return w.Nazwa;
+  return {};
+}

@@ -105,3 +105,7 @@ void KazdyOdczyt(std::string_view znaczniki, F&& f) {
 
 // PoliMorf's name of a part of speech ("subst"); empty for TKlasa::Inna.
 std::string_view NazwaKlasy(TKlasa klasa);
+
+// PoliMorf's name of the value that is bit `bit` of field `pole` ("m3" for
+// Znacznik::M3 of TPole::Rodzaj); empty when no single value is that bit.
+std::string_view NazwaWartosci(TPole pole, std::uint16_t bit);

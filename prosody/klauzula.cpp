@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "prosody/gloski.h"
+#include "prosody/koncowki.h"
 #include "prosody/litery.h"
+#include "prosody/przedrostki.h"
 #include "prosody/skansja.h"
 #include "prosody/slowo.h"
 
@@ -63,6 +65,8 @@ TKlauzula KlauzulaWersu(std::string_view linia) {
   const std::string_view koniec =
       gospodarz.substr(gospodarz.size() - std::min<std::size_t>(gospodarz.size(), CStr::Pojemnosc));
   for (char c : koniec) k.Slowo.push_back(MalyZnak(c));
+  k.Temat = static_cast<uint8_t>(k.Slowo.size() - KoncowkaFleksyjna(k.Slowo.view()).size());
+  k.Przedrostki = GranicePrzedrostkow(k.Slowo.view().substr(0, k.Temat));
 
   k.Klucz = 14695981039346656037u;  // FNV-1a
   for (std::size_t i = 0; i < k.Dlugosc; ++i) k.Klucz = (k.Klucz ^ k.Gloski[i]) * 1099511628211u;

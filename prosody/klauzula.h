@@ -2,8 +2,9 @@
 // The rhyme of a verse line: its sounds (gloski.h) from the stressed vowel of
 // its last stressed word to the end of the line, enclitics included (śmieje
 // się rhymes with chwieje się, not with mgłę), with a key for indexing lines
-// by rhyme and the word the rhyme rests on. Plain value type; pure function,
-// two passes over the line, no allocation.
+// by rhyme, the word the rhyme rests on and that word's stem and prefixes, so
+// that a kept rhyme is rated (ocena_rymu.h) without reading its word again.
+// Plain value type; pure function, two passes over the line, no allocation.
 #pragma once
 
 #include <cstddef>
@@ -21,10 +22,12 @@ struct TKlauzula {
   uint8_t Sylaby = 0;              // syllables from the stressed one on: 1 masculine, 2 feminine
   uint8_t PrzedAkcentem = BrakGloski;  // the consonant sound before the stressed vowel, if any
   uint64_t Klucz = 0;                  // equal for equal Gloski, never 0 for a rhyme; 0 for none
-  CStr Slowo;              // the rhyme word in small letters (its last 32 bytes): the last word
-                           // that is no enclitic (wiek in "na wiek", śmieje in "śmieje się")
-  uint8_t LiteryRymu = 0;  // letters of Slowo from the rhyme's start to its end (all of it
-                           // when the rhyme starts on a word before it)
+  CStr Slowo;                // the rhyme word in small letters (its last 32 bytes): the last word
+                             // that is no enclitic (wiek in "na wiek", śmieje in "śmieje się")
+  uint8_t LiteryRymu = 0;    // letters of Slowo from the rhyme's start to its end (all of it
+                             // when the rhyme starts on a word before it)
+  uint8_t Temat = 0;         // letters of Slowo before its inflectional ending (koncowki.h)
+  uint32_t Przedrostki = 1;  // GranicePrzedrostkow of that stem: where chains of prefixes end
 };
 
 // The rhyme of `linia`: empty for a line without a stressed syllable. The

@@ -21,11 +21,6 @@ std::string_view NastepneSlowo(std::string_view tekst, std::size_t& pozycja) {
   return tekst.substr(poczatek, pozycja - poczatek);
 }
 
-bool KonczySieNa(std::string_view slowo, std::string_view koncowka) {
-  if (koncowka.size() > slowo.size()) return false;
-  return RowneMalymi(slowo.substr(slowo.size() - koncowka.size()), koncowka);
-}
-
 bool RowneMalymi(std::string_view slowo, std::string_view wzor) {
   if (slowo.size() != wzor.size()) return false;
   for (std::size_t i = 0; i < slowo.size(); ++i)

@@ -25,8 +25,13 @@ inline char MalyZnak(char c) { return kZnakiWiersza.Mala[static_cast<uint8_t>(c)
 // is left.
 std::string_view NastepneSlowo(std::string_view tekst, std::size_t& pozycja);
 
-// True when `slowo` in small letters ends with `koncowka` (small letters).
-bool KonczySieNa(std::string_view slowo, std::string_view koncowka);
-
 // True when `slowo` in small letters is `wzor` (small letters).
 bool RowneMalymi(std::string_view slowo, std::string_view wzor);
+
+// True when `slowo` in small letters ends with `koncowka` (small letters).
+inline bool KonczySieNa(std::string_view slowo, std::string_view koncowka) {
+  if (koncowka.size() > slowo.size()) return false;
+  if (koncowka.empty()) return true;
+  return MalyZnak(slowo.back()) == koncowka.back() &&
+         RowneMalymi(slowo.substr(slowo.size() - koncowka.size()), koncowka);
+}

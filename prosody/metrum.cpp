@@ -9,11 +9,11 @@ namespace {
 
 // One row for each metre of TMetrum after Brak, in its order: the stress
 // positions are the syllables i (from 0) with i % Okres == Przesuniecie.
-struct TOpisMetrum {
+struct TRegulaMetrum {
   std::string_view Angielska, Polska;
   uint8_t Okres, Przesuniecie, Dlugosc;
 };
-constexpr TOpisMetrum kMetra[] = {
+constexpr TRegulaMetrum kMetra[] = {
     {"trochee", "trochej", 2, 0, 8},
     {"iamb", "jamb", 2, 1, 9},
     {"amphibrach", "amfibrach", 3, 1, 9},
@@ -33,7 +33,7 @@ struct TMaskiMetrow {
 };
 constexpr TMaskiMetrow kMaskiMetrow;
 
-const TOpisMetrum* Opis(TMetrum metrum) {
+const TRegulaMetrum* Opis(TMetrum metrum) {
   return metrum == TMetrum::Brak ? nullptr : &kMetra[static_cast<std::size_t>(metrum) - 1];
 }
 
@@ -49,17 +49,17 @@ bool CzytajMetrum(std::string_view nazwa, TMetrum& metrum) {
 }
 
 std::string_view NazwaMetrum(TMetrum metrum) {
-  const TOpisMetrum* opis = Opis(metrum);
+  const TRegulaMetrum* opis = Opis(metrum);
   return opis ? opis->Polska : std::string_view();
 }
 
 uint8_t DlugoscMetrum(TMetrum metrum) {
-  const TOpisMetrum* opis = Opis(metrum);
+  const TRegulaMetrum* opis = Opis(metrum);
   return opis ? opis->Dlugosc : 0;
 }
 
 bool MiejsceAkcentu(TMetrum metrum, uint32_t i) {
-  const TOpisMetrum* opis = Opis(metrum);
+  const TRegulaMetrum* opis = Opis(metrum);
   return !opis || i % opis->Okres == opis->Przesuniecie;
 }
 

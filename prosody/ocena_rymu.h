@@ -2,11 +2,12 @@
 // How two line endings rhyme, and which pairs the composer may use. A pair
 // is exact when the sounds agree (klauzula.h), inexact when they agree only
 // as the near rhymes poets use (i and y; a final ę as e and ą as o; a nasal
-// before a stop as its vowel and n, or m before p, b), rich when the
-// consonant before the stressed vowel agrees too. It is grammatical when both
-// words are one part of speech in one form and rhyme on the shared ending:
-// from the forms when the caller knows them, or else estimated from spelling
-// (both words end in one ending of koncowki.h that holds the whole rhyme).
+// before a stop as its vowel and n, or m before p, b; sz, ż before ć, dź as
+// ś, ź), rich when the consonant before the stressed vowel agrees too. It is
+// grammatical when both words are one part of speech in one form and rhyme
+// on the shared ending: from the forms when the caller knows them, or else
+// estimated from spelling (both words end in one ending of koncowki.h that
+// holds the whole rhyme).
 // The same root: both words equal once an ending (koncowki.h) and any chain
 // of prefixes (przedrostki.h) are taken off (nocy / północy, dojeżdża /
 // przyjeżdża). Pure functions, no allocation.

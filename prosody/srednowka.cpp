@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "prosody/srednowka.h"
 
+#include <optional>
+
+#include "text/liczby.h"
+
 namespace {
 
-// A number of one or two digits at the start of `tekst`, or -1.
+// A number written in decimal digits alone (no sign), as the command line
+// reads every number; -1 for other text or a value past the marked syllables.
 int Liczba(std::string_view tekst) {
-  if (tekst.empty() || tekst.size() > 2) return -1;
-  int wartosc = 0;
-  for (char c : tekst) {
-    if (c < '0' || c > '9') return -1;
-    wartosc = wartosc * 10 + (c - '0');
-  }
-  return wartosc;
+  if (tekst.empty() || tekst[0] < '0' || tekst[0] > '9') return -1;
+  const std::optional<TLiczba> n = CzytajLiczbe(tekst);
+  if (!n || n->Wartosc > TSkansja::Znaczone) return -1;
+  return static_cast<int>(n->Wartosc);
 }
 
 }  // namespace

@@ -29,8 +29,9 @@ enum class TKodowanieWiersza { Cp1250, Utf8 };
 
 // How the start-up ended.
 enum class TWynikStartu {
-  Interaktywnie,  // no batch asked for: the window waits for the user
-  WsadGotowy,     // a batch was written: the program quits
-  WsadOdrzucony,  // wrong batch arguments, refused with a message
-  BladPliku,      // a file error ended the start-up, shown through PokazBlad
+  Interaktywnie,      // no batch asked for: the window waits for the user
+  WsadGotowy,         // a batch was written: the program quits
+  WsadOdrzucony,      // wrong batch arguments, refused with a message
+  BladPliku,          // a file error ended the start-up, shown through PokazBlad
+  FormaNiewykonalna,  // the dictionary cannot meet the batch's form, told with a message
 };

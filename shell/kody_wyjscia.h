@@ -9,5 +9,7 @@ inline constexpr int kKodGotowe = 0;
 // A file that could not be read or written, memory that did not suffice; a
 // check that found something unknown.
 inline constexpr int kKodBladPliku = 1;
+// A batch whose form the dictionary cannot meet.
+inline constexpr int kKodNiewykonalnaForma = 1;
 // Wrong arguments, or an interactive form that cannot open the window.
 inline constexpr int kKodOdmowa = 2;

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include "shell/teksty.h"
 #include "shell/zapis.h"
 #include "text/kodowanie.h"
 
@@ -16,6 +17,12 @@ std::string NaTerminal(std::string_view tekst) {
   }
   if (wynik.empty() || wynik.back() != '\n') wynik += '\n';
   return wynik;
+}
+
+bool PiszNaWyjscie(std::string_view tekst) {
+  const int blad = ZapiszCalosc(STDOUT_FILENO, tekst);
+  if (blad != 0) TKonsola().PokazBlad(TBladPliku(blad, std::string(kNazwaStandardowegoWyjscia)));
+  return blad == 0;
 }
 
 void PiszNaBledy(std::string_view tekst) {

@@ -20,6 +20,10 @@ class TKonsola : public TInterfejs {
 // turned into a line feed, and a line feed at the end when it has none.
 std::string NaTerminal(std::string_view tekst);
 
+// Writes `tekst` to standard output in full. A failure is told on standard
+// error as a file error of standard output, and the result is then false.
+bool PiszNaWyjscie(std::string_view tekst);
+
 // Writes `tekst` (UTF-8) to standard error in full; a failure there is
 // ignored, since nothing is left to report it on.
 void PiszNaBledy(std::string_view tekst);

@@ -44,11 +44,19 @@ std::optional<std::string> UstawSylaby(TOpcje& opcje, std::string_view wartosc) 
   return std::nullopt;
 }
 
+std::optional<std::string> UstawMetrum(TOpcje& opcje, std::string_view wartosc) {
+  if (wartosc.empty()) return std::string(kMetrumBezWartosci);
+  if (!CzytajMetrum(wartosc, opcje.Forma.Metrum))
+    return std::string(kZleMetrum) + std::string(wartosc);
+  return std::nullopt;
+}
+
 constexpr TOpcja kOpcje[] = {
     // clang-format off
     {"--seed", UstawZiarno, kZiarnoBezWartosci},
     {"--rhyme", UstawRymy, kRymyBezWartosci},
     {"--syllables", UstawSylaby, kSylabyBezWartosci},
+    {"--metre", UstawMetrum, kMetrumBezWartosci},
     {"--report", Wlacz<&TOpcje::Raport>, {}},
     {"--check", Wlacz<&TOpcje::Sprawdzenie>, {}},
     {"--add", Wlacz<&TOpcje::Dopisanie>, {}},
@@ -57,6 +65,8 @@ constexpr TOpcja kOpcje[] = {
     {"--version", Wlacz<&TOpcje::Wersja>, {}},
     {"-V", Wlacz<&TOpcje::Wersja>, {}},
     {"--utf8", Wlacz<&TOpcje::Utf8>, {}},
+    {"--scan", Wlacz<&TOpcje::Rozbior>, {}},
+    {"--json", Wlacz<&TOpcje::Json>, {}},
     // clang-format on
 };
 
@@ -101,5 +111,5 @@ std::optional<std::string> CzytajOpcje(std::span<const std::string_view> argumen
     if (auto blad = opcja->Ustaw(opcje, wartosc.value_or(std::string_view()))) return blad;
   }
   for (; i < argumenty.size(); ++i) opcje.Argumenty.emplace_back(argumenty[i]);
-  return std::nullopt;
+  return SprzecznoscFormy(opcje.Forma);
 }

@@ -15,14 +15,16 @@
 
 // What the command line asks for.
 struct TOpcje {
-  std::optional<uint32_t> Ziarno;      // --seed N; none: the clock seeds the generator
-  bool Raport = false;                 // --report
-  bool Sprawdzenie = false;            // --check
-  bool Dopisanie = false;              // --add: the arguments are words
-  bool Pomoc = false;                  // --help, -h
-  bool Wersja = false;                 // --version, -V
-  TForma Forma;                        // --rhyme SCHEME, --syllables N or N-M; free by default
-  bool Utf8 = false;                   // --utf8: the batch's poem in UTF-8 with LF
+  std::optional<uint32_t> Ziarno;  // --seed N; none: the clock seeds the generator
+  bool Raport = false;             // --report
+  bool Sprawdzenie = false;        // --check
+  bool Dopisanie = false;          // --add: the arguments are words
+  bool Pomoc = false;              // --help, -h
+  bool Wersja = false;             // --version, -V
+  TForma Forma;          // --rhyme SCHEME, --syllables N, N-M or A+B, --metre NAME; free by default
+  bool Utf8 = false;     // --utf8: the batch's poem in UTF-8 with LF
+  bool Rozbior = false;  // --scan: the positional arguments are poems to scan
+  bool Json = false;     // --json: the scan as JSON
   std::vector<std::string> Argumenty;  // the positional ones, in the system's encoding
 };
 
@@ -35,6 +37,8 @@ std::optional<uint32_t> CzytajZiarno(std::string_view tekst);
 // that does not start with "--" and is not one of the short forms "-h"
 // (--help) and "-V" (--version); "-" and "-2" are positional. An option with
 // a value takes it as the next argument or after "="; an empty value of
-// --rhyme or --syllables is refused as a missing one. Returns the fault's
-// text (UTF-8) when the command line is wrong; `opcje` is then incomplete.
+// --rhyme, --syllables or --metre is refused as a missing one, and a metre
+// that puts no stress where the caesura or the line's end needs one as a
+// contradiction (SprzecznoscFormy). Returns the fault's text (UTF-8) when the
+// command line is wrong; `opcje` is then incomplete.
 std::optional<std::string> CzytajOpcje(std::span<const std::string_view> argumenty, TOpcje& opcje);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/polecenia.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <iterator>
 
@@ -13,7 +11,6 @@
 #include "shell/teksty.h"
 #include "shell/tresc_wiersza.h"
 #include "shell/wybor_slownika.h"
-#include "shell/zapis.h"
 #include "text/kodowanie.h"
 
 namespace {
@@ -21,17 +18,6 @@ namespace {
 bool Ustawiona(const char* zmienna) {
   const char* wartosc = std::getenv(zmienna);
   return wartosc != nullptr && *wartosc != '\0';
-}
-
-// Writes `tekst` to standard output in full. On failure tells so on standard
-// error and returns false.
-bool PiszNaWyjscie(std::string_view tekst) {
-  const int blad = ZapiszCalosc(STDOUT_FILENO, tekst);
-  if (blad != 0) {
-    TKonsola().PokazBlad(TBladPliku(blad, std::string(kNazwaStandardowegoWyjscia)));
-    return false;
-  }
-  return true;
 }
 
 // Collects Windows-1250 lines for standard output as UTF-8, one line feed
@@ -117,6 +103,7 @@ int StartNaKonsoli(TSesja& sesja, const std::vector<std::string>& argumenty, TBr
     case TWynikStartu::WsadGotowy: return kKodGotowe;
     case TWynikStartu::BladPliku: return kKodBladPliku;
     case TWynikStartu::WsadOdrzucony: return kKodOdmowa;
+    case TWynikStartu::FormaNiewykonalna: return kKodNiewykonalnaForma;
     case TWynikStartu::Interaktywnie: break;
   }
   switch (brak) {

@@ -7,7 +7,6 @@
 #include "grammar/rzeczownik.h"
 #include "grammar/slownik.h"
 #include "shell/teksty.h"
-#include "shell/wybor_slownika.h"
 #include "text/kodowanie.h"
 
 namespace {
@@ -48,6 +47,20 @@ void SzescForm(const TWpis& wpis, TOdmiana odmien, std::string& linia) {
   }
 }
 
+// One table of the report: an empty line, the heading underlined, then the
+// six forms of each entry of `magazyn`, a line each, made in `linia`.
+template <typename TWpis, typename TOdmiana>
+void Tabela(std::string_view naglowek, const std::vector<TWpis>& magazyn, TOdmiana odmien,
+            const std::function<void(std::string_view)>& odbiorca, std::string& linia) {
+  odbiorca({});
+  odbiorca(naglowek);
+  odbiorca(std::string(naglowek.size(), '-'));
+  for (const TWpis& wpis : magazyn) {
+    SzescForm(wpis, odmien, linia);
+    odbiorca(linia);
+  }
+}
+
 }  // namespace
 
 void TestujGramatyke(const std::string& nazwaSlownika,
@@ -67,22 +80,10 @@ void TestujGramatyke(const std::string& nazwaSlownika,
     linia += ")";
     odbiorca(linia);
   }
-  odbiorca({});
-  odbiorca(kRaportRzeczowniki);
-  odbiorca(std::string(kRaportRzeczowniki.size(), '-'));
   // The tables walk the stores themselves, not their counters: after
   // ZwolnijSlownik the counters stay while the stores are empty.
-  for (const TRzeczownik& rzeczownik : Rzeczowniki) {
-    SzescForm(rzeczownik, OdmienRzeczownik, linia);
-    odbiorca(linia);
-  }
-  odbiorca({});
-  odbiorca(kRaportCzasowniki);
-  odbiorca(std::string(kRaportCzasowniki.size(), '-'));
-  for (const TCzasownik& czasownik : Czasowniki) {
-    SzescForm(czasownik, OdmienCzasownik, linia);
-    odbiorca(linia);
-  }
+  Tabela(kRaportRzeczowniki, Rzeczowniki, OdmienRzeczownik, odbiorca, linia);
+  Tabela(kRaportCzasowniki, Czasowniki, OdmienCzasownik, odbiorca, linia);
 }
 
 void TestujGramatyke(const std::string& nazwaSlownika, std::vector<std::string>& linie) {

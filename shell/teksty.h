@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's own texts, in one place. Those shared by the console and the
-// window are Windows-1250; messages that name a file take the name converted
+// The texts of the start-up, the loads, the batch, the report and the command
+// line, in one place (the checker's findings, the scan's description and the
+// window's captions stand beside the code that writes them). Those shared by
+// the console and the window are Windows-1250; messages that name a file take the name converted
 // to Windows-1250 between their pieces (...Przed, name, ...Po). The texts of
 // the command line, further down, are UTF-8: they go to the terminal only.
 #pragma once
@@ -88,10 +90,13 @@ inline constexpr std::string_view kFormyWiersza[] = {"wiersz", "wiersze", "wiers
 inline constexpr std::string_view kFormyNaglowka[] = {"nagłówek"_cp, "nagłówki"_cp, "nagłówków"_cp};
 // Why an entry line was passed over, by TPowodPominiecia (the header kind
 // has no text: headers are told apart).
-inline constexpr std::string_view kPowodyPominiecia[] = {
-    "brak liczby",      "tekst w miejscu liczby",
-    "bajt zerowy",      "znak spoza Windows-1250",
-    "bajt spoza UTF-8", ""};
+inline constexpr std::string_view kPowodyPominiecia[] = {"brak liczby",
+                                                         "tekst w miejscu liczby",
+                                                         "bajt zerowy",
+                                                         "znak spoza Windows-1250",
+                                                         "bajt spoza UTF-8",
+                                                         "",
+                                                         "brak formy albo rodzaju"};
 
 // The reason (UTF-8, like the system's) for a file without a single entry.
 inline constexpr std::string_view kPowodBezWpisow =
@@ -117,8 +122,9 @@ inline constexpr std::string_view kKoniecLiniiUtf8 = "\n";  // the line end of U
 // named pipe that nobody reads.
 inline constexpr std::string_view kPotokBezCzytelnika = "nikt nie czyta z tego potoku";
 
-// How file errors name standard output.
+// How file errors name standard output and standard input.
 inline constexpr std::string_view kNazwaStandardowegoWyjscia = "standardowe wyjście";
+inline constexpr std::string_view kNazwaStandardowegoWejscia = "standardowe wejście";
 
 inline constexpr std::string_view kPomoc =
     "Użycie:\n"
@@ -128,6 +134,8 @@ inline constexpr std::string_view kPomoc =
     "        wiersz do pliku ze słownika default.slk\n"
     "  strofik [OPCJE] SŁOWNIK LICZBA_STROF PLIK_WYJŚCIA\n"
     "        wiersz do pliku z podanego słownika\n"
+    "  strofik --scan [--json] PLIK...\n"
+    "        rozbiór wierszy z plików\n"
     "\n"
     "Argumenty po trzecim są pomijane. LICZBA_STROF to liczba całkowita od 1\n"
     "do 1000000. Plik wyjścia dostaje tekst w Windows-1250 z końcami wierszy CR LF,\n"
@@ -141,10 +149,20 @@ inline constexpr std::string_view kPomoc =
     "  --rhyme UKŁAD\n"
     "              strofy wiersza do pliku rymują się układem ABAB, AABB albo ABBA\n"
     "              (wielkość liter dowolna)\n"
-    "  --syllables N, --syllables N-M\n"
+    "  --syllables N, --syllables N-M, --syllables A+B\n"
     "              każdy wers wiersza do pliku ma N sylab albo od N do M\n"
-    "              (1 ≤ N ≤ M ≤ 30)\n"
+    "              (1 ≤ N ≤ M ≤ 30), albo A+B ze średniówką po A (7+6, 5+6,\n"
+    "              4+4, 6+6, 8+5; A, B ≥ 2, A+B ≤ 30)\n"
+    "  --metre METRUM\n"
+    "              każdy akcent wersu na miejscu akcentu metrum: trochee, iamb,\n"
+    "              amphibrach, dactyl (albo trochej, jamb, amfibrach, daktyl);\n"
+    "              bez --syllables wers ma 8, 9, 9 albo 8 sylab\n"
     "  --utf8      plik wyjścia w UTF-8 z końcami wierszy LF (także podpis)\n"
+    "  --scan PLIK...\n"
+    "              rozbiór wierszy z plików (\"-\" to standardowe wejście; UTF-8\n"
+    "              albo Windows-1250): sylaby, akcenty, średniówka i rym każdego\n"
+    "              wersu, układ i rodzaje rymów strof, miara, metrum i forma\n"
+    "  --json      rozbiór (--scan) jako JSON, jeden obiekt w wierszu wyjścia\n"
     "  --report    wypisuje raport o słowniku (default.slk albo podanym SŁOWNIKU)\n"
     "              i kończy\n"
     "  --check     sprawdza w PoliMorfie każdą formę, jaką program pisze ze słów\n"
@@ -157,7 +175,8 @@ inline constexpr std::string_view kPomoc =
     "  --add SŁOWO...\n"
     "              wypisuje gotowy wpis słownika dla każdego SŁOWA: sekcję, wzór,\n"
     "              klasę albo typ, które PoliMorf potwierdza, rodzaj, osobę\n"
-    "              i żywotność; słowo o kilku odczytach dostaje wpis dla każdego;\n"
+    "              i żywotność, a gdy nic nie pasuje, wiersz [Odmiany] z formami;\n"
+    "              słowo o kilku odczytach dostaje wpis dla każdego;\n"
     "              kod 0 - PoliMorf zna każde słowo, 1 - nie zna któregoś\n"
     "  -h, --help  wypisuje ten opis\n"
     "  -V, --version\n"
@@ -208,7 +227,13 @@ inline constexpr std::string_view kRymyBezWartosci =
 inline constexpr std::string_view kZleRymy = "Układ rymów musi być jednym z ABAB, AABB, ABBA: ";
 inline constexpr std::string_view kSylabyBezWartosci = "Opcja --syllables wymaga liczby sylab.";
 inline constexpr std::string_view kZleSylaby =
-    "Liczba sylab musi być liczbą od 1 do 30 albo zakresem N-M, gdzie 1 ≤ N ≤ M ≤ 30: ";
+    "Liczba sylab musi być liczbą od 1 do 30, zakresem N-M, gdzie 1 ≤ N ≤ M ≤ 30, albo "
+    "średniówką A+B, gdzie A, B ≥ 2 i A+B ≤ 30: ";
+inline constexpr std::string_view kMetrumBezWartosci =
+    "Opcja --metre wymaga metrum: trochee, iamb, amphibrach albo dactyl.";
+inline constexpr std::string_view kZleMetrum =
+    "Metrum musi być jednym z trochee, iamb, amphibrach, dactyl (trochej, jamb, amfibrach, "
+    "daktyl): ";
 inline constexpr std::string_view kRaportZaDuzoSlownikow =
     "Opcja --report przyjmuje najwyżej jeden plik słownika; więcej: strofik --help\n";
 inline constexpr std::string_view kDopisanieBezSlow =
@@ -216,10 +241,25 @@ inline constexpr std::string_view kDopisanieBezSlow =
 inline constexpr std::string_view kSprawdzenieZaDuzoSlownikow =
     "Opcja --check przyjmuje najwyżej jeden plik słownika; więcej: strofik --help\n";
 inline constexpr std::string_view kWiecejPomocy = "\nWięcej: strofik --help\n";
+inline constexpr std::string_view kRozbiorBezPliku =
+    "Opcja --scan wymaga pliku z wierszem (\"-\" to standardowe wejście).";
+inline constexpr std::string_view kJsonBezRozbioru = "Opcja --json działa tylko z opcją --scan.";
 
-// After a batch in a form, when some stanzas reached the cap of attempts:
-// the pieces go around the number of such stanzas and the batch's count.
-inline constexpr std::string_view kNiespelnionePrzed = "Strofy, które nie spełniły formy: ";
-inline constexpr std::string_view kNiespelnioneSrodek = " z ";
-inline constexpr std::string_view kNiespelnionePo =
-    " (ich wers po wyczerpaniu prób jest najbliższym formie z wylosowanych).\n";
+// The scan of poems: a file longer than it reads (UTF-8, like the system's
+// reasons, around the most it reads in MiB), what stands when a file holds
+// no verse line, the header of each file when there are several, and a
+// UTF-8 poem with characters that Windows-1250 lacks (Windows-1250, around
+// the name and their number).
+inline constexpr std::string_view kWierszZaDlugiPrzed = "plik jest za długi do rozbioru (ponad ";
+inline constexpr std::string_view kWierszZaDlugiPo = " MiB)";
+inline constexpr std::string_view kBrakWersow = "Brak wersów."_cp;
+inline constexpr std::string_view kNaglowekPliku = "Plik: ";
+inline constexpr std::string_view kBezBajtuWierszaPrzed = "Wiersz "_cp;
+
+// A batch stopped at a stanza that missed its form, since the dictionary
+// cannot meet the form every time: the first text, the form, the second
+// text, the stanza's number, the third text.
+inline constexpr std::string_view kFormaPrzerwanaPrzed =
+    "Ze słów tego słownika nie da się pisać strof w tej formie (";
+inline constexpr std::string_view kFormaPrzerwanaSrodek = "): strofa ";
+inline constexpr std::string_view kFormaPrzerwanaPo = " jej nie spełniła, więc nic nie zapisano.";

@@ -117,9 +117,7 @@ bool TWyjscieWsadu::Otworz(const std::string& nazwa, TKodowanieWiersza kodowanie
     }
     czekaNaCzytelnika_ = true;
   } else {
-    const int flagi = ::fcntl(deskryptor_, F_GETFL);
-    if (flagi < 0 || ::fcntl(deskryptor_, F_SETFL, flagi & ~O_NONBLOCK) != 0 ||
-        ::fstat(deskryptor_, &opis) != 0) {
+    if (!UstawZapisBlokujacy(deskryptor_) || ::fstat(deskryptor_, &opis) != 0) {
       const int blad = errno;
       ::close(deskryptor_);
       deskryptor_ = -1;
@@ -231,19 +229,17 @@ void TWyjscieWsadu::Zamknij() {
   cel_ = -1;
 }
 
-uint32_t PiszStrofy(TWyjscieWsadu& wyjscie, TKompozytor& kompozytor, uint32_t strofy,
-                    const TForma& forma) {
+void PiszStrofy(TWyjscieWsadu& wyjscie, TKompozytor& kompozytor, uint32_t strofy,
+                const TForma& forma) {
   std::array<std::string, 4> wersy;
-  uint32_t niespelnione = 0;
   TPostep postep(strofy);
   for (uint32_t i = 0; i < strofy; ++i) {
-    niespelnione += !PiszStrofe(kompozytor, forma, wersy);
+    if (!PiszStrofe(kompozytor, forma, wersy)) throw TNiewykonalnaForma{i + 1};
     for (const std::string& wers : wersy) wyjscie.PiszLinie(wers);
     wyjscie.PiszLinie("");
     postep.Zrobione(i + 1);
   }
   wyjscie.PiszPodpis();
-  return niespelnione;
 }
 
 TWynikStartu UruchomWsad(TSesja& sesja, TInterfejs& ui, const std::vector<std::string>& argumenty,
@@ -278,21 +274,26 @@ TWynikStartu UruchomWsad(TSesja& sesja, TInterfejs& ui, const std::vector<std::s
     wyjscie.Porzuc();
     return TWynikStartu::BladPliku;
   }
+  if (const auto powod = NiewykonalnaForma(sesja.Kompozytor(), forma)) {
+    wyjscie.Porzuc();
+    ui.PokazKomunikat(Utf8NaCp1250(*powod));
+    return TWynikStartu::FormaNiewykonalna;
+  }
   try {
     wyjscie.Polacz();
     wyjscie.Zacznij();
-    const uint32_t niespelnione = PiszStrofy(wyjscie, sesja.Kompozytor(), strofy, forma);
+    PiszStrofy(wyjscie, sesja.Kompozytor(), strofy, forma);
     wyjscie.Zamknij();
-    if (niespelnione > 0) {
-      const std::string uwaga = std::string(kNiespelnionePrzed) + std::to_string(niespelnione) +
-                                std::string(kNiespelnioneSrodek) + std::to_string(strofy) +
-                                std::string(kNiespelnionePo);
-      PiszNaBledy(uwaga);
-    }
   } catch (const TBladPliku& blad) {
     wyjscie.Porzuc();
     ui.PokazBlad(blad);
     return TWynikStartu::BladPliku;
+  } catch (const TNiewykonalnaForma& n) {
+    wyjscie.Porzuc();
+    ui.PokazKomunikat(Utf8NaCp1250(std::string(kFormaPrzerwanaPrzed) + OpisFormy(forma) +
+                                   std::string(kFormaPrzerwanaSrodek) + std::to_string(n.Strofa) +
+                                   std::string(kFormaPrzerwanaPo)));
+    return TWynikStartu::FormaNiewykonalna;
   }
   return TWynikStartu::WsadGotowy;
 }

@@ -102,13 +102,19 @@ class TWyjscieWsadu {
   std::string bufor_;
 };
 
+// A batch stops at the first stanza that misses its form: its dictionary
+// cannot meet the form every time.
+struct TNiewykonalnaForma {
+  uint32_t Strofa;  // the stanza's number, from 1
+};
+
 // Writes `strofy` stanzas of `kompozytor` (three lines of PiszWers with
 // flags 1, one with flags 0, an empty line; or in `forma`, PiszStrofe's four
 // lines) and the signature line: 5 x strofy + 1 lines, with the progress line
-// (TPostep) on standard error when it is a terminal. Returns the number of
-// stanzas that did not meet the form (always 0 for the free form).
-uint32_t PiszStrofy(TWyjscieWsadu& wyjscie, TKompozytor& kompozytor, uint32_t strofy,
-                    const TForma& forma = {});
+// (TPostep) on standard error when it is a terminal. Throws
+// TNiewykonalnaForma at the first stanza that misses the form.
+void PiszStrofy(TWyjscieWsadu& wyjscie, TKompozytor& kompozytor, uint32_t strofy,
+                const TForma& forma = {});
 
 // The batch forms of the command line: with two arguments the count and the
 // output name (the dictionary is the one `sesja` loaded), with three or more
@@ -118,8 +124,10 @@ uint32_t PiszStrofy(TWyjscieWsadu& wyjscie, TKompozytor& kompozytor, uint32_t st
 // existed is then left untouched, one that the run created is removed, and a
 // refusal never waits for a pipe. Otherwise loads the dictionary of the
 // three-argument form into `sesja`, empties the output and writes its
-// composer's stanzas in `forma` and the poem in `kodowanie`; stanzas that missed the
-// form are then counted on standard error. REQUIRES: argumenty.size() >= 2.
+// composer's stanzas in `forma` and the poem in `kodowanie`. A form that the
+// dictionary cannot meet (NiewykonalnaForma, or a stanza that missed it) is
+// told instead and leaves no output (FormaNiewykonalna).
+// REQUIRES: argumenty.size() >= 2.
 TWynikStartu UruchomWsad(TSesja& sesja, TInterfejs& ui, const std::vector<std::string>& argumenty,
                          const TForma& forma = {},
                          TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/wybor_slownika.h"
 
-#include <sys/stat.h>
-
 #include <new>
 
 #include "shell/katalogi_danych.h"
@@ -11,8 +9,8 @@
 #include "text/kodowanie.h"
 
 bool PlikIstnieje(const std::string& nazwa) {
-  struct stat opis {};
-  return ::stat(nazwa.c_str(), &opis) == 0 && !S_ISDIR(opis.st_mode);
+  const TRodzajPliku rodzaj = RodzajPliku(nazwa);
+  return rodzaj == TRodzajPliku::Zwykly || rodzaj == TRodzajPliku::Inny;
 }
 
 std::string KomunikatBrakuSlownika(const std::string& nazwa) {
@@ -23,13 +21,16 @@ std::string KomunikatBrakuSlownika(const std::string& nazwa) {
   return tekst;
 }
 
-void ZglosWczytanie(TInterfejs& ui, const std::string& nazwa, const TWynikWczytania& wynik) {
+bool ZglosWczytanie(TInterfejs& ui, const std::string& nazwa, const TWynikWczytania& wynik) {
   std::string tekst;
   for (const std::string& uwaga : UwagiWczytania(nazwa, wynik)) {
     if (!tekst.empty()) tekst += kKoniecLinii;
     tekst += uwaga;
   }
   if (!tekst.empty()) ui.PokazKomunikat(tekst);
+  if (wynik.Wpisy > 0) return true;
+  ui.PokazBlad(TBladPliku(nazwa, std::string(kPowodBezWpisow)));
+  return false;
 }
 
 bool ZaladujIZglos(TSesja& sesja, TInterfejs& ui, const std::string& nazwa) {
@@ -44,12 +45,7 @@ bool ZaladujIZglos(TSesja& sesja, TInterfejs& ui, const std::string& nazwa) {
     ui.PokazBlad(TBladPliku(nazwa, std::string(kPowodBrakPamieci)));
     return false;
   }
-  ZglosWczytanie(ui, nazwa, wynik);
-  if (wynik.Wpisy == 0) {
-    ui.PokazBlad(TBladPliku(nazwa, std::string(kPowodBezWpisow)));
-    return false;
-  }
-  return true;
+  return ZglosWczytanie(ui, nazwa, wynik);
 }
 
 std::string ZainstalowanySlownik(std::vector<std::string>* pominiete) {

@@ -19,13 +19,15 @@ bool PlikIstnieje(const std::string& nazwa);
 // Tells `ui` every notice of the load of `nazwa` (UwagiWczytania: what was
 // passed over, lost to a full store, cut, or replaced by "?") in one message
 // through PokazKomunikat, a line each; nothing when the load lost nothing.
-// Every load that reports goes through it, the checker's too.
-void ZglosWczytanie(TInterfejs& ui, const std::string& nazwa, const TWynikWczytania& wynik);
+// A file without a single entry is no dictionary: that goes to PokazBlad
+// naming the file (kPowodBezWpisow), and the result is false. Every load
+// that reports goes through it, the checker's too.
+bool ZglosWczytanie(TInterfejs& ui, const std::string& nazwa, const TWynikWczytania& wynik);
 
 // sesja.Zaladuj(nazwa) with its outcome told to `ui` (ZglosWczytanie; the
-// load still counts as done); a file error, memory that did not suffice, or
-// a file without a single entry (kPowodBezWpisow: no dictionary), through
-// PokazBlad naming the file. Returns false after such an error.
+// load still counts as done); a file error or memory that did not suffice
+// through PokazBlad naming the file. Returns false after such an error, and
+// for a file that ZglosWczytanie finds no dictionary.
 bool ZaladujIZglos(TSesja& sesja, TInterfejs& ui, const std::string& nazwa);
 
 // The installed default dictionary: the full name of "default.slk" in the

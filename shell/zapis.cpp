@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/zapis.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,4 +15,9 @@ int ZapiszCalosc(int deskryptor, std::string_view bajty) {
     bajty.remove_prefix(static_cast<std::size_t>(zapisane));
   }
   return 0;
+}
+
+bool UstawZapisBlokujacy(int deskryptor) {
+  const int flagi = ::fcntl(deskryptor, F_GETFL);
+  return flagi >= 0 && ::fcntl(deskryptor, F_SETFL, flagi & ~O_NONBLOCK) == 0;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "prosody/klauzula.h"
 #include "prosody/ocena_rymu.h"
@@ -162,6 +163,8 @@ TEST(ProzodiaRymy, PairsAreRatedAsAScannerNamesThem) {
       {"kąt", "kont", "NBm"},
       {"zęby", "Wembley", ""},
       {"dęby", "chlemby", "Nf"},
+      {"mieście", "nareszcie", "Nf"},
+      {"kaszy", "Kasi", ""},
       // no rhyme at all
       {"kot", "kat", ""},
       {"mgłę", "śmieje się", ""},
@@ -196,16 +199,22 @@ TEST(ProzodiaRymy, TheComposerTakesExactPairsOfTwoRootsAndNoBareVowel) {
   EXPECT_FALSE(DobryRym(Ocen("mgłę", "śmieje się")));
 }
 
-TEST(ProzodiaRymy, TheCallersFormsDecideAGrammaticalRhyme) {
-  const TKlauzula a = KlauzulaWersu(Cp("chata")), b = KlauzulaWersu(Cp("lata"));
+TEST(ProzodiaRymy, AGrammaticalRhymeIsOneFormRhymingOnItsEndingAlone) {
+  const TKlauzula a = KlauzulaWersu(Cp("domowi")), b = KlauzulaWersu(Cp("pokładowi"));
   const TPostacSlowa rzeczownik{1, 7}, inny{1, 8}, czasownik{2, 7};
   EXPECT_TRUE(OcenRym(a, b, rzeczownik, rzeczownik).Gramatyczny);
   EXPECT_FALSE(OcenRym(a, b, rzeczownik, inny).Gramatyczny);
   EXPECT_FALSE(OcenRym(a, b, rzeczownik, czasownik).Gramatyczny);
+  // One form, but the rhyme runs into the stems (ch-ata / l-ata, ziew-a / śpiew-a).
+  for (const auto& [x, y] : {std::pair{"chata", "lata"}, std::pair{"ziewa", "śpiewa"}})
+    EXPECT_FALSE(OcenRym(KlauzulaWersu(Cp(x)), KlauzulaWersu(Cp(y)), rzeczownik, rzeczownik).Gramatyczny)
+        << x << " / " << y;
   // Forms known for one word only: the spelling decides.
   const TKlauzula c = KlauzulaWersu(Cp("kotami")), d = KlauzulaWersu(Cp("psami"));
   EXPECT_TRUE(OcenRym(c, d, rzeczownik).Gramatyczny);
   EXPECT_FALSE(OcenRym(c, d, rzeczownik, czasownik).Gramatyczny);
+  EXPECT_TRUE(Ocen("śpiewają", "grają").Gramatyczny);
+  EXPECT_FALSE(Ocen("chata", "lata").Gramatyczny);
   // No rhyme, no grammatical rhyme.
   EXPECT_FALSE(OcenRym(a, c, rzeczownik, rzeczownik).Gramatyczny);
 }
@@ -220,6 +229,8 @@ TEST(ProzodiaRymy, TheSameRootIsOneStemOnceEndingsAndPrefixesAreOff) {
       {"najlepszy", "lepszy", true}, {"wyrok", "rok", true},           {"ziemia", "podziemia", true},
       {"sosna", "wiosna", false},    {"oczy", "proroczy", false},      {"rano", "kolano", false},
       {"kot", "płot", false},        {"stoi", "boi", false},           {"psa", "psa", false},
+      {"obraz", "krajobraz", true},  {"spadem", "wodospadem", true},   {"lina", "malina", false},
+      {"stoki", "potoki", true},
   };
   for (const auto& p : przypadki) {
     EXPECT_EQ(TenSamRdzen(Cp(p.a), Cp(p.b)), p.rdzen) << p.a << " / " << p.b;

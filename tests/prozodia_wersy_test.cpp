@@ -133,7 +133,8 @@ TEST(ProzodiaWersy, MetresAndCaesurasAreReadByName) {
   struct {
     const char* tekst;
     TSrednowka srednowka;
-  } const srednowki[] = {{"7+6", {7, 6}}, {"5+6", {5, 6}}, {"4+4", {4, 4}}, {"08+05", {8, 5}}, {"32+32", {32, 32}}};
+  } const srednowki[] = {{"7+6", {7, 6}},   {"5+6", {5, 6}},     {"4+4", {4, 4}},
+                         {"08+05", {8, 5}}, {"007+006", {7, 6}}, {"32+32", {32, 32}}};
   for (const auto& s : srednowki) {
     TSrednowka srednowka;
     EXPECT_TRUE(CzytajSrednowke(s.tekst, srednowka)) << s.tekst;

@@ -179,8 +179,10 @@ TEST(SlownikiWysylane, AttributesFitTogether) {
     for (std::size_t i = WbudowaneRzeczowniki; i < IleRzeczownikow; ++i) {
       const TRzeczownik& r = Rzeczowniki[i];
       const std::string slowo = Utf8(r.Slowo);
-      // A plural pattern on a singular noun (or the reverse) breaks the verb's agreement.
-      EXPECT_EQ(r.Osoba, WzorMnogi(r.Deklinacja) ? 6 : 3) << slowo;
+      // A plural pattern on a singular noun (or the reverse) breaks the verb's
+      // agreement; an entry that lists its forms gives its number itself.
+      if (r.Wypisane == 0) EXPECT_EQ(r.Osoba, WzorMnogi(r.Deklinacja) ? 6 : 3) << slowo;
+      else EXPECT_TRUE(r.Osoba == 3 || r.Osoba == 6) << slowo;
       EXPECT_GE(r.Rodzaj, 1) << slowo << ": an adjective needs a gender";
       EXPECT_LE(r.Rodzaj, 3) << slowo;
       EXPECT_LE(r.Zywotnosc, 1) << slowo;
@@ -194,8 +196,10 @@ TEST(SlownikiWysylane, AttributesFitTogether) {
       const std::string slowo = Utf8(c.Slowo);
       EXPECT_LE(c.Rekcja, 6) << slowo;
       EXPECT_NE(c.Rekcja, 1) << slowo << ": an object is never in the nominative";
-      EXPECT_GE(c.Koniugacja, 1) << slowo;
-      EXPECT_LE(c.Koniugacja, 8) << slowo;
+      if (c.Wypisane == 0) {
+        EXPECT_GE(c.Koniugacja, 1) << slowo;
+        EXPECT_LE(c.Koniugacja, 8) << slowo;
+      }
       EXPECT_LE(c.PrzyimekZaimek / 10, 2) << slowo;
       EXPECT_LE(c.PrzyimekZaimek % 10, 4) << slowo;
       // Polish has no bare locative: it stands after "na" or "o".

@@ -11,7 +11,7 @@ namespace {
 
 // "a" becomes "b" and "b" becomes "c": walking every row chains them, the
 // first match does not. "sn" changes only as the whole text.
-constexpr Zmiana kZmiany[] = {{"sn", "śn"_cp, true}, {"a", "b"}, {"b", "c"}};
+constexpr TZmiana kZmiany[] = {{"sn", "śn"_cp, true}, {"a", "b"}, {"b", "c"}};
 
 TEST(Zmiany, EveryMatchingRowOrOnlyTheFirst) {
   const struct {
@@ -34,7 +34,7 @@ TEST(Zmiany, EveryMatchingRowOrOnlyTheFirst) {
 }
 
 TEST(Zmiany, AnEmptyEndingAppendsAndTheTextStopsAt32Bytes) {
-  constexpr Zmiana kDopisz[] = {{"", "owi"}};
+  constexpr TZmiana kDopisz[] = {{"", "owi"}};
   CStr t(std::string(30, 'a'));
   EXPECT_TRUE(ZastosujPierwsza(t, kDopisz));
   EXPECT_EQ(t.view(), std::string(30, 'a') + "ow");

@@ -10,21 +10,13 @@ namespace {
 // kCp1250Gorne: two or three bytes each.
 struct TUtf8 {
   uint8_t Dlugosc;
-  char Bajty[3];
+  char Bajty[4];
 };
 
 constexpr std::array<TUtf8, 128> kUtf8Gorne = [] {
   std::array<TUtf8, 128> t{};
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    const char32_t z = kCp1250Gorne[i];
-    if (z < 0x800) {
-      t[i] = {2, {static_cast<char>(0xC0 | (z >> 6)), static_cast<char>(0x80 | (z & 0x3F)), 0}};
-    } else {
-      t[i] = {3,
-              {static_cast<char>(0xE0 | (z >> 12)), static_cast<char>(0x80 | ((z >> 6) & 0x3F)),
-               static_cast<char>(0x80 | (z & 0x3F))}};
-    }
-  }
+  for (std::size_t i = 0; i < t.size(); ++i)
+    t[i].Dlugosc = static_cast<uint8_t>(KodujUtf8(kCp1250Gorne[i], t[i].Bajty));
   return t;
 }();
 

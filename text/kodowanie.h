@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Conversion between the program's Windows-1250 text and UTF-8, for the edges
-// only: the window, the terminal and file names. Pure functions, no state.
+// only: the window, the terminal, file names and the texts read or written
+// in UTF-8 (dictionaries, poems); the one UTF-8 decoder and encoder. Pure
+// functions, no state.
 // The literal "..."_cp turns UTF-8 source text into Windows-1250 bytes at
 // compile time, so the core can spell its Polish texts readably.
 #pragma once
@@ -107,6 +109,32 @@ constexpr char32_t DekodujUtf8(std::string_view s, std::size_t& i) {
   }
   i += static_cast<std::size_t>(p.Dalsze);
   return znak;
+}
+
+// The one UTF-8 encoder: writes code point `znak` (at most U+10FFFF, no
+// surrogate) into `bajty` and returns how many bytes it takes, 1 to 4.
+constexpr std::size_t KodujUtf8(char32_t znak, char (&bajty)[4]) {
+  const auto b = [](char32_t v) { return static_cast<char>(v); };
+  if (znak < 0x80) {
+    bajty[0] = b(znak);
+    return 1;
+  }
+  if (znak < 0x800) {
+    bajty[0] = b(0xC0 | (znak >> 6));
+    bajty[1] = b(0x80 | (znak & 0x3F));
+    return 2;
+  }
+  if (znak < 0x10000) {
+    bajty[0] = b(0xE0 | (znak >> 12));
+    bajty[1] = b(0x80 | ((znak >> 6) & 0x3F));
+    bajty[2] = b(0x80 | (znak & 0x3F));
+    return 3;
+  }
+  bajty[0] = b(0xF0 | (znak >> 18));
+  bajty[1] = b(0x80 | ((znak >> 12) & 0x3F));
+  bajty[2] = b(0x80 | ((znak >> 6) & 0x3F));
+  bajty[3] = b(0x80 | (znak & 0x3F));
+  return 4;
 }
 
 // DekodujUtf8 with U+FFFD in place of kBladUtf8.

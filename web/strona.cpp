@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -16,9 +17,13 @@
 
 #include "composer/strofa.h"
 #include "loading/BladPliku.h"
+#include "scansion/json.h"
+#include "scansion/rozbior.h"
+#include "scansion/tekst_wiersza.h"
 #include "shell/interfejs.h"
 #include "shell/opcje.h"
 #include "shell/raport.h"
+#include "shell/rozbior_wierszy.h"
 #include "shell/sesja.h"
 #include "shell/start.h"
 #include "shell/teksty.h"
@@ -113,6 +118,8 @@ std::string NapisSchematu(const TOpcje& opcje) {
 
 std::string NapisSylab(const TOpcje& opcje) {
   const TForma& f = opcje.Forma;
+  if (f.Srednowka.Jest())
+    return std::to_string(f.Srednowka.Przed) + '+' + std::to_string(f.Srednowka.Po);
   std::string napis = std::to_string(f.SylabyOd);
   if (f.SylabyDo != f.SylabyOd) napis += '-' + std::to_string(f.SylabyDo);
   return napis;
@@ -126,15 +133,14 @@ std::vector<std::string> NazwySchematow() {
   return nazwy;
 }
 
-// Every count that the command line takes for one line's syllables, asked of
-// its own reader.
-std::vector<std::string> LiczbySylab() {
-  std::vector<std::string> liczby;
-  for (int n = 1; n <= UINT8_MAX; ++n) {
-    TForma forma;
-    if (CzytajSylaby(std::to_string(n), forma)) liczby.push_back(std::to_string(n));
-  }
-  return liczby;
+std::string NapisMetrum(const TOpcje& opcje) {
+  return std::string(NazwaMetrum(opcje.Forma.Metrum));
+}
+
+std::vector<std::string> NazwyMetrow() {
+  std::vector<std::string> nazwy;
+  for (const TOpisMetrum& opis : Metra()) nazwy.emplace_back(opis.Nazwa);
+  return nazwy;
 }
 
 // The options whose values the page reads: how an accepted value is written
@@ -147,7 +153,8 @@ struct TOpcjaStrony {
 constexpr TOpcjaStrony kOpcjeStrony[] = {
     {"--seed", NapisZiarna, nullptr},
     {"--rhyme", NapisSchematu, NazwySchematow},
-    {"--syllables", NapisSylab, LiczbySylab},
+    {"--syllables", NapisSylab, WartosciSylab},
+    {"--metre", NapisMetrum, NazwyMetrow},
 };
 
 const TOpcjaStrony* OpcjaStrony(std::string_view nazwa) {
@@ -273,6 +280,28 @@ const char* StronaKomunikat() {
   std::string tekst = std::move(gKomunikaty.front());
   gKomunikaty.pop_front();
   return ZwrocTekst(std::move(tekst));
+}
+
+const char* StronaKartka() { return Zwroc(gKartka); }
+
+int StronaRozbior(const char* nazwa, const uint8_t* bajty, std::size_t dlugosc, int odczyt) {
+  ZwrocTekst({});
+  if (odczyt != kOdczytany) {
+    gStrona.PokazBlad(TBladPliku(odczyt == kBrakPliku ? ENOENT : EACCES, nazwa));
+    return 0;
+  }
+  if (dlugosc > kNajdluzszyTekst) {
+    gStrona.PokazBlad(BladDlugosciWiersza(nazwa));
+    return 0;
+  }
+  const std::string_view tekst(reinterpret_cast<const char*>(bajty), dlugosc);
+  ZwrocTekst(JsonRozbioru(RozbierzTekst(TekstDoRozbioru(tekst, Utf8NaCp1250(nazwa), gStrona))));
+  return 1;
+}
+
+const char* StronaTekstWiersza(const uint8_t* bajty, std::size_t dlugosc) {
+  const std::string_view tekst(reinterpret_cast<const char*>(bajty), dlugosc);
+  return ZwrocTekst(Cp1250NaUtf8(TekstWiersza(tekst).Tekst));
 }
 
 uint8_t* StronaBufor(std::size_t dlugosc) {

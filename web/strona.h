@@ -96,7 +96,25 @@ const char* StronaZapis(int utf8);
 // text when none waits.
 const char* StronaKomunikat();
 
-// Room for `dlugosc` bytes that the page fills before StronaSlownik; valid
-// until the next call of this function.
+// The sheet's lines, "\n" between them, as the Rozbiór view takes them.
+const char* StronaKartka();
+
+// Rozbiór: scans the poem whose `dlugosc` bytes stand at `bajty`, as
+// `strofik --scan --json` scans a file of them (UTF-8 or Windows-1250, the
+// signature under a batch's poem left out); `odczyt` tells how the
+// browser's read of the file `nazwa` (UTF-8) ended. Returns 1 and leaves
+// the JSON Lines, without the file's name (none when the text has no verse
+// line); or 0 and leaves an empty text when the file is gone, may not be
+// read or is longer than the scan reads: then its error waits in
+// StronaKomunikat, as does the notice of characters that Windows-1250 lacks.
+int StronaRozbior(const char* nazwa, const uint8_t* bajty, std::size_t dlugosc, int odczyt);
+
+// The text of a poem's `dlugosc` bytes at `bajty` as the scan decodes it, in
+// UTF-8, its line ends as they were, for the page's text field.
+const char* StronaTekstWiersza(const uint8_t* bajty, std::size_t dlugosc);
+
+// Room for `dlugosc` bytes that the page fills before StronaSlownik,
+// StronaRozbior or StronaTekstWiersza; valid until the next call of this
+// function.
 uint8_t* StronaBufor(std::size_t dlugosc);
 }

@@ -3,7 +3,9 @@
 // program and puts what it returns on the page. The program keeps the sheet,
 // the dictionary and every rule of the stanza's form: the page asks it which
 // values each list offers and whether a value is right. This script keeps
-// only the seed and the stanzas drawn since it, which make the link.
+// only the seed and the stanzas drawn since it, which make the link. The
+// Rozbiór view hands a poem's bytes to the program's scanner and lays out
+// what it returns (rozbior.js).
 'use strict';
 
 (function () {
@@ -11,22 +13,32 @@
   // second: stanzas on the sheet and skipped, together, and the generator's
   // draws that they take (the slowest forms need some thousand a stanza).
   const kNajwiecejStrof = 2000;
-  const kNajwiecejLosowan = 1200000;
+  const kNajwiecejLosowan = 600000;
   const kOdczyt = { odczytany: 0, brak: 1, odmowa: 2 };
 
   // The lists that choose the stanza's form: the control, the link's
   // parameter and the command-line option whose values it offers. A list's
-  // empty value is its first entry (no rhyme, any number of syllables).
+  // empty value is its first entry (no rhyme, any number of syllables, no
+  // metre).
   const kListyFormy = [
     { id: 'RymyBox', parametr: 'rymy', opcja: '--rhyme', wartosci: 'RymyBox' },
     { id: 'SylabyBox', parametr: 'sylaby', opcja: '--syllables', wartosci: 'SylabyLista' },
+    { id: 'MetrumBox', parametr: 'metrum', opcja: '--metre', wartosci: 'MetrumBox' },
   ];
   const kFormaDowolna = Object.freeze(Object.fromEntries(kListyFormy.map((l) => [l.parametr, ''])));
 
   const $ = (id) => document.getElementById(id);
   const kartka = $('Kartka');
   const dialog = $('Komunikat');
-  const przyciski = ['PiszBtn', 'WyczyscBtn', 'SlownikBtn', 'ZapiszBtn', 'KopiujBtn'].map($);
+  const przyciski = ['PiszBtn', 'WyczyscBtn', 'SlownikBtn', 'ZapiszBtn', 'KopiujBtn', 'DoRozbioruBtn',
+    'RozbierzBtn', 'WczytajBtn'].map($);
+  // The two views, each a tab and its panel, in the order of the tabs.
+  const kWidoki = [
+    { nazwa: 'kartka', tab: 'KartkaTab', panel: 'WidokKartki' },
+    { nazwa: 'rozbior', tab: 'RozbiorTab', panel: 'WidokRozbioru' },
+  ];
+  // The text field's text as a file's name in the scan's messages.
+  const kNazwaPola = 'tekst z pola';
   const dekoder = new TextDecoder();
   const koder = new TextEncoder();
 
@@ -35,6 +47,7 @@
   let wbudowany = true;     // the built-in default.slk is the loaded dictionary
   let zaDlugi = false;      // a stanza began past what a link may ask for
   let formaProgramu = null; // the form last handed to the program, as a link writes it
+  let widok = 'kartka';     // the view shown
   // The stanzas drawn since the seeding, in runs of one form, in order: a
   // run's stanzas are on the sheet or were cleared from it.
   const kroki = [];
@@ -80,13 +93,16 @@
       .map(({ parametr }) => `${parametr}=${forma[parametr]}`).join('&');
   }
 
+  // Hands `forma` to the program; returns the command line's refusal of a
+  // form whose parts contradict each other (trochee with 7+6), else null.
   function ustawForme(forma) {
     const napis = napisFormy(forma);
-    if (napis === formaProgramu) return;
+    if (napis === formaProgramu) return null;
     const opcje = kListyFormy.filter(({ parametr }) => forma[parametr] !== '')
       .map(({ parametr, opcja }) => `${opcja}=${forma[parametr]}`).join('\n');
-    if (program._StronaForma(...napisy(opcje)) !== 1) throw new Error(tekst(program._StronaTekst()));
+    if (program._StronaForma(...napisy(opcje)) !== 1) return tekst(program._StronaTekst());
     formaProgramu = napis;
+    return null;
   }
 
   // Each addition is a block of its own, so that the browser lays out only
@@ -155,9 +171,10 @@
 
   // Draws up to `ile` stanzas of `forma`, written on the sheet or only
   // drawn, and stops before a stanza past `granica` draws; returns their
-  // count and lines.
+  // count and lines. Throws the refusal of a contradictory form.
   function losuj(forma, ile, naKartce, granica) {
-    ustawForme(forma);
+    const odmowa = ustawForme(forma);
+    if (odmowa !== null) throw odmowa;
     const wylosowane = naKartce ? program._StronaPiszStrofy(ile, granica) : program._StronaPomin(ile, granica);
     zapiszKrok(forma, wylosowane, naKartce);
     return { wylosowane, linie: naKartce ? tekst(program._StronaTekst()) : '' };
@@ -170,7 +187,7 @@
     let forma = kFormaDowolna;
     const zmienForme = (nowa) => {
       for (const { parametr } of kListyFormy)
-        if (nowa[parametr] !== forma[parametr]) hash += `&${parametr}=${nowa[parametr]}`;
+        if (nowa[parametr] !== forma[parametr]) hash += `&${parametr}=${encodeURIComponent(nowa[parametr])}`;
       forma = nowa;
     };
     for (const krok of kroki) {
@@ -198,6 +215,12 @@
     if (dialog.open) return;
     const forma = formaZKontrolek();
     if (forma === null) return;
+    // Parts that contradict each other (trochee with 7+6): the command line's message.
+    const odmowa = ustawForme(forma);
+    if (odmowa !== null) {
+      powiedz(odmowa);
+      return;
+    }
     if (program._StronaLosowania() >= kNajwiecejLosowan) zaDlugi = true;
     dopisz(losuj(forma, 1, true, Infinity).linie);
     odswiezLink();
@@ -234,6 +257,69 @@
     document.body.dataset.wczytania = Number(document.body.dataset.wczytania ?? 0) + 1;
   }
 
+  // Shows the view `nazwa`: its tab selected, the other view's panel hidden.
+  function pokazWidok(nazwa) {
+    widok = nazwa;
+    for (const w of kWidoki) {
+      const tab = $(w.tab);
+      tab.setAttribute('aria-selected', String(w.nazwa === nazwa));
+      tab.tabIndex = w.nazwa === nazwa ? 0 : -1;
+      $(w.panel).hidden = w.nazwa !== nazwa;
+    }
+  }
+
+  // The tabs as a tab list: arrows, Home and End choose the view whose tab
+  // they reach.
+  function klawiszTabow(zdarzenie) {
+    const teraz = kWidoki.findIndex((w) => w.nazwa === widok);
+    const cel = { ArrowLeft: teraz - 1, ArrowRight: teraz + 1, Home: 0, End: kWidoki.length - 1 }[zdarzenie.key];
+    if (cel === undefined || zdarzenie.altKey) return;
+    zdarzenie.preventDefault();
+    const w = kWidoki[(cel + kWidoki.length) % kWidoki.length];
+    pokazWidok(w.nazwa);
+    $(w.tab).focus();
+  }
+
+  // Scans the bytes `zawartosc` of the file `nazwa`, read by the browser as
+  // `odczyt` tells, and lays the result out; the text field gets a file's
+  // text. A file that cannot be scanned changes nothing: its error is shown.
+  function rozbierz(nazwa, zawartosc, odczyt, zPliku) {
+    const imie = koder.encode(nazwa + '\0');
+    const wskaznik = program._StronaBufor(imie.length + zawartosc.length);
+    program.HEAPU8.set(imie, wskaznik);
+    program.HEAPU8.set(zawartosc, wskaznik + imie.length);
+    if (program._StronaRozbior(wskaznik, wskaznik + imie.length, zawartosc.length, odczyt) === 1) {
+      const wynik = $('Wynik');
+      wynik.replaceChildren(StrofikRozbior.wezel(tekst(program._StronaTekst())));
+      wynik.scrollTop = 0;
+      if (zPliku) $('TekstWiersza').value = tekst(program._StronaTekstWiersza(wskaznik + imie.length, zawartosc.length));
+    }
+    pokazKomunikaty();
+    document.body.dataset.rozbiory = Number(document.body.dataset.rozbiory ?? 0) + 1;
+  }
+
+  const rozbierzPole = () => rozbierz(kNazwaPola, koder.encode($('TekstWiersza').value), kOdczyt.odczytany, false);
+
+  async function wczytajWiersz(plik) {
+    let zawartosc = new Uint8Array(0);
+    let odczyt = kOdczyt.odczytany;
+    try {
+      zawartosc = new Uint8Array(await plik.arrayBuffer());
+    } catch (blad) {
+      odczyt = blad.name === 'NotFoundError' ? kOdczyt.brak : kOdczyt.odmowa;
+    }
+    rozbierz(plik.name, zawartosc, odczyt, true);
+  }
+
+  // Rozbierz on the sheet: the sheet's lines go into the text field of the
+  // Rozbiór view, which shows their scan.
+  function doRozbioru() {
+    $('TekstWiersza').value = tekst(program._StronaKartka());
+    pokazWidok('rozbior');
+    rozbierzPole();
+    $('Wynik').focus();
+  }
+
   // The saved poem: the batch's bytes, in the chosen encoding.
   const wiersz = (utf8) => bajty(program._StronaZapis(utf8 ? 1 : 0));
 
@@ -263,30 +349,43 @@
     SlownikBtn: () => $('OpenDialog1').click(),
     ZapiszBtn: zapisz,
     KopiujBtn: kopiuj,
+    DoRozbioruBtn: doRozbioru,
+    RozbierzBtn: rozbierzPole,
+    WczytajBtn: () => $('OpenDialog2').click(),
   };
-  // Alt and a letter: a button is pressed, a list gets the focus, the
-  // version box writes the report.
+  // Alt and a letter, in the view shown: a button is pressed, a list or the
+  // text field gets the focus, the version box writes the report. Alt+O
+  // switches the view.
   const skroty = {
-    KeyP: 'PiszBtn', KeyW: 'WyczyscBtn', KeyS: 'SlownikBtn', KeyZ: 'ZapiszBtn', KeyK: 'KopiujBtn',
-    KeyR: 'RymyBox', KeyY: 'SylabyBox', KeyI: 'InfoBox',
+    kartka: {
+      KeyP: 'PiszBtn', KeyW: 'WyczyscBtn', KeyS: 'SlownikBtn', KeyZ: 'ZapiszBtn', KeyK: 'KopiujBtn',
+      KeyR: 'RymyBox', KeyY: 'SylabyBox', KeyM: 'MetrumBox', KeyI: 'InfoBox', KeyB: 'DoRozbioruBtn',
+    },
+    rozbior: { KeyB: 'RozbierzBtn', KeyL: 'WczytajBtn', KeyT: 'TekstWiersza' },
   };
 
   // Enter writes a stanza unless the focused control takes Enter itself (a
   // closed list does not).
   function bierzeEnter(element) {
     return element instanceof HTMLButtonElement || element instanceof HTMLAnchorElement ||
-           element instanceof HTMLInputElement || element === $('InfoBox');
+           element instanceof HTMLInputElement || element instanceof HTMLTextAreaElement ||
+           element === $('InfoBox');
   }
 
   function klawisz(zdarzenie) {
     if (program === null || dialog.open || zdarzenie.ctrlKey || zdarzenie.metaKey) return;
-    if (zdarzenie.altKey && !zdarzenie.shiftKey && skroty[zdarzenie.code]) {
+    if (zdarzenie.altKey && !zdarzenie.shiftKey && zdarzenie.code === 'KeyO') {
       zdarzenie.preventDefault();
-      const cel = $(skroty[zdarzenie.code]);
+      const inny = kWidoki.find((w) => w.nazwa !== widok);
+      pokazWidok(inny.nazwa);
+      $(inny.tab).focus();
+    } else if (zdarzenie.altKey && !zdarzenie.shiftKey && skroty[widok][zdarzenie.code]) {
+      zdarzenie.preventDefault();
+      const cel = $(skroty[widok][zdarzenie.code]);
       if (cel === $('InfoBox')) raport();
       else if (cel instanceof HTMLButtonElement) cel.click();
       else cel.focus();
-    } else if (zdarzenie.key === 'Enter' && !zdarzenie.altKey && !zdarzenie.shiftKey &&
+    } else if (widok === 'kartka' && zdarzenie.key === 'Enter' && !zdarzenie.altKey && !zdarzenie.shiftKey &&
                !bierzeEnter(document.activeElement)) {
       zdarzenie.preventDefault();
       $('PiszBtn').click();
@@ -300,8 +399,9 @@
   }
 
   // The address, read in order as the link writes it: seed=N (any whole
-  // number, modulo 2^32), rymy= and sylaby= as the command line reads
-  // --rhyme and --syllables (empty: none) for the stanzas after them;
+  // number, modulo 2^32), rymy=, sylaby= and metrum= as the command line
+  // reads --rhyme, --syllables and --metre (empty: none) for the stanzas
+  // after them;
   // pomin=N stanzas drawn and dropped, strofy=N stanzas on the sheet. A bad
   // value is told (for the options, with the command line's message) and
   // left out.
@@ -336,7 +436,14 @@
   function odtworz(zadane) {
     const linie = [];
     for (const { forma, ile, naKartce } of zadane) {
-      const wynik = losuj(forma, Math.min(ile, kNajwiecejStrof - wszystkieStrofy()), naKartce, kNajwiecejLosowan);
+      let wynik;
+      try {
+        wynik = losuj(forma, Math.min(ile, kNajwiecejStrof - wszystkieStrofy()), naKartce, kNajwiecejLosowan);
+      } catch (odmowa) {
+        if (typeof odmowa !== 'string') throw odmowa;
+        komunikaty.push(odmowa);
+        break;
+      }
       if (wynik.linie !== '') linie.push(wynik.linie);
       if (wynik.wylosowane < ile) {
         const zadaneStrofy = zadane.reduce((suma, k) => suma + k.ile, 0);
@@ -401,6 +508,17 @@
       zdarzenie.target.value = '';
       if (plik) await wczytajSlownik(plik);
     });
+    $('OpenDialog2').addEventListener('change', async (zdarzenie) => {
+      const plik = zdarzenie.target.files[0];
+      zdarzenie.target.value = '';
+      if (plik) await wczytajWiersz(plik);
+    });
+    for (const w of kWidoki) {
+      $(w.tab).addEventListener('click', () => pokazWidok(w.nazwa));
+      $(w.tab).addEventListener('keydown', klawiszTabow);
+      $(w.tab).disabled = false;
+    }
+    $('TekstWiersza').disabled = false;
     document.addEventListener('keydown', klawisz);
     addEventListener('hashchange', () => location.reload());
     document.body.dataset.gotowe = '1';

@@ -87,7 +87,7 @@ static constexpr std::array<TPolecenie, 2> kPoleceniaBezPrzycisku = {{
      "Alt+I"},
 }};
 
-// The two choices of the stanza's form under the buttons: the list's object
+// The three choices of the stanza's form under the buttons: the list's object
 // name, its label's object name and caption with its accelerator, the hint
 // of both, and the label's top; the list stands right under its label.
 struct TWybor {
@@ -97,9 +97,11 @@ struct TWybor {
   const char* podpowiedz;  // UTF-8
   int y;
 };
-static constexpr std::array<TWybor, 2> kWybory = {{
+static constexpr std::array<TWybor, 3> kWybory = {{
     {"RymyBox", "RymyLabel", "&Rymy", "Układ rymów strofy", 136},
-    {"SylabyBox", "SylabyLabel", "S&ylaby", "Liczba sylab w każdym wersie strofy", 175},
+    {"SylabyBox", "SylabyLabel", "S&ylaby", "Liczba sylab w każdym wersie strofy albo średniówka",
+     175},
+    {"MetrumBox", "MetrumLabel", "&Metrum", "Metrum wersów strofy", 214},
 }};
 constexpr int kWysokoscEtykiety = 14;
 constexpr QSize kRozmiarListy(81, 22);
@@ -133,9 +135,9 @@ class TLista : public QComboBox {
 
 // The rhyme list's first entry; the composer's schemes follow it.
 constexpr char kBezRymow[] = "bez rymów";  // UTF-8
-// The syllable list: "dowolnie" (any), then every count in this range.
-constexpr int kNajmniejSylab = 4;
-constexpr int kNajwiecejSylab = 16;
+// The first entries of the syllable and metre lists; the composer's values follow.
+constexpr char kDowolnaLiczbaSylab[] = "dowolnie";
+constexpr char kBezMetrum[] = "bez metrum";
 constexpr QSize kRozmiarOkna(548, 379);
 constexpr int kSzerokoscPanelu = 92;
 constexpr int kWysokoscInfo = 78;
@@ -220,6 +222,12 @@ QString UpuszczonySlownik(const QMimeData* dane) {
   if (!adres.isLocalFile()) return {};
   const QString nazwa = adres.toLocalFile();
   return nazwa.endsWith(QStringLiteral(".slk"), Qt::CaseInsensitive) ? nazwa : QString();
+}
+
+// The file name of the dictionary `nazwa` (system encoding), as the title
+// shows it.
+QString NazwaSlownikaWTytule(const std::string& nazwa) {
+  return QFileInfo(QFile::decodeName(QByteArray::fromStdString(nazwa))).fileName();
 }
 
 // One stanza of `kompozytor` in `forma` as the sheet shows it: an empty
@@ -366,14 +374,23 @@ void TOknoGlowne::UtworzWybory() {
   for (const TOpisSchematu& s : Schematy())
     RymyBox->addItem(QString::fromLatin1(s.Nazwa.data(), qsizetype(s.Nazwa.size())),
                      int(s.Schemat));
-  SylabyBox->addItem(QStringLiteral("dowolnie"), 0);
-  for (int n = kNajmniejSylab; n <= kNajwiecejSylab; ++n) SylabyBox->addItem(QString::number(n), n);
+  MetrumBox = listy[2];
+  SylabyBox->addItem(QString::fromUtf8(kDowolnaLiczbaSylab), QString());
+  for (const std::string& w : WartosciSylab())
+    SylabyBox->addItem(QString::fromLatin1(w.data(), qsizetype(w.size())),
+                       QString::fromLatin1(w.data(), qsizetype(w.size())));
+  MetrumBox->addItem(QString::fromUtf8(kBezMetrum), int(TMetrum::Brak));
+  for (const TOpisMetrum& m : Metra())
+    MetrumBox->addItem(QString::fromLatin1(m.Nazwa.data(), qsizetype(m.Nazwa.size())),
+                       int(m.Metrum));
 }
 
 TForma TOknoGlowne::FormaStrofy() const {
   TForma forma;
   forma.Schemat = static_cast<TSchemat>(RymyBox->currentData().toInt());
-  forma.SylabyOd = forma.SylabyDo = static_cast<uint8_t>(SylabyBox->currentData().toInt());
+  const std::string sylaby = SylabyBox->currentData().toString().toStdString();
+  if (!sylaby.empty()) CzytajSylaby(sylaby, forma);
+  forma.Metrum = static_cast<TMetrum>(MetrumBox->currentData().toInt());
   return forma;
 }
 
@@ -449,7 +466,8 @@ void TOknoGlowne::UstawKolejnoscTab() {
   setTabOrder(InfoBox, SlownikBtn);
   setTabOrder(SlownikBtn, RymyBox);
   setTabOrder(RymyBox, SylabyBox);
-  setTabOrder(SylabyBox, Kartka);
+  setTabOrder(SylabyBox, MetrumBox);
+  setTabOrder(MetrumBox, Kartka);
   PiszBtn->setFocus();
 }
 
@@ -510,8 +528,7 @@ void TOknoGlowne::DokonczStart() {
 void TOknoGlowne::NazwijPierwszySlownik(bool udany) {
   // A dictionary that was missing was never loaded and leaves no name.
   if (udany && !Sesja.NazwaSlownika().empty())
-    SlownikWTytule =
-        QFileInfo(QFile::decodeName(QByteArray::fromStdString(Sesja.NazwaSlownika()))).fileName();
+    SlownikWTytule = NazwaSlownikaWTytule(Sesja.NazwaSlownika());
   UstawTytul();
 }
 
@@ -694,8 +711,7 @@ void TOknoGlowne::WczytajSlownik(const std::string& nazwa) {
   Polecenie(*this, [this, &nazwa] {
     // A load that failed leaves the built-in words and what it read before.
     SlownikWTytule.clear();
-    if (ZaladujIZglos(Sesja, *this, nazwa))
-      SlownikWTytule = QFileInfo(QFile::decodeName(QByteArray::fromStdString(nazwa))).fileName();
+    if (ZaladujIZglos(Sesja, *this, nazwa)) SlownikWTytule = NazwaSlownikaWTytule(nazwa);
     UstawTytul();
   });
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window OknoGlowne: the sheet Kartka, and on a panel at its left the
-// buttons of four commands, the two choices of the stanza's form (rhymes and
-// syllables) and the information box, and takes a dictionary file dropped on
-// it. Each command is a QAction of the window (its button, its key, its entry
+// buttons of four commands, the three choices of the stanza's form (rhymes,
+// syllables and metre) and the information box, and takes a dictionary file
+// dropped on it. Each command is a QAction of the window (its button, its key, its entry
 // in the context menus, and for the report a double-click on the box trigger
 // it) that calls one function of the program and puts its result into the
 // widgets. The title names the saved file and the dictionary; stanzas never
@@ -131,7 +131,7 @@ class TOknoGlowne : public QWidget, public TInterfejs {
   // The context menu of the sheet or of InfoBox, at `miejsce` in its viewport.
   void PokazMenuPola(QPlainTextEdit& pole, const QPoint& miejsce);
 
-  // The form that RymyBox and SylabyBox choose; free at their start values.
+  // The form that RymyBox, SylabyBox and MetrumBox choose; free at their start values.
   TForma FormaStrofy() const;
 
   // SaveDialog1 and OpenDialog1, each made the first time it is shown.
@@ -151,7 +151,8 @@ class TOknoGlowne : public QWidget, public TInterfejs {
   QPushButton* SlownikBtn;
   QPushButton* ZapiszBtn;
   QComboBox* RymyBox;    // bez rymów, ABAB, AABB, ABBA
-  QComboBox* SylabyBox;  // dowolnie, 4 to 16
+  QComboBox* SylabyBox;  // dowolnie, WartosciSylab()
+  QComboBox* MetrumBox;  // bez metrum, Metra()
   QPlainTextEdit* InfoBox;
   TKartka* Kartka;
   QString KatalogStartowyZapisu;  // SaveDialog1's folder, chosen at start

@@ -61,9 +61,7 @@ int OtworzSpecjalny(const QString& nazwa) {
   if (deskryptor < 0 && errno == ENXIO && S_ISFIFO(opis.st_mode))
     ZglosBlad(nazwa, QString::fromUtf8(kPotokBezCzytelnika.data(), kPotokBezCzytelnika.size()));
   if (deskryptor < 0) throw TBladPliku(errno, NazwaSystemowa(nazwa));
-  const int flagi = ::fcntl(deskryptor, F_GETFL);
-  if (flagi < 0 || ::fcntl(deskryptor, F_SETFL, flagi & ~O_NONBLOCK) != 0 ||
-      ::fstat(deskryptor, &opis) != 0) {
+  if (!UstawZapisBlokujacy(deskryptor) || ::fstat(deskryptor, &opis) != 0) {
     const int blad = errno;
     ::close(deskryptor);
     throw TBladPliku(blad, NazwaSystemowa(nazwa));

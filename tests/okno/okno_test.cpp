@@ -41,6 +41,7 @@
 #include <cstdlib>
 #include <deque>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -65,8 +66,15 @@ void* operator new(std::size_t rozmiar) {
   if (void* p = std::malloc(rozmiar == 0 ? 1 : rozmiar)) return p;
   throw std::bad_alloc();
 }
+// The no-throw form too (std::stable_sort's buffer takes it), so that every
+// allocation and its release meet in malloc and free.
+void* operator new(std::size_t rozmiar, const std::nothrow_t&) noexcept {
+  if (gBrakPamieciOd != 0 && rozmiar >= gBrakPamieciOd) return nullptr;
+  return std::malloc(rozmiar == 0 ? 1 : rozmiar);
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -492,19 +500,20 @@ void OknoTest::SkrotyPrzyciskow() {
 }
 
 // InfoBox and Kartka are no tab stops: Tab goes round the four buttons,
-// then the two choices of the stanza's form.
+// then the three choices of the stanza's form.
 void OknoTest::KolejnoscTabulatora() {
   PokazIAktywuj();
   QCOMPARE(QApplication::focusWidget(), Kontrolka<QPushButton>("PiszBtn"));
   QStringList kolejnosc;
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < 7; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     kolejnosc.append(QApplication::focusWidget()->objectName());
   }
-  QCOMPARE(kolejnosc, (QStringList{"WyczyscBtn", "ZapiszBtn", "SlownikBtn", "RymyBox", "SylabyBox", "PiszBtn"}));
+  QCOMPARE(kolejnosc,
+           (QStringList{"WyczyscBtn", "ZapiszBtn", "SlownikBtn", "RymyBox", "SylabyBox", "MetrumBox", "PiszBtn"}));
 }
 
-// The two choices of the stanza's form: on the panel between the buttons
+// The three choices of the stanza's form: on the panel between the buttons
 // and InfoBox, each under its label, with hints, entries and start values.
 void OknoTest::WyboryFormy_data() {
   QTest::addColumn<QString>("etykieta");
@@ -512,12 +521,15 @@ void OknoTest::WyboryFormy_data() {
   QTest::addColumn<QString>("podpowiedz");
   QTest::addColumn<QStringList>("pozycje");
   QStringList sylaby{"dowolnie"};
-  for (int n = 4; n <= 16; ++n) sylaby.append(QString::number(n));
+  for (int n = 1; n <= 30; ++n) sylaby.append(QString::number(n));
+  sylaby.append({"7+6", "5+6", "4+4", "6+6", "8+5"});
   // clang-format off
   QTest::newRow("RymyBox") << "RymyLabel" << "&Rymy" << QString::fromUtf8("Układ rymów strofy")
                            << QStringList{QString::fromUtf8("bez rymów"), "ABAB", "AABB", "ABBA"};
   QTest::newRow("SylabyBox") << "SylabyLabel" << "S&ylaby"
-                             << QString::fromUtf8("Liczba sylab w każdym wersie strofy") << sylaby;
+                             << QString::fromUtf8("Liczba sylab w każdym wersie strofy albo średniówka") << sylaby;
+  QTest::newRow("MetrumBox") << "MetrumLabel" << "&Metrum" << QString::fromUtf8("Metrum wersów strofy")
+                             << QStringList{"bez metrum", "trochej", "jamb", "amfibrach", "daktyl"};
   // clang-format on
 }
 
@@ -558,6 +570,7 @@ void OknoTest::SkrotyWyborow_data() {
   QTest::addColumn<QString>("lista");
   QTest::newRow("Alt+R") << int(Qt::Key_R) << "RymyBox";
   QTest::newRow("Alt+Y") << int(Qt::Key_Y) << "SylabyBox";
+  QTest::newRow("Alt+M") << int(Qt::Key_M) << "MetrumBox";
 }
 
 void OknoTest::SkrotyWyborow() {
@@ -569,24 +582,32 @@ void OknoTest::SkrotyWyborow() {
   QCOMPARE(Kartka()->IleLinii(), 0);
 }
 
-// PiszBtn writes the stanza in the form the two lists choose, as the
+// PiszBtn writes the stanza in the form the three lists choose, as the
 // composer writes it from the same seed.
 void OknoTest::StrofaWWybranejFormie_data() {
   QTest::addColumn<int>("rymy");
-  QTest::addColumn<int>("sylaby");
-  QTest::newRow("ABAB") << 1 << 0;
-  QTest::newRow("AABB, 8") << 2 << 8;
-  QTest::newRow("ABBA, 13") << 3 << 13;
-  QTest::newRow("16") << 0 << 16;
+  QTest::addColumn<QString>("sylaby");
+  QTest::addColumn<int>("metrum");
+  QTest::newRow("ABAB") << 1 << "" << 0;
+  QTest::newRow("AABB, 8") << 2 << "8" << 0;
+  QTest::newRow("ABBA, 13") << 3 << "13" << 0;
+  QTest::newRow("16") << 0 << "16" << 0;
+  QTest::newRow("ABAB, 7+6") << 1 << "7+6" << 0;
+  QTest::newRow("AABB, trochee") << 2 << "" << 1;
 }
 
 void OknoTest::StrofaWWybranejFormie() {
   QFETCH(int, rymy);
-  QFETCH(int, sylaby);
+  QFETCH(QString, sylaby);
+  QFETCH(int, metrum);
   sesja_->Zaladuj(STROFIK_DANE_OKNA "/../../../default.slk");
   Kontrolka<QComboBox>("RymyBox")->setCurrentIndex(rymy);
-  Kontrolka<QComboBox>("SylabyBox")->setCurrentIndex(sylaby == 0 ? 0 : sylaby - 3);
-  const TForma forma{static_cast<TSchemat>(rymy), static_cast<uint8_t>(sylaby), static_cast<uint8_t>(sylaby)};
+  auto* listaSylab = Kontrolka<QComboBox>("SylabyBox");
+  listaSylab->setCurrentIndex(sylaby.isEmpty() ? 0 : listaSylab->findText(sylaby));
+  Kontrolka<QComboBox>("MetrumBox")->setCurrentIndex(metrum);
+  TForma forma{static_cast<TSchemat>(rymy)};
+  if (!sylaby.isEmpty()) QVERIFY(CzytajSylaby(sylaby.toStdString(), forma));
+  forma.Metrum = static_cast<TMetrum>(metrum);
   Zasiej();
   Kliknij("PiszBtn");
   TKompozytor k(TLosowanie{kZiarno});

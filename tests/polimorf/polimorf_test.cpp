@@ -86,6 +86,36 @@ TEST(PoliMorf, FindsEveryAnalysisOfAFormInTheDictionarysOrder) {
   for (const auto& p : kPrzypadki) EXPECT_EQ(Analizy(slownik, p.Forma), p.Oczekiwane) << p.Forma;
 }
 
+// Every form of a lemma under a prefix, its tags with it; other lemmas of
+// the same forms (ludzie: lud, człowiek) and other prefixes left out.
+TEST(PoliMorf, FindsTheFormsOfALemmaUnderAPrefix) {
+  const TPoliMorf slownik = MalySlownik();
+  const struct {
+    std::string_view Lemat, Przedrostek, Oczekiwane;
+  } kPrzypadki[] = {
+      {"kot", "k",
+       "kot subst:sg:nom:m2|kota subst:sg:gen.acc:m2|kotu subst:sg:dat:m2|"
+       "koty subst:pl:nom.acc.voc:m2"},
+      {"kot", "kot",
+       "kot subst:sg:nom:m2|kota subst:sg:gen.acc:m2|kotu subst:sg:dat:m2|"
+       "koty subst:pl:nom.acc.voc:m2"},
+      {"kot", "g", ""},
+      {"gwiazda", "g", "gwieździe subst:sg:dat:f+subst:sg:loc:f"},
+      {"lud", "l", "ludzie subst:sg:loc:m3"},
+      {"człowiek", "", "ludzie subst:pl:nom:m1"},
+      {"zły", "g", "gorsza adj:sg:nom.voc:f:com"},
+      {"oko", "o", "oczy subst:pl:nom:n2"},
+      {"pies", "p", ""},
+  };
+  std::vector<TFormaLematu> formy;
+  for (const auto& p : kPrzypadki) {
+    ASSERT_TRUE(slownik.FormyLematu(p.Lemat, p.Przedrostek, formy)) << p.Lemat;
+    std::string tekst;
+    for (const TFormaLematu& f : formy) tekst += (tekst.empty() ? "" : "|") + f.Forma + " " + f.Znaczniki;
+    EXPECT_EQ(tekst, p.Oczekiwane) << p.Lemat << " " << p.Przedrostek;
+  }
+}
+
 TEST(PoliMorf, ReadsTheDictionaryFromAJarWithStoredOrDeflatedMembers) {
   const std::string opis(pisarz::kOpis);
   const std::string plik = ::testing::TempDir() + "/maly.jar";
@@ -133,7 +163,7 @@ TEST(PoliMorf, RefusesWhatIsNoDictionaryWithAMessage) {
   std::vector<std::uint8_t> dane;
   std::string blad;
   EXPECT_FALSE(WyjmijZArchiwum("/nonexistent/x.jar", TPoliMorf::kAutomat, dane, blad));
-  EXPECT_EQ(blad, "No such file or directory");
+  EXPECT_EQ(blad, "nie ma takiego pliku ani folderu");
   EXPECT_FALSE(WyjmijZArchiwum("/tmp", TPoliMorf::kAutomat, dane, blad));
   EXPECT_EQ(blad, "to nie jest zwykły plik");
   const std::string fifo = ::testing::TempDir() + "/kolejka.jar";

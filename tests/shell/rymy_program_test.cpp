@@ -39,14 +39,12 @@ TEST_F(Rymy, AFormedBatchRepeatsForASeedOnStandardOutputAndInAFile) {
   EXPECT_NE(wolny.Wyjscie, raz.Wyjscie);
 }
 
-TEST_F(Rymy, StanzasThatReachTheCapAreCountedOnStandardError) {
+TEST_F(Rymy, AFormTheDictionaryCannotMeetIsToldAtOnceAndWritesNothing) {
   Kopiuj("maly.slk", "default.slk");
-  const TPrzebieg p = Uruchom({"--seed", "1", "--syllables", "30", "2", "w.txt"});
-  EXPECT_EQ(p.Kod, 0);
-  EXPECT_EQ(p.Bledy,
-            "Strofy, które nie spełniły formy: 2 z 2 (ich wers po wyczerpaniu prób jest "
-            "najbliższym formie z wylosowanych).\n");
-  EXPECT_EQ(LinieCRLF(CzytajPlik(Plik("w.txt"))).size(), 11u);
+  const TPrzebieg p = Uruchom({"--seed", "1", "--syllables", "30", "1000000", "w.txt"});
+  EXPECT_EQ(p.Kod, 1);
+  EXPECT_EQ(p.Bledy, "Ze słów tego słownika nie da się ułożyć strofy w tej formie (30 sylab).\n");
+  EXPECT_FALSE(fs::exists(Plik("w.txt")));
 }
 
 TEST_F(Rymy, BadValuesAreRefusedAndLeaveTheOutputAlone) {
@@ -60,9 +58,18 @@ TEST_F(Rymy, BadValuesAreRefusedAndLeaveTheOutputAlone) {
       {{"--rhyme", "", "2", "w.txt"}, "Opcja --rhyme wymaga układu rymów: ABAB, AABB albo ABBA."},
       {{"--rhyme"}, "Opcja --rhyme wymaga układu rymów: ABAB, AABB albo ABBA."},
       {{"--syllables", "9-8", "2", "w.txt"},
-       "Liczba sylab musi być liczbą od 1 do 30 albo zakresem N-M, gdzie 1 ≤ N ≤ M ≤ 30: 9-8"},
-      {{"--syllables=31", "2", "w.txt"},
-       "Liczba sylab musi być liczbą od 1 do 30 albo zakresem N-M, gdzie 1 ≤ N ≤ M ≤ 30: 31"},
+       "Liczba sylab musi być liczbą od 1 do 30, zakresem N-M, gdzie 1 ≤ N ≤ M ≤ 30, albo średniówką "
+       "A+B, gdzie A, B ≥ 2 i A+B ≤ 30: 9-8"},
+      {{"--syllables=16+15", "2", "w.txt"},
+       "Liczba sylab musi być liczbą od 1 do 30, zakresem N-M, gdzie 1 ≤ N ≤ M ≤ 30, albo średniówką "
+       "A+B, gdzie A, B ≥ 2 i A+B ≤ 30: 16+15"},
+      {{"--metre", "spondee", "2", "w.txt"},
+       "Metrum musi być jednym z trochee, iamb, amphibrach, dactyl (trochej, jamb, amfibrach, daktyl): "
+       "spondee"},
+      {{"--metre"}, "Opcja --metre wymaga metrum: trochee, iamb, amphibrach albo dactyl."},
+      {{"--metre=trochee", "--syllables", "7+6", "2", "w.txt"},
+       "Metrum trochej nie pasuje do średniówki 7+6: akcent na sylabie 6 wypada poza miejscami "
+       "akcentów."},
       {{"--syllables"}, "Opcja --syllables wymaga liczby sylab."},
       {{"--syllables=", "2", "w.txt"}, "Opcja --syllables wymaga liczby sylab."},
   };
@@ -75,10 +82,11 @@ TEST_F(Rymy, BadValuesAreRefusedAndLeaveTheOutputAlone) {
   }
 }
 
-TEST_F(Rymy, HelpListsBothOptions) {
+TEST_F(Rymy, HelpListsTheFormOptions) {
   const TPrzebieg p = Uruchom({"--help"});
   EXPECT_NE(p.Wyjscie.find("--rhyme UKŁAD"), std::string::npos);
-  EXPECT_NE(p.Wyjscie.find("--syllables N, --syllables N-M"), std::string::npos);
+  EXPECT_NE(p.Wyjscie.find("--syllables N, --syllables N-M, --syllables A+B"), std::string::npos);
+  EXPECT_NE(p.Wyjscie.find("--metre METRUM"), std::string::npos);
 }
 
 }  // namespace

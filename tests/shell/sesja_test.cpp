@@ -35,19 +35,18 @@ std::string Strofy(TKompozytor& k, const TForma& forma, int strofy) {
 }
 
 // After rhymed stanzas of one dictionary, another one's stanzas are what a
-// fresh composer writes from it with the same draws: nothing waits from the
-// first, and the draws go on where they stood.
+// fresh composer writes from it with the same draws: no rhyme word of the
+// first is remembered, and the draws go on where they stood.
 TEST_F(Sesja, ALoadGivesAFreshComposerWhoseDrawsGoOn) {
   TSesja sesja(7);
   sesja.Zaladuj(kZrodla + "/default.slk");
   Strofy(sesja.Kompozytor(), kAbab, 30);
-  ASSERT_GT(sesja.Kompozytor().Zapas.Ile(), 0u);
+  ASSERT_GT(sesja.Kompozytor().Rymy.Pary, 0u);
   const TLosowanie losowanie = sesja.Kompozytor().Losowanie;
 
   sesja.Zaladuj(kZrodla + "/slowniki/las.slk");
   EXPECT_EQ(sesja.NazwaSlownika(), kZrodla + "/slowniki/las.slk");
-  EXPECT_EQ(sesja.Kompozytor().Zapas.Ile(), 0u);
-  EXPECT_EQ(sesja.Kompozytor().Zapas.Forma(), TForma{});
+  EXPECT_EQ(sesja.Kompozytor().Rymy.Pary, 0u);
   TKompozytor swiezy(losowanie);
   EXPECT_EQ(Strofy(sesja.Kompozytor(), kAbab, 20), Strofy(swiezy, kAbab, 20));
   EXPECT_EQ(sesja.Kompozytor().LosowaPonizej(1u << 31), swiezy.LosowaPonizej(1u << 31));
@@ -58,10 +57,10 @@ TEST_F(Sesja, AFailedLoadAlsoStartsAFreshComposer) {
   TSesja sesja(7);
   sesja.Zaladuj(kZrodla + "/default.slk");
   Strofy(sesja.Kompozytor(), kAbab, 5);
-  ASSERT_GT(sesja.Kompozytor().Zapas.Ile(), 0u);
+  ASSERT_GT(sesja.Kompozytor().Rymy.Pary, 0u);
   EXPECT_THROW(sesja.Zaladuj("brak.slk"), std::system_error);
   EXPECT_EQ(sesja.NazwaSlownika(), "brak.slk");
-  EXPECT_EQ(sesja.Kompozytor().Zapas.Ile(), 0u);
+  EXPECT_EQ(sesja.Kompozytor().Rymy.Pary, 0u);
   EXPECT_EQ(IleRzeczownikow, WbudowaneRzeczowniki);
 }
 

@@ -128,6 +128,7 @@ class TFolderTestu : public ::testing::Test {
   // The conditions of a run beyond its arguments.
   struct TWarunki {
     std::string Wyjscie;            // replaces the standard output; "" collects it
+    std::string Wejscie;            // a file that replaces the standard input; "" keeps it
     bool Dopisz = false;            // Wyjscie is opened for appending (>>), not emptied (>)
     std::vector<int> Zamkniete;     // descriptors among 0, 1, 2 closed before the start
     unsigned Sekundy = 60;          // a run still going then is killed (128 + SIGALRM)
@@ -157,6 +158,10 @@ class TFolderTestu : public ::testing::Test {
       const int err =
           warunki.BledyNaTerminal ? terminalDziecka : ::open(plikBledow.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0 || ::chdir(Praca().c_str()) != 0) ::_exit(126);
+      if (!warunki.Wejscie.empty()) {
+        const int in = ::open(warunki.Wejscie.c_str(), O_RDONLY);
+        if (in < 0 || ::dup2(in, 0) < 0) ::_exit(126);
+      }
       ::unsetenv("DISPLAY");
       ::unsetenv("WAYLAND_DISPLAY");
       ::unsetenv("QT_QPA_PLATFORM");

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The poems that README.md shows are the ones the program writes: every
-# "$ strofik ... -" line (a poem to standard output) in a code block, followed
-# by its output, and every table row whose last cell is such a `strofik ...`
+# "$ strofik ... -" line (a poem to standard output) or "$ strofik --scan ..."
+# line (a poem's scan) in a code block, followed by its output, and every table row whose last cell is such a `strofik ...`
 # command and whose stanza cell joins four lines with <br>. The commands run in
 # the repository root.
 # Usage: readme_test.sh PROGRAM REPOSITORY
@@ -27,7 +27,8 @@ porownaj() {  # what the README shows, the command's arguments
 polecenie=""
 pokazane=""
 while IFS= read -r linia; do
-  if [[ $linia =~ ^'$ strofik '(.*[[:space:]]-)([[:space:]]|$) ]]; then
+  if [[ $linia =~ ^'$ strofik '(.*[[:space:]]-)([[:space:]]|$) ]] ||
+     [[ $linia =~ ^'$ strofik '(--scan [^#]*[^#[:space:]]) ]]; then
     polecenie=${BASH_REMATCH[1]}
     pokazane=""
   elif [ -n "$polecenie" ] && [[ $linia == '```'* ]]; then

@@ -36,7 +36,7 @@ sprawdz() {
 sprawdz "--utf8" strofik --u
 sprawdz "--add" strofik --a
 sprawdz "" strofik --add kot ""
-sprawdz "--seed --syllables" strofik --report --s
+sprawdz "--scan --seed --syllables" strofik --report --s
 sprawdz "--help" strofik --h
 sprawdz "AABB ABAB ABBA" strofik --rhyme ""
 sprawdz "ABAB ABBA" strofik --rhyme AB
@@ -44,7 +44,9 @@ sprawdz "ABAB ABBA" strofik --rhyme AB
 sprawdz "aabb abab abba" strofik --rhyme a
 sprawdz "abab abba" strofik --rhyme ab
 sprawdz "" strofik --seed ""
-sprawdz "" strofik --syllables ""
+sprawdz "4+4 5+6 6+6 7+6 8+5" strofik --syllables ""
+sprawdz "amfibrach amphibrach" strofik --metre am
+sprawdz "B.SLK a.slk folder" strofik --metre jamb --syllables 7+6 ""
 sprawdz "B.SLK a.slk folder" strofik --syllables 8 --rhyme abab ""
 # "--rhyme=" as bash splits it by default ("=" a word of its own), and whole
 # when "=" is no word break.
@@ -64,6 +66,9 @@ sprawdz "" strofik a.slk ""
 sprawdz "B.SLK a.slk folder wiersz.txt" strofik 3 ""
 sprawdz "wiersz.txt" strofik a.slk 3 w
 sprawdz "" strofik a.slk 3 wiersz.txt ""
+# After --scan every argument is a poem: any file.
+sprawdz "B.SLK a.slk folder wiersz.txt" strofik --scan ""
+sprawdz "B.SLK a.slk folder wiersz.txt" strofik --scan --json a.slk ""
 # Options end with the first positional argument; -h and -V are options.
 sprawdz "" strofik 3 --u
 sprawdz "--utf8" strofik -V --u

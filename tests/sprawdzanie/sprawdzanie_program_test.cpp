@@ -79,7 +79,7 @@ TEST_F(Sprawdzanie, StatusesAndMessages) {
        "brak.jar",
        1,
        "",
-       "Nie można otworzyć słownika PoliMorf brak.jar: No such file or directory. Zainstaluj pakiet "
+       "Nie można otworzyć słownika PoliMorf brak.jar: nie ma takiego pliku ani folderu. Zainstaluj pakiet "
        "libmorfologik-stemming2-java.\n"},
       {{"--check", "dobry.slk", "drugi.slk"},
        nullptr,
@@ -100,13 +100,15 @@ TEST_F(Sprawdzanie, StatusesAndMessages) {
   }
 }
 
-// What a load leaves out is told as every load tells it and fails the
-// check: entries past a full store, a file with no entry (one that is no
-// dictionary).
+// What a load leaves out is told as every load tells it, each line passed
+// over is a line of the report, and the check fails: entries past a full
+// store, lines without their numbers, a header that names no section; a
+// file without a single entry is no dictionary.
 TEST_F(Sprawdzanie, WhatTheLoadLeavesOutIsToldAndFails) {
   std::string pelny = "[Inne]\n";
   for (int i = 0; i < 65542; ++i) pelny += "lecz\n";
   ZapiszPlik(Plik("pelny.slk"), pelny);
+  ZapiszPlik(Plik("pominiete.slk"), "[Rzeczowniki]\ndom 3 1 1 3\nkot 3 1\npies 3 1 x 4\n[Przymiotnki]\nzły 1\n");
   ZapiszPlik(Plik("passwd"), "root:x:0:0:root:/root:/bin/bash\n");
   const struct {
     std::string Plik, Wyjscie, Bledy;
@@ -114,8 +116,16 @@ TEST_F(Sprawdzanie, WhatTheLoadLeavesOutIsToldAndFails) {
       {"pelny.slk", "Sprawdzone wpisy: 65535, wpisy z błędami: 0, nieznane słowa: 0, uwagi: 0\n",
        "Słownik pelny.slk ma za dużo słów jednego rodzaju; magazyn mieści 65535 słów, więc pominięto "
        "wpisów: 7.\n"},
-      {"passwd", "Sprawdzone wpisy: 0, wpisy z błędami: 0, nieznane słowa: 0, uwagi: 0\n",
-       "Słownik passwd nie ma ani jednego wpisu; nie ma czego sprawdzić.\n"},
+      {"pominiete.slk",
+       "pominiete.slk:3: pominięty wiersz (brak liczby): kot 3 1\n"
+       "pominiete.slk:4: pominięty wiersz (tekst w miejscu liczby): pies 3 1 x 4\n"
+       "pominiete.slk:5: nagłówek bez sekcji: [Przymiotnki]\n"
+       "Sprawdzone wpisy: 1, wpisy z błędami: 0, nieznane słowa: 0, uwagi: 0\n",
+       "Słownik pominiete.slk: wczytano 1 wpis; pominięto 2 wiersze (brak liczby: 3; tekst w miejscu "
+       "liczby: 4) i nagłówek [Przymiotnki] (wiersz 5).\n"},
+      {"passwd", "",
+       "passwd: to nie jest słownik: nie ma w nim żadnego wpisu (nagłówka [Rzeczowniki], [Czasowniki] "
+       "itd. i słów pod nim)\n"},
   };
   for (const auto& p : kPrzypadki) {
     const TPrzebieg przebieg = Uruchom({"--check", p.Plik});

@@ -148,6 +148,17 @@ TEST_F(Sprawdzanie, EveryFormIsJudgedInItsPlace) {
       {"Przymiotniki", "dobry 1", ""},
       {"Przymiotniki", "jasny 1",
        "przymiotnik \"jasny\" (typ 1): błędne formy: jasni (mianownik lm. m.); pasują typy: brak"},
+      // Listed forms are judged as a pattern's are; no value can mend them.
+      {"Odmiany", "rzeczownik 3 3 0 gwiazda gwiazdy gwieździe gwiazdę gwieździe gwiazdą", ""},
+      {"Odmiany", "rzeczownik 3 3 0 gwiazda gwiazdy gwiazdzie gwiazdę gwieździe gwiazdą",
+       "rzeczownik \"gwiazda\" (formy wypisane): błędne formy: gwiazdzie (celownik)"},
+      {"Odmiany", "rzeczownik 6 3 1 gwiazdy gwiazd gwiazdom gwiazdy gwiazdach gwiazdami", ""},
+      {"Odmiany", "czasownik 4 0 mogę możesz może możemy możecie mogą", ""},
+      {"Odmiany", "czasownik 4 0 mogę możesz może możemy możecie może",
+       "czasownik \"mogę\" (formy wypisane): błędne formy: może (oni)"},
+      {"Odmiany", "przymiotnik 1 jasny jasnego jasnemu jasnym jasne jasna jasnej jasną jaśni jasnych jasnymi", ""},
+      {"Odmiany", "przymiotnik 1 jasny jasnego jasnemu jasnym jasne jasna jasnej jasną jasni jasnych jasnymi",
+       "przymiotnik \"jasny\" (formy wypisane): błędne formy: jasni (mianownik lm. m.)"},
   };
   for (const auto& w : kWpisy) {
     const std::string slownik = Plik("w.slk", std::string("[") + w.Sekcja + "]\n" + w.Wpis + "\n");
@@ -257,7 +268,7 @@ TEST_F(Sprawdzanie, FilesThatFail) {
       {Folder(), kPisownia, STROFIK_DOZWOLONE, TPoliMorf::kPlikDomyslny, Folder() + ": to jest folder", ""},
       {kBledy, kPisownia, STROFIK_DOZWOLONE, brak,
        "Nie można otworzyć słownika PoliMorf " + brak +
-           ": No such file or directory. Zainstaluj pakiet libmorfologik-stemming2-java.",
+           ": nie ma takiego pliku ani folderu. Zainstaluj pakiet libmorfologik-stemming2-java.",
        ""},
       {kBledy, kPisownia, STROFIK_DOZWOLONE, kBledy,
        "Nie można otworzyć słownika PoliMorf " + std::string(kBledy) +
@@ -387,9 +398,34 @@ TEST_F(Sprawdzanie, EntriesProposedForWords) {
        "// boję: czasownik, lemat bać, tylko z \"się\"\n[Czasowniki]\n"
        "// rekcja (przypadek dopełnienia) i przyimek: do uzupełnienia\nboję 0 10 3\n"},
       {"lepszy", true, "// lepszy: przymiotnik, lemat dobry\n[Przymiotniki]\nlepszy 1\n"},
+      // Where no value fits, a line that lists the forms; the first letter may change.
       {"mogę", true,
        "// mogę: czasownik, lemat móc\n"
-       "// mogę: żadna klasa nie daje wszystkich form PoliMorfa; formy trzeba wypisać osobno\n"},
+       "// mogę: żadna klasa nie daje wszystkich form PoliMorfa; formy wypisane\n[Odmiany]\n"
+       "// rekcja (przypadek dopełnienia) i przyimek: do uzupełnienia\n"
+       "czasownik 0 0 mogę możesz może możemy możecie mogą\n"},
+      {"łzy", true,
+       "// łzy: rzeczownik, lemat łza (f), liczba mnoga\n"
+       "// łzy: żaden wzór nie daje wszystkich form PoliMorfa; formy wypisane\n[Odmiany]\n"
+       "rzeczownik 6 3 1 łzy łez łzom łzy łzach łzami\n"},
+      // sośnie is a form of sośna too; the lemma asked for decides.
+      {"sosna", true,
+       "// sosna: rzeczownik, lemat sosna (f), liczba pojedyncza\n"
+       "// sosna: żaden wzór nie daje wszystkich form PoliMorfa; formy wypisane\n[Odmiany]\n"
+       "rzeczownik 3 3 0 sosna sosny sośnie sosnę sośnie sosną\n"},
+      {"świeży", true,
+       "// świeży: przymiotnik, lemat świeży\n"
+       "// świeży: żaden typ nie daje wszystkich form PoliMorfa; formy wypisane\n[Odmiany]\n"
+       "przymiotnik 1 świeży świeżego świeżemu świeżym świeże świeża świeżej świeżą świeży świeżych "
+       "świeżymi\n"},
+      {"zły", true,
+       "// zły: odczytów 2; zostaw właściwy\n"
+       "// zły: przymiotnik, lemat zły\n"
+       "// zły: żaden typ nie daje wszystkich form PoliMorfa; formy wypisane\n[Odmiany]\n"
+       "przymiotnik 1 zły złego złemu złym złe zła złej złą źli złych złymi\n"
+       "// zły: rzeczownik, lemat zły (m1), liczba pojedyncza\n"
+       "// zły: żaden wzór nie daje wszystkich form PoliMorfa; formy wypisane\n[Odmiany]\n"
+       "rzeczownik 3 1 0 zły złego złemu złego złym złym\n"},
       {"qwrtp", false, "// qwrtp: PoliMorf nie zna tego słowa jako rzeczownika, czasownika ani przymiotnika\n"},
   };
   for (const auto& s : kSlowa) {

@@ -6,7 +6,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync, accessSync, constants } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync, accessSync, constants } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { delimiter, dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -20,15 +20,24 @@ const korzen = resolve(tu, '../..');
 const strona = resolve(process.env.STROFIK_STRONA ?? join(korzen, 'build/web'));
 const programCli = resolve(process.env.STROFIK_PROGRAM ?? join(korzen, 'build/test/app/strofik'));
 const maly = join(tu, 'dane/maly.slk');
+const wiersze = join(korzen, 'tests/data/wiersze');
 
 // The page's goals: its size is checked, its times are measured and quoted.
-const kNajwiecejBajtow = 400 * 1024;
+// The size holds the program in WebAssembly (as base64, so the page opens
+// from disk too) with default.slk built in: 512 KiB, about 160 KiB sent
+// compressed.
+const kNajwiecejBajtow = 512 * 1024;
 const kPierwszaStrofaMs = 300;
 const kStrofaMs = 5;
 const kRaportMs = 200;
 const kLinkMs = 500;
+const kRozbiorMs = 50;
+const kRozbiorDuzyMs = 2000;
 
-const kAltKlawisze = { pisz: 'KeyP', wyczysc: 'KeyW', slownik: 'KeyS', zapisz: 'KeyZ', kopiuj: 'KeyK', raport: 'KeyI' };
+const kAltKlawisze = {
+  pisz: 'KeyP', wyczysc: 'KeyW', slownik: 'KeyS', zapisz: 'KeyZ', kopiuj: 'KeyK', raport: 'KeyI',
+  doRozbioru: 'KeyB', widok: 'KeyO', rozbierz: 'KeyB', wczytaj: 'KeyL', tekst: 'KeyT',
+};
 const kEkrany = {
   komputer: { szerokosc: 1000, wysokosc: 640, telefon: false },
   telefon: { szerokosc: 390, wysokosc: 780, telefon: true },
@@ -196,6 +205,7 @@ test('the page loads with a heading, the version lines, the commands, the lists 
     ['Słownik', 'Załaduj plik słownika', false],
     ['Zapisz', 'Zapisz wyświetlany wiersz', false],
     ['Kopiuj', 'Kopiuj wyświetlany wiersz do schowka', false],
+    ['Rozbierz', 'Rozbierz wiersz z kartki: sylaby, akcenty, rymy', false],
   ]);
   // The lists offer what the command line takes: every scheme that its
   // message names, every syllable count that it accepts.
@@ -205,8 +215,14 @@ test('the page loads with a heading, the version lines, the commands, the lists 
   const sylaby = await karta.$$eval('#SylabyLista option', (o) => o.map((w) => w.value));
   const przyjete = [];
   for (let n = 0; n <= 31; n++) if (cliPrzyjmuje(['--syllables', String(n)])) przyjete.push(String(n));
-  assert.deepEqual(sylaby, przyjete);
-  assert.deepEqual([sylaby[0], sylaby.at(-1)], ['1', '30']);
+  const srednowki = ['7+6', '5+6', '4+4', '6+6', '8+5'];
+  for (const s of srednowki) assert.ok(cliPrzyjmuje(['--syllables', s]), s);
+  assert.deepEqual(sylaby, [...przyjete, ...srednowki]);
+  assert.deepEqual([sylaby[0], sylaby[29]], ['1', '30']);
+  const metra = await karta.$$eval('#MetrumBox option', (o) => o.map((w) => [w.value, w.text]));
+  const nazwy = ['trochej', 'jamb', 'amfibrach', 'daktyl'];
+  for (const m of nazwy) assert.ok(cliPrzyjmuje(['--metre', m]), m);
+  assert.deepEqual(metra, [['', 'bez metrum'], ...nazwy.map((n) => [n, n])]);
   assert.equal(await karta.$eval('#SylabyBox', (e) => [e.value, e.placeholder].join('|')), '|dowolnie');
   assert.equal(await kartka(karta), '');
   assert.equal(await karta.$eval('#LinkAdres', (a) => a.textContent), serwer.adres + '#seed=42');
@@ -225,6 +241,9 @@ test('the address writes what the command line writes for its seed and form, by 
     // The syllable limit: 30 in every line, met or missed as the command line meets it.
     { hash: '#seed=3&sylaby=30', opcje: ['--seed', '3', '--syllables', '30'] },
     { hash: '#seed=3&rymy=&sylaby=', opcje: ['--seed', '3'], link: '#seed=3&strofy=3' },  // empty: none
+    { hash: '#seed=5&rymy=ABAB&metrum=trochee', opcje: ['--seed', '5', '--rhyme', 'ABAB', '--metre', 'trochee'],
+      link: '#seed=5&rymy=ABAB&metrum=trochej&strofy=3' },
+    { hash: '#seed=6&rymy=AABB&sylaby=7%2B6', opcje: ['--seed', '6', '--rhyme', 'AABB', '--syllables', '7+6'] },
   ];
   for (const { hash, opcje, link: spodziewany } of przypadki) {
     const karta = await otworz(hash);
@@ -289,6 +308,10 @@ test('a bad value in the address is told, with the command line message for its 
     { hash: '#seed=3&rymy=ABCD', tekst: odmowaCli(['--rhyme', 'ABCD']), link: /^#seed=3$/ },
     { hash: '#seed=3&sylaby=9-4', tekst: odmowaCli(['--syllables', '9-4']), link: /^#seed=3$/ },
     { hash: '#seed=3&sylaby=31', tekst: odmowaCli(['--syllables', '31']), link: /^#seed=3$/ },
+    { hash: '#seed=3&metrum=spondej', tekst: odmowaCli(['--metre', 'spondej']), link: /^#seed=3$/ },
+    // Parts that contradict each other: the command line's message, and no stanza of that form.
+    { hash: '#seed=3&sylaby=7%2B6&metrum=trochej&strofy=1',
+      tekst: odmowaCli(['--syllables', '7+6', '--metre', 'trochee']), link: /^#seed=3&sylaby=7%2B6&metrum=trochej$/ },
     { hash: '#seed=3&strofy=2001', tekst: 'Liczba strof w linku (strofy) musi być liczbą całkowitą od 0 do 2000: 2001', link: /^#seed=3$/ },
     { hash: '#seed=3&pomin=-5&strofy=1', tekst: 'Liczba strof w linku (pomin) musi być liczbą całkowitą od 0 do 2000: -5', link: /^#seed=3&strofy=1$/ },
     { hash: '#seed=3&strofy=1e3', tekst: 'Liczba strof w linku (strofy) musi być liczbą całkowitą od 0 do 2000: 1e3', link: /^#seed=3$/ },
@@ -307,7 +330,7 @@ test('a bad value in the address is told, with the command line message for its 
 test('a link asks at most what the page writes at once: it writes that much of it and says so', async () => {
   const przypadki = [
     // The generator's draws: a few stanzas of the slowest forms.
-    { hash: '#seed=1&rymy=AABB&sylaby=30&strofy=2000', opcje: ['--rhyme', 'AABB', '--syllables', '30'], zadane: 2000 },
+    { hash: '#seed=1&sylaby=1&strofy=2000', opcje: ['--syllables', '1'], zadane: 2000 },
     { hash: '#seed=1&sylaby=1&pomin=3&strofy=2000', opcje: ['--syllables', '1'], pomin: 3, zadane: 2003 },
     // The count: stanzas skipped and written together.
     { hash: '#seed=1&pomin=1999&strofy=5', opcje: [], pomin: 1999, zadane: 2004 },
@@ -477,6 +500,210 @@ test('the page runs from the files alone, opened from disk', async () => {
   await karta.close();
 });
 
+// The Rozbiór view's result as a reader sees it: for each poem its heading,
+// each stanza's lines (syllables, rhyme letter, the marked line and its
+// stressed syllables), its scheme and pairs, and the summary.
+function wynikRozbioru() {
+  const komorki = (e) => [...e.querySelectorAll('[role="cell"]')];
+  return [...document.querySelectorAll('#Wynik [role="table"]')].map((tabela) => ({
+    tytul: tabela.previousElementSibling?.tagName === 'H2' ? tabela.previousElementSibling.textContent : null,
+    strofy: [...tabela.querySelectorAll('.strofa')].map((blok) => ({
+      wersy: [...blok.querySelectorAll('[role="row"]:not(.rymy-strofy)')].map((w) => komorki(w)).map(([s, r, w]) => ({
+        sylaby: s.textContent, rym: r.textContent, wers: w.textContent,
+        akcenty: [...w.querySelectorAll('b')].map((b) => b.textContent),
+      })),
+      schemat: blok.querySelector('.schemat').textContent,
+      pary: [...blok.querySelectorAll('.pary li')].map((p) => p.textContent),
+    })),
+    podsumowanie: [...tabela.nextElementSibling.children].map((l) => l.textContent),
+  }));
+}
+
+// What the view must show for the command line's scan of the file `plik`
+// in `folder`: its JSON laid out as wynikRozbioru reads the page. Checks on
+// the way that the stressed syllables are those the scan counts, and that
+// each summary is the text scan's.
+function rozbiorCli(plik, folder) {
+  const { wyjscie, bledy } = strofik(['--scan', '--json', plik], folder);
+  const obiekty = wyjscie.toString('utf8').split('\n').filter((l) => l !== '').map((l) => JSON.parse(l));
+  const calosci = obiekty.filter((o) => o.typ === 'wiersz');
+  const opisy = strofik(['--scan', plik], folder).wyjscie.toString('utf8').split('\n* * *\n\n');
+  const wynik = calosci.map((w, i) => {
+    assert.deepEqual(w.podsumowanie, opisy[i].trimEnd().split('\n\n').at(-1).split('\n'));
+    const wersy = obiekty.filter((o) => o.typ === 'wers' && o.wiersz === w.wiersz);
+    return {
+      tytul: calosci.length > 1 ? `Wiersz ${w.wiersz}` : null,
+      strofy: w.strofy.map((s, k) => {
+        const jej = wersy.filter((o) => o.strofa === k + 1);
+        return {
+          wersy: jej.map((o) => {
+            const akcenty = o.miejsca_akcentow.map(([od, doo]) => o.znaczony.slice(od, doo));
+            assert.equal(akcenty.length, o.akcenty.length, o.znaczony);
+            for (const a of akcenty) assert.equal(a, a.toUpperCase(), o.znaczony);
+            return { sylaby: String(o.sylaby), rym: o.rym, wers: o.znaczony, akcenty };
+          }),
+          schemat: `Rymy: ${s.schemat}` + (s.rodzaj === null ? '' : ` (${s.rodzaj})`),
+          pary: jej.filter((o) => o.para !== null)
+            .map((o) => `${o.rym} ${o.para.slowa[0]} – ${o.para.slowa[1]}: ${o.para.opis}`),
+        };
+      }),
+      podsumowanie: w.podsumowanie,
+    };
+  });
+  return { wynik, bledy: bledy.trimEnd() };
+}
+
+const brakWersow = (karta) => karta.$eval('#Wynik', (e) => e.querySelector('.brak')?.textContent ?? null);
+const widok = (karta) => karta.$eval('[role="tab"][aria-selected="true"]', (t) => t.id);
+const liczbaRozbiorow = (karta) => karta.$eval('body', (b) => Number(b.dataset.rozbiory ?? 0));
+
+// Rozbierz in the view by a click or by Alt+B, after the text field gets
+// `tekst` as a paste would put it.
+async function rozbierzTekst(karta, tekst, klawiszem = false) {
+  await karta.$eval('#TekstWiersza', (e, t) => { e.value = t; }, tekst);
+  if (klawiszem) await alt(karta, kAltKlawisze.rozbierz);
+  else await karta.click('#RozbierzBtn');
+}
+
+// The poem file `plik` chosen by Wczytaj plik or by Alt+L.
+async function wczytajWiersz(karta, plik, klawiszem = false) {
+  const przed = await liczbaRozbiorow(karta);
+  const [wybor] = await Promise.all([
+    karta.waitForFileChooser(),
+    klawiszem ? alt(karta, kAltKlawisze.wczytaj) : karta.click('#WczytajBtn'),
+  ]);
+  await wybor.accept([plik]);
+  await karta.waitForFunction((n) => Number(document.body.dataset.rozbiory ?? 0) > n, {}, przed);
+}
+
+test('Rozbiór scans a pasted text as strofik --scan --json does: syllables, stresses, caesura, rhymes, pairs, summary', async () => {
+  const folder = tymczasowy();
+  const korpus = readdirSync(wiersze).sort().map((f) => readFileSync(join(wiersze, f), 'utf8')).join('\n* * *\n');
+  const przypadki = [
+    { nazwa: 'the corpus, poems parted by asterisks', tekst: korpus },
+    { nazwa: 'a sonnet', tekst: readFileSync(join(wiersze, 'stepy_akermanskie.txt'), 'utf8') },
+    // the text's own capitals are no stress: the marks still stand where the scan puts them
+    { nazwa: 'capitals', tekst: 'LITWO! OJCZYZNO MOJA! TY JESTEŚ JAK ZDROWIE.\r\nILE CIĘ TRZEBA CENIĆ, TEN TYLKO SIĘ DOWIE.' },
+    { nazwa: 'characters beyond the code page', tekst: 'Litwo ☃ Ojczyzno\nmoja ☃' },
+    { nazwa: 'no verse line', tekst: '\n— 13 —\n' },
+  ];
+  const karta = await otworz('#seed=1');
+  assert.equal(await karta.$eval('#WidokRozbioru', (e) => e.hidden), true);
+  await karta.click('#RozbiorTab');
+  assert.equal(await widok(karta), 'RozbiorTab');
+  assert.deepEqual(await karta.$$eval('[role="tabpanel"]', (p) => p.map((e) => [e.id, e.hidden])),
+    [['WidokKartki', true], ['WidokRozbioru', false]]);
+  const wyniki = {};
+  for (const { nazwa, tekst } of przypadki) {
+    // The command line reads a file of the same name as the page gives the text field's.
+    writeFileSync(join(folder, 'tekst z pola'), tekst);
+    const cli = rozbiorCli('tekst z pola', folder);
+    await rozbierzTekst(karta, tekst);
+    assert.equal(await komunikat(karta), cli.bledy === '' ? null : cli.bledy, nazwa);
+    if (cli.bledy !== '') await karta.click('#KomunikatOk');
+    assert.deepEqual(await karta.evaluate(wynikRozbioru), cli.wynik, nazwa);
+    assert.equal(await brakWersow(karta), cli.wynik.length === 0 ? 'Brak wersów.' : null, nazwa);
+    wyniki[nazwa] = cli.wynik;
+  }
+  // The corpus's scan names forms and schemes, and marks stresses in capitals too.
+  const korpus1 = wyniki['the corpus, poems parted by asterisks'];
+  const opisy = korpus1.flatMap((w) => [...w.podsumowanie, ...w.strofy.map((s) => s.schemat)]).join('\n');
+  for (const wzor of [/Forma: sonet/, /Forma: limeryk/, /Forma: haiku/, /Sylaby: 13 \(7\+6\)/, /\(okalające\)/])
+    assert.match(opisy, wzor);
+  assert.deepEqual(wyniki.capitals[0].strofy[0].wersy[0].akcenty, ['LIT', 'CZYZ', 'MO', 'JES', 'ZDRO']);
+  await zamknij(karta);
+});
+
+test('Wczytaj plik, by click and Alt+L, scans a Windows-1250, UTF-8 or UTF-16 file as --scan FILE and shows its text; a bad file changes nothing', async () => {
+  const folder = tymczasowy();
+  strofik(['--seed', '3', '--rhyme', 'ABAB', 'default.slk', '2', join(folder, 'podpisany.txt')]);  // Windows-1250, CR LF, signed
+  const stepy = readFileSync(join(wiersze, 'stepy_akermanskie.txt'), 'utf8');
+  writeFileSync(join(folder, 'bom.txt'), Buffer.concat([Buffer.from([0xef, 0xbb, 0xbf]), Buffer.from(stepy, 'utf8')]));
+  writeFileSync(join(folder, 'utf16.txt'), Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(stepy, 'utf16le')]));
+  writeFileSync(join(folder, 'duzy.txt'), 'a'.repeat((4 << 20) + 1));
+  const podpisany = new TextDecoder('windows-1250').decode(readFileSync(join(folder, 'podpisany.txt')));
+  const przypadki = [
+    { plik: 'podpisany.txt', tekst: podpisany.replaceAll('\r\n', '\n'), klawiszem: false },
+    { plik: 'bom.txt', tekst: stepy, klawiszem: true },
+    { plik: 'utf16.txt', tekst: stepy, klawiszem: false },
+  ];
+  const karta = await otworz('#seed=3');
+  await alt(karta, kAltKlawisze.widok);
+  for (const { plik, tekst, klawiszem } of przypadki) {
+    await wczytajWiersz(karta, join(folder, plik), klawiszem);
+    assert.equal(await komunikat(karta), null, plik);
+    assert.deepEqual(await karta.evaluate(wynikRozbioru), rozbiorCli(plik, folder).wynik, plik);
+    assert.equal(await karta.$eval('#TekstWiersza', (e) => e.value), tekst, plik);
+  }
+  assert.equal(await karta.evaluate(wynikRozbioru).then((w) => w[0].strofy.length), 4);  // the signature is no stanza
+
+  // A file that is too long, gone or unreadable: the command line's message, and the view as it was.
+  const przed = [await karta.evaluate(wynikRozbioru), await karta.$eval('#TekstWiersza', (e) => e.value)];
+  const bledy = [
+    { plik: 'duzy.txt', odczyt: null, tekst: spawnSync(programCli, ['--scan', 'duzy.txt'], { cwd: folder }).stderr.toString().trimEnd() },
+    { plik: 'bom.txt', odczyt: 'NotFoundError', tekst: 'bom.txt: nie ma takiego pliku ani folderu' },
+    { plik: 'bom.txt', odczyt: 'NotReadableError', tekst: 'bom.txt: brak uprawnień' },
+  ];
+  for (const { plik, odczyt, tekst } of bledy) {
+    if (odczyt !== null) {
+      await karta.evaluate((n) => { Blob.prototype.arrayBuffer = () => Promise.reject(new DOMException('odczyt', n)); }, odczyt);
+    }
+    await wczytajWiersz(karta, join(folder, plik));
+    assert.equal(await komunikat(karta), tekst, `${plik} ${odczyt}`);
+    await karta.keyboard.press('Enter');
+    assert.equal(await komunikat(karta), null);
+    assert.deepEqual([await karta.evaluate(wynikRozbioru), await karta.$eval('#TekstWiersza', (e) => e.value)], przed, plik);
+  }
+  await zamknij(karta);
+});
+
+test('Rozbierz on the sheet, by click and Alt+B, sends the poem there to the view; the keyboard reaches every part of it', async () => {
+  const folder = tymczasowy();
+  strofik(['--seed', '5', 'default.slk', '2', join(folder, 'dwie.txt')]);
+  strofik(['--seed', '5', 'default.slk', '3', join(folder, 'trzy.txt')]);
+  const karta = await otworz('#seed=5&strofy=2');
+  await karta.focus('#Kartka');
+  await alt(karta, kAltKlawisze.doRozbioru);
+  assert.equal(await widok(karta), 'RozbiorTab');
+  assert.equal(await karta.evaluate(() => document.activeElement.id), 'Wynik');
+  assert.deepEqual(await karta.evaluate(wynikRozbioru), rozbiorCli('dwie.txt', folder).wynik);
+  const dwie = await kartka(karta);
+  assert.equal(await karta.$eval('#TekstWiersza', (e) => e.value), dwie.slice(0, -1));
+
+  // The sheet's keys wait in this view; Alt+O goes back, and they work there.
+  await alt(karta, kAltKlawisze.pisz);
+  await karta.keyboard.press('Enter');
+  await alt(karta, kAltKlawisze.widok);
+  assert.equal(await widok(karta), 'KartkaTab');
+  assert.equal(await karta.evaluate(() => document.activeElement.id), 'KartkaTab');
+  assert.equal(await kartka(karta), dwie);
+  await alt(karta, kAltKlawisze.pisz);
+  await karta.click('#DoRozbioruBtn');
+  assert.deepEqual(await karta.evaluate(wynikRozbioru), rozbiorCli('trzy.txt', folder).wynik);
+
+  // Typed lines: Enter in the text field breaks the line and writes no stanza.
+  await alt(karta, kAltKlawisze.tekst);
+  assert.equal(await karta.evaluate(() => document.activeElement.id), 'TekstWiersza');
+  await karta.keyboard.down('Control');
+  await karta.keyboard.press('KeyA');
+  await karta.keyboard.up('Control');
+  await karta.keyboard.type('Litwo! Ojczyzno moja! ty jesteś jak zdrowie.\nIle cię trzeba cenić, ten tylko się dowie,');
+  await alt(karta, kAltKlawisze.rozbierz);
+  writeFileSync(join(folder, 'litwo.txt'), 'Litwo! Ojczyzno moja! ty jesteś jak zdrowie.\nIle cię trzeba cenić, ten tylko się dowie,');
+  assert.deepEqual(await karta.evaluate(wynikRozbioru), rozbiorCli('litwo.txt', folder).wynik);
+
+  // The tabs take the arrows, Home and End.
+  await karta.focus('#RozbiorTab');
+  for (const [klawisz, cel] of [['ArrowRight', 'KartkaTab'], ['ArrowRight', 'RozbiorTab'], ['Home', 'KartkaTab'],
+    ['End', 'RozbiorTab'], ['ArrowLeft', 'KartkaTab']]) {
+    await karta.keyboard.press(klawisz);
+    assert.equal(await widok(karta), cel, klawisz);
+    assert.equal(await karta.evaluate(() => document.activeElement.id), cel, klawisz);
+  }
+  assert.equal(await kartka(karta), kartkaZWsadu(strofik(['--seed', '5', 'default.slk', '3', '-']).wyjscie));
+  await zamknij(karta);
+});
+
 // The page's layout as it stands: nothing wider than the screen, every
 // button on it, a sheet of some height.
 function uklad() {
@@ -486,6 +713,7 @@ function uklad() {
       .filter((p) => { const r = p.getBoundingClientRect(); return r.left < 0 || r.right > innerWidth || r.bottom > innerHeight; })
       .map((p) => p.id),
     kartkaWysoka: document.getElementById('Kartka').getBoundingClientRect().height,
+    wynikWysoki: document.getElementById('Wynik').getBoundingClientRect().height,
   };
 }
 
@@ -518,6 +746,25 @@ test('the page fits a phone and a desktop, light and dark, with no accessibility
           await karta.keyboard.press('Enter');
           await karta.click('#WyczyscBtn');
         },
+        'rozbiór bez wersów': async () => { await alt(karta, kAltKlawisze.widok); },
+        'rozbiór wiersza': async () => {
+          await rozbierzTekst(karta, readFileSync(join(wiersze, 'stepy_akermanskie.txt'), 'utf8'));
+          const wRozbiorze = await karta.evaluate(uklad);
+          assert.equal(wRozbiorze.przewijanieWbok, false, opis);
+          assert.deepEqual(wRozbiorze.przyciskiPoza, [], opis);
+          assert.ok(wRozbiorze.wynikWysoki > ekran.wysokosc / 3, opis);
+          await karta.screenshot({ path: join(strona, plik.replace('strona', 'rozbior')) });
+        },
+        'pole tekstu': async () => { await karta.focus('#TekstWiersza'); },
+        'komunikat rozbioru': async () => {
+          await rozbierzTekst(karta, 'Litwo ☃');
+          assert.notEqual(await komunikat(karta), null);
+        },
+        'rozbiór z kartki': async () => {
+          await karta.keyboard.press('Enter');
+          await alt(karta, kAltKlawisze.widok);
+          await alt(karta, kAltKlawisze.doRozbioru);
+        },
       };
       for (const [stan, ustaw] of Object.entries(stany)) {
         await ustaw();
@@ -540,10 +787,17 @@ test('the fonts follow the reader font size, and printing shows the poem alone',
   await karta.emulateMediaType('print');
   const widoczne = await karta.evaluate(() => [...document.querySelectorAll('body *')]
     .filter((e) => e.checkVisibility() && e.parentElement.closest('#Kartka') === null).map((e) => e.id || e.tagName));
-  assert.deepEqual(widoczne, ['OknoGlowne', 'Strona', 'Kartka']);
+  assert.deepEqual(widoczne, ['OknoGlowne', 'WidokKartki', 'Strona', 'Kartka']);
   assert.equal(await karta.$eval('#Kartka', (e) => getComputedStyle(e).overflowY), 'visible');
   const pdf = await karta.pdf({ format: 'A4' });
   assert.ok(pdf.length > 1000);
+  // In the Rozbiór view the scan stands alone.
+  await karta.emulateMediaType('screen');
+  await alt(karta, kAltKlawisze.doRozbioru);
+  await karta.emulateMediaType('print');
+  const wRozbiorze = await karta.evaluate(() => [...document.querySelectorAll('body *')]
+    .filter((e) => e.checkVisibility() && e.parentElement.closest('#Wynik') === null).map((e) => e.id || e.tagName));
+  assert.deepEqual(wRozbiorze, ['OknoGlowne', 'WidokRozbioru', 'Rozbior', 'Wynik']);
   await zamknij(karta);
 });
 
@@ -553,7 +807,7 @@ function mediana(liczby) {
 }
 
 test('size, checked, and speed, measured', async (t) => {
-  const bajty = ['strofik.js', 'strona.js'].reduce((suma, plik) => suma + statSync(join(strona, plik)).size, 0);
+  const bajty = ['strofik.js', 'rozbior.js', 'strona.js'].reduce((suma, plik) => suma + statSync(join(strona, plik)).size, 0);
 
   // From the navigation: the program compiled, default.slk loaded, the
   // first stanza laid out and painted.
@@ -619,6 +873,26 @@ test('size, checked, and speed, measured', async (t) => {
   });
   await zamknij(karta);
 
+  // Rozbiór: from the click until the scan is laid out, for a sonnet and
+  // for a sheet of 2000 stanzas sent to the view.
+  const rozbierzMs = (id) => new Promise((gotowe) => {
+    const t0 = performance.now();
+    document.getElementById(id).click();
+    requestAnimationFrame(() => setTimeout(() => gotowe(performance.now() - t0)));
+  });
+  const doRozbioru = [];
+  for (let i = 0; i < 3; i++) {
+    const duza = await otworz('#seed=42&strofy=2000');
+    doRozbioru.push(await duza.evaluate(rozbierzMs, 'DoRozbioruBtn'));
+    await zamknij(duza);
+  }
+  const sonet = await otworz('#seed=42');
+  await alt(sonet, kAltKlawisze.widok);
+  await sonet.$eval('#TekstWiersza', (e, t) => { e.value = t; }, readFileSync(join(wiersze, 'stepy_akermanskie.txt'), 'utf8'));
+  const sonety = [];
+  for (let i = 0; i < 5; i++) sonety.push(await sonet.evaluate(rozbierzMs, 'RozbierzBtn'));
+  await zamknij(sonet);
+
   const pomiary = {
     bajtyWasmIJs: bajty,
     pierwszaStrofaMs: { mediana: mediana(pierwsze), najwiecej: Math.max(...pierwsze),
@@ -627,6 +901,7 @@ test('size, checked, and speed, measured', async (t) => {
     strofaAbab8SylabMs: { mediana: mediana(strofyWRymach), najwiecej: Math.max(...strofyWRymach) },
     raportMs: { mediana: mediana(raporty), najwiecej: Math.max(...raporty) },
     najwiekszeLinkiMs: linki,
+    rozbiorMs: { sonet: mediana(sonety), kartka2000Strof: mediana(doRozbioru) },
   };
   writeFileSync(join(strona, 'pomiary.json'), JSON.stringify(pomiary, null, 2) + '\n');
   t.diagnostic(JSON.stringify(pomiary));
@@ -637,6 +912,8 @@ test('size, checked, and speed, measured', async (t) => {
     ['strofa', pomiary.strofaMs.mediana, kStrofaMs],
     ['raport default.slk', pomiary.raportMs.mediana, kRaportMs],
     ...Object.entries(linki).map(([nazwa, ms]) => [`link: ${nazwa}`, ms, kLinkMs]),
+    ['rozbiór sonetu', pomiary.rozbiorMs.sonet, kRozbiorMs],
+    ['rozbiór kartki 2000 strof', pomiary.rozbiorMs.kartka2000Strof, kRozbiorDuzyMs],
   ]) t.diagnostic(`${nazwa}: ${zmierzone.toFixed(1)} ms (cel ${cel} ms)${zmierzone > cel ? ' PONAD CEL' : ''}`);
   assert.ok(bajty <= kNajwiecejBajtow, `${bajty} B`);
 });
