@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/plik_modulu.h"
 #include "shell/katalogi_danych.h"
+#include "window/plik_modulu.h"
 
 namespace {
 
