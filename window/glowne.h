@@ -78,7 +78,8 @@ class TOknoGlowne : public QWidget, public TInterfejs {
   // Asks first when the sheet holds stanzas never saved.
   void closeEvent(QCloseEvent* zdarzenie) override;
   void showEvent(QShowEvent* zdarzenie) override;
-  // The first one puts off the rest of Otworz's start until it is painted.
+  // The first paint posts the rest of Otworz's start (DokonczStart), which
+  // then runs once the whole frame is on the screen.
   void paintEvent(QPaintEvent* zdarzenie) override;
   void contextMenuEvent(QContextMenuEvent* zdarzenie) override;
   void keyPressEvent(QKeyEvent* zdarzenie) override;
