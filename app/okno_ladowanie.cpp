@@ -13,11 +13,11 @@
 #include <system_error>
 
 #include "app/okno.h"
-#include "app/plik_modulu.h"
 #include "shell/katalogi_danych.h"
 #include "shell/konsola.h"
 #include "shell/teksty.h"
 #include "window/okno_modul.h"
+#include "window/plik_modulu.h"
 
 namespace {
 

@@ -11,17 +11,18 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPixmap>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -29,7 +30,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <new>
+#include <string_view>
 #include <utility>
 
 #include "composer/strofa.h"
@@ -41,7 +44,6 @@
 #include "shell/wybor_slownika.h"
 #include "text/kodowanie.h"
 #include "window/okno_dane.h"
-#include "window/okno_druk.h"
 #include "window/okno_kartka.h"
 #include "window/okno_tekst.h"
 #include "window/okno_zapis.h"
@@ -108,6 +110,32 @@ constexpr int kWysokoscEtykiety = 14;
 constexpr QSize kRozmiarListy(81, 22);
 constexpr int kPunktyCzcionkiListy = 7;  // "bez rymów" fits the list's width
 
+// A choice list whose font is set once, before it is first shown. A list
+// makes its drop-down list at once when its font changes, only to give it
+// the font; made when it is first opened, the drop-down list takes the
+// list's font itself.
+class TLista : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+  // REQUIRES: the list was never shown nor asked for its size.
+  void UstawCzcionke(const QFont& czcionka) {
+    PierwszaCzcionka = true;
+    setFont(czcionka);
+    PierwszaCzcionka = false;
+  }
+
+ protected:
+  void changeEvent(QEvent* zdarzenie) override {
+    if (PierwszaCzcionka && zdarzenie->type() == QEvent::FontChange)
+      QWidget::changeEvent(zdarzenie);
+    else QComboBox::changeEvent(zdarzenie);
+  }
+
+ private:
+  bool PierwszaCzcionka = false;
+};
+
 // The rhyme list's first entry; the composer's schemes follow it.
 constexpr char kBezRymow[] = "bez rymów";  // UTF-8
 // The first entries of the syllable and metre lists; the composer's values follow.
@@ -151,20 +179,38 @@ constexpr std::array<std::pair<QMessageBox::StandardButton, const char*>, 3> kOd
 }};
 
 constexpr std::string_view kNieudanyDruk = "Nie udało się wydrukować wiersza."_cp;
+constexpr char kBrakModuluDruku[] = "Nie można wczytać modułu drukowania programu: ";  // UTF-8
 
 // The parts of the title, between them an en dash.
 constexpr char kOddzielTytulu[] = " \u2013 ";
 
-// "MS Sans Serif" where the system has it, otherwise its own sans-serif face.
+// "MS Sans Serif" where the system has it, otherwise its own sans-serif face,
+// named as the face it is: a font asked for by the system's alias ("Sans
+// Serif") is made twice at every size, under the alias and as that face. The
+// system's font is made at start all the same, for the application.
 // Asked by name: listing every family would read each one's styles.
 QFont CzcionkaOkna() {
   const QString nazwa = QStringLiteral("MS Sans Serif");
-  QFont czcionka = QFontDatabase::hasFamily(nazwa)
-                       ? QFont(nazwa)
-                       : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  QFont czcionka;
+  if (QFontDatabase::hasFamily(nazwa)) {
+    czcionka = QFont(nazwa);
+  } else {
+    czcionka = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    czcionka.setFamily(QFontInfo(czcionka).family());
+  }
   czcionka.setStyleHint(QFont::SansSerif);
   czcionka.setPointSize(kPunktyCzcionki);
   return czcionka;
+}
+
+// A picture of the resources, read as the format that its suffix names. The
+// reader is told not to guess: a reader that guesses asks every image plugin
+// whether it reads the picture, loading each one.
+QPixmap Obrazek(const char* nazwa) {
+  const char* kropka = std::strrchr(nazwa, '.');
+  QImageReader czytnik(QString::fromLatin1(nazwa), kropka != nullptr ? kropka + 1 : "");
+  czytnik.setAutoDetectImageFormat(false);
+  return QPixmap::fromImage(czytnik.read());
 }
 
 QString DomyslnyDialog(QFileDialog& dialog) {
@@ -173,8 +219,6 @@ QString DomyslnyDialog(QFileDialog& dialog) {
 }
 
 void DomyslneOkno(QMessageBox& okno) { okno.exec(); }
-
-bool DomyslnyDialogDruku(QPrintDialog& dialog) { return dialog.exec() == QDialog::Accepted; }
 
 // The dictionary file that a drag brings: one local file named *.slk (in any
 // case), else an empty string.
@@ -214,11 +258,7 @@ void Polecenie(TInterfejs& ui, F&& polecenie) {
 static void WczytajObrazki() { Q_INIT_RESOURCE(zasoby); }
 
 TOknoGlowne::TOknoGlowne(TSesja& sesja, QWidget* rodzic)
-    : QWidget(rodzic),
-      PokazDialog(DomyslnyDialog),
-      PokazOkno(DomyslneOkno),
-      PokazDialogDruku(DomyslnyDialogDruku),
-      Sesja(sesja) {
+    : QWidget(rodzic), PokazDialog(DomyslnyDialog), PokazOkno(DomyslneOkno), Sesja(sesja) {
   WczytajObrazki();
   UstawOkno();
   UtworzPanel();
@@ -235,7 +275,7 @@ TOknoGlowne::TOknoGlowne(TSesja& sesja, QWidget* rodzic)
 void TOknoGlowne::UstawOkno() {
   setObjectName(QStringLiteral("OknoGlowne"));
   UstawTytul();
-  setWindowIcon(QIcon(QStringLiteral(":/strofik/strofik.png")));
+  setWindowIcon(QIcon(Obrazek(":/strofik/strofik.png")));
   resize(kRozmiarOkna);
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
@@ -253,8 +293,7 @@ void TOknoGlowne::UtworzAkcje() {
   std::array<QAction*, kPrzyciski.size()> akcje{};
   for (std::size_t i = 0; i < kPrzyciski.size(); ++i) {
     const TPrzycisk& opis = kPrzyciski[i];
-    auto* akcja =
-        new QAction(QIcon(QString::fromLatin1(opis.obrazek)), QString::fromUtf8(opis.napis), this);
+    auto* akcja = new QAction(QIcon(Obrazek(opis.obrazek)), QString::fromUtf8(opis.napis), this);
     akcja->setObjectName(QString::fromLatin1(opis.akcja));
     akcja->setToolTip(QString::fromUtf8(opis.podpowiedz));
     akcja->setShortcut(QKeySequence(QString::fromLatin1(opis.skrot), QKeySequence::PortableText));
@@ -266,7 +305,7 @@ void TOknoGlowne::UtworzAkcje() {
   SlownikAkcja = akcje[2];
   ZapiszAkcja = akcje[3];
   QIcon slownik = SlownikAkcja->icon();
-  slownik.addFile(QStringLiteral(":/strofik/slownik_wyl.xpm"), QSize(), QIcon::Disabled);
+  slownik.addPixmap(Obrazek(":/strofik/slownik_wyl.xpm"), QIcon::Disabled);
   SlownikAkcja->setIcon(slownik);
   // Printing and the report have no button; a double-click on InfoBox also
   // triggers the report.
@@ -315,13 +354,13 @@ void TOknoGlowne::UtworzWybory() {
     etykieta->setToolTip(QString::fromUtf8(opis.podpowiedz));
     etykieta->setGeometry(
         QRect(QPoint(5, opis.y), QSize(kRozmiarListy.width(), kWysokoscEtykiety)));
-    auto* lista = new QComboBox(Panel1);
+    auto* lista = new TLista(Panel1);
     lista->setObjectName(QString::fromLatin1(opis.nazwa));
     lista->setToolTip(QString::fromUtf8(opis.podpowiedz));
     lista->setGeometry(QRect(QPoint(5, opis.y + kWysokoscEtykiety), kRozmiarListy));
     QFont mniejsza = font();
     mniejsza.setPointSize(kPunktyCzcionkiListy);
-    lista->setFont(mniejsza);
+    lista->UstawCzcionke(mniejsza);
     etykieta->setBuddy(lista);
     listy[i] = lista;
   }
@@ -458,11 +497,45 @@ TOknoGlowne::~TOknoGlowne() = default;
 TWynikStartu TOknoGlowne::FormCreate(const std::vector<std::string>& argumenty, const TForma& forma,
                                      TKodowanieWiersza kodowanie) {
   const TWynikStartu wynik = PrzebiegStartu(Sesja, *this, argumenty, forma, kodowanie);
+  NazwijPierwszySlownik(wynik != TWynikStartu::BladPliku);
+  return wynik;
+}
+
+bool TOknoGlowne::Otworz(const std::vector<std::string>& argumenty, const TForma& forma,
+                         TKodowanieWiersza kodowanie) {
+  if (PotrzebujeOkna(argumenty)) {
+    // PrzebiegStartu's steps but the batch, the dictionary's after the frame.
+    for (const std::string_view linia : kWersje) DopiszInfo(linia);
+    OdlozonyStart = argumenty;
+  } else if (FormCreate(argumenty, forma, kodowanie) == TWynikStartu::WsadGotowy) {
+    return false;
+  }
+  show();
+  return true;
+}
+
+void TOknoGlowne::paintEvent(QPaintEvent* zdarzenie) {
+  QWidget::paintEvent(zdarzenie);
+  if (!OdlozonyStart || StartZaplanowany) return;
+  // A queued call runs once the whole frame is painted and on the screen.
+  StartZaplanowany = true;
+  QMetaObject::invokeMethod(this, &TOknoGlowne::DokonczStart, Qt::QueuedConnection);
+}
+
+void TOknoGlowne::DokonczStart() {
+  if (!OdlozonyStart) return;
+  const std::vector<std::string> argumenty = std::move(*OdlozonyStart);
+  OdlozonyStart.reset();
+  Polecenie(*this, [this, &argumenty] {
+    NazwijPierwszySlownik(PierwszySlownik(Sesja, *this, argumenty));
+  });
+}
+
+void TOknoGlowne::NazwijPierwszySlownik(bool udany) {
   // A dictionary that was missing was never loaded and leaves no name.
-  if (wynik != TWynikStartu::BladPliku && !Sesja.NazwaSlownika().empty())
+  if (udany && !Sesja.NazwaSlownika().empty())
     SlownikWTytule = NazwaSlownikaWTytule(Sesja.NazwaSlownika());
   UstawTytul();
-  return wynik;
 }
 
 void TOknoGlowne::UstawTytul() {
@@ -501,7 +574,9 @@ void TOknoGlowne::DopasujInfoBox() {
   const int miejsce = InfoBox->viewport()->width() -
                       2 * static_cast<int>(std::ceil(InfoBox->document()->documentMargin())) - 1;
   const QStringList linie = InfoBox->toPlainText().split(QLatin1Char('\n'));
-  // Each stretch is a font engine of its own, so as few are measured as can be.
+  // Each stretch is a font engine of its own, so as few are measured as can
+  // be. The full width is measured in any stretch, which draws as the
+  // unstretched font does and is the engine that the box was laid out in.
   QFont czcionka = InfoBox->font();
   auto najszersza = [&linie, &czcionka](int rozciagniecie) {
     czcionka.setStretch(rozciagniecie);
@@ -513,7 +588,7 @@ void TOknoGlowne::DopasujInfoBox() {
   };
   auto miesciSie = [&](int rozciagniecie) { return najszersza(rozciagniecie) <= miejsce; };
   constexpr int kNajwezsza = 50;
-  int rozciagniecie = QFont::Unstretched;
+  int rozciagniecie = QFont::AnyStretch;
   if (const int pelna = najszersza(rozciagniecie); pelna > miejsce) {
     // Advances scale with the stretch, each glyph's to whole pixels: the
     // proportional stretch is close, and a step or two from it finds the
@@ -613,6 +688,7 @@ bool TOknoGlowne::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
 }
 
 void TOknoGlowne::PiszStrofe() {
+  DokonczStart();
   Polecenie(*this, [this] {
     const TForma forma = FormaStrofy();
     // Choices that contradict each other (trochee with 7+6) write nothing.
@@ -645,6 +721,7 @@ void TOknoGlowne::SlownikBtnClick() {
 }
 
 void TOknoGlowne::WczytajSlownik(const std::string& nazwa) {
+  DokonczStart();  // the user's choice comes after the first dictionary
   Polecenie(*this, [this, &nazwa] {
     // A load that failed leaves the built-in words and what it read before.
     SlownikWTytule.clear();
@@ -677,15 +754,22 @@ bool TOknoGlowne::ZapiszKartke() {
 
 void TOknoGlowne::Drukuj() {
   Polecenie(*this, [this] {
-    QPrinter drukarka;
-    QPrintDialog dialog(&drukarka, this);
-    dialog.setObjectName(QStringLiteral("PrintDialog1"));
-    if (!PokazDialogDruku(dialog)) return;
-    if (!DrukujKartke(*Kartka->document(), drukarka)) PokazKomunikat(kNieudanyDruk);
+    std::string powod;
+    const TWejscieModuluDruku drukuj = ModulDruku(powod);
+    if (drukuj == nullptr) {
+      QMessageBox okno(QMessageBox::Critical, ZCp1250(kTytul),
+                       QString::fromUtf8(kBrakModuluDruku) + QString::fromUtf8(powod),
+                       QMessageBox::Ok, this);
+      PokazOkno(okno);
+      return;
+    }
+    if (drukuj(this, *Kartka->document(), PokazDialogDruku) == TWynikDruku::Nieudany)
+      PokazKomunikat(kNieudanyDruk);
   });
 }
 
 void TOknoGlowne::PokazRaport() {
+  DokonczStart();
   Polecenie(*this, [this] {
     std::vector<std::string> linie;
     TestujGramatyke(Sesja.NazwaSlownika(), linie);
@@ -693,4 +777,7 @@ void TOknoGlowne::PokazRaport() {
   });
 }
 
-void TOknoGlowne::FormClose() { ZwolnijSlownik(); }
+void TOknoGlowne::FormClose() {
+  OdlozonyStart.reset();  // a closed window loads nothing more
+  ZwolnijSlownik();
+}

@@ -15,6 +15,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "composer/strofa.h"
 #include "shell/interfejs.h"
 #include "shell/sesja.h"
+#include "window/okno_modul_druku.h"
 
 class QAction;
 class QComboBox;
@@ -30,7 +32,6 @@ class QFrame;
 class QMenu;
 class QMessageBox;
 class QPlainTextEdit;
-class QPrintDialog;
 class QPushButton;
 class TKartka;
 
@@ -48,6 +49,14 @@ class TOknoGlowne : public QWidget, public TInterfejs {
   // file errors appear in message boxes.
   TWynikStartu FormCreate(const std::vector<std::string>& argumenty, const TForma& forma = {},
                           TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);
+  // What the program runs in place of FormCreate and show. For a form that
+  // waits for the user: the version lines, the window shown, and the first
+  // dictionary loaded once the first frame is painted (or sooner, when a
+  // command needs it first). A batch runs as FormCreate runs it, and the
+  // window shows only when the batch was refused. Returns false when a batch
+  // was written and the program quits.
+  bool Otworz(const std::vector<std::string>& argumenty, const TForma& forma = {},
+              TKodowanieWiersza kodowanie = TKodowanieWiersza::Cp1250);
 
   // A message of the program's own (Windows-1250, lines split by CR LF).
   void PokazKomunikat(std::string_view tekst) override;
@@ -61,14 +70,17 @@ class TOknoGlowne : public QWidget, public TInterfejs {
   std::function<QString(QFileDialog&)> PokazDialog;
   // Shows a message box that the window has filled in. By default runs it.
   std::function<void(QMessageBox&)> PokazOkno;
-  // Shows the print dialog; true when the user chose to print. By default
-  // runs it.
-  std::function<bool(QPrintDialog&)> PokazDialogDruku;
+  // Shows the print dialog; true when the user chose to print. Empty, as it
+  // is at first: the dialog runs.
+  TPokazDialogDruku PokazDialogDruku;
 
  protected:
   // Asks first when the sheet holds stanzas never saved.
   void closeEvent(QCloseEvent* zdarzenie) override;
   void showEvent(QShowEvent* zdarzenie) override;
+  // The first paint posts the rest of Otworz's start (DokonczStart), which
+  // then runs once the whole frame is on the screen.
+  void paintEvent(QPaintEvent* zdarzenie) override;
   void contextMenuEvent(QContextMenuEvent* zdarzenie) override;
   void keyPressEvent(QKeyEvent* zdarzenie) override;
   // A dictionary file (.slk) dropped on the window loads as Słownik loads it.
@@ -98,6 +110,12 @@ class TOknoGlowne : public QWidget, public TInterfejs {
   void DopasujInfoBox();  // the font narrowed until each line fits on one line
 
   void FormClose();
+
+  // The first dictionary that Otworz put off, loaded and named in the title;
+  // nothing when none waits.
+  void DokonczStart();
+  // The title after the first dictionary's load, which `udany` tells.
+  void NazwijPierwszySlownik(bool udany);
 
   // Saves the sheet through the save dialog; false when cancelled or failed
   // (a failure already shown).
@@ -147,4 +165,8 @@ class TOknoGlowne : public QWidget, public TInterfejs {
   QString ZapisanyPlik;       // where the sheet was last saved; empty: never, or cleared since
   QString SlownikWTytule;     // the file name of the dictionary in use; empty: built-in words
   bool Niezapisane = false;   // stanzas written since the last save or clear
+  // The arguments whose first dictionary waits for the first frame; none:
+  // no load waits.
+  std::optional<std::vector<std::string>> OdlozonyStart;
+  bool StartZaplanowany = false;  // DokonczStart is posted
 };

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/okno_kartka.h"
 
+#include <QApplication>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
+
+#include "window/okno_pasek.h"
 
 namespace {
 
@@ -22,6 +26,11 @@ TKartka::TKartka(QWidget* rodzic) : QPlainTextEdit(rodzic) {
   setUndoRedoEnabled(false);
   setLayoutDirection(Qt::LeftToRight);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // The bar spans the window's height: drawn band by band, as the
+  // application's style draws it.
+  auto* styl = new TStylPaska(QApplication::style()->name());
+  styl->setParent(this);
+  verticalScrollBar()->setStyle(styl);
   Wysrodkuj(*document());
 }
 

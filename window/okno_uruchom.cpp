@@ -16,8 +16,7 @@ extern "C" __attribute__((visibility("default"))) int StrofikUruchomOkno(
   QApplication::setDesktopFileName(QStringLiteral("pl.strofik.Strofik"));  // the menu entry's name
   WczytajTlumaczeniaQt(aplikacja);
   TOknoGlowne okno(sesja);
-  if (okno.FormCreate(argumenty, forma, kodowanie) == TWynikStartu::WsadGotowy) return 0;
-  okno.show();
+  if (!okno.Otworz(argumenty, forma, kodowanie)) return 0;
   return QApplication::exec();
 }
 static_assert(std::is_same_v<decltype(&StrofikUruchomOkno), TWejscieModuluOkna>);

@@ -27,8 +27,7 @@ int main(int argc, char** argv) {
   };
   std::vector<std::string> argumenty;
   if (argc > 2) argumenty.emplace_back(argv[2]);
-  okno.FormCreate(argumenty);
-  okno.show();
+  okno.Otworz(argumenty);
   int wynik = 1;
   QTimer::singleShot(500, &okno, [&] {
     auto* pisz = okno.findChild<QPushButton*>(QStringLiteral("PiszBtn"));

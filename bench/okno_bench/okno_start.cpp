@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's start as the program makes it, timed from outside (see
-// bench/cli_bench.sh): the application, the main window with its dictionary
-// (default.slk of the working folder, or the one named), shown offscreen, and
-// the exit as soon as its first frame is painted.
+// bench/cli_bench.sh): the application, the main window opened as the program
+// opens it (its dictionary, default.slk of the working folder or the one
+// named, loads once the first frame is painted), shown offscreen, and the exit
+// as soon as its first frame is painted.
 #include <QApplication>
 #include <QTest>
 #include <string>
@@ -19,8 +20,7 @@ int main(int argc, char** argv) {
   TOknoGlowne okno(sesja);
   std::vector<std::string> argumenty;
   if (argc > 1) argumenty.emplace_back(argv[1]);
-  okno.FormCreate(argumenty);
-  okno.show();
+  okno.Otworz(argumenty);
   if (!QTest::qWaitForWindowExposed(&okno)) return 1;
   okno.repaint();
   return 0;

@@ -7,16 +7,19 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -193,7 +196,14 @@ class OknoTest : public QObject {
   void KomunikatyStartu_data();
   void KomunikatyStartu();
   void WsadKonczyStart();
+  void OtwarcieOdkladaSlownik_data();
+  void OtwarcieOdkladaSlownik();
+  void PolecenieDokonczaStart_data();
+  void PolecenieDokonczaStart();
+  void OtwarcieZWsadem_data();
+  void OtwarcieZWsadem();
   void ZamkniecieZwalniaSlownik();
+  void ZamknieteOknoNieLaduje();
   void DialogiQtPoPolsku();
   void UpuszczonySlownik_data();
   void UpuszczonySlownik();
@@ -554,6 +564,12 @@ void OknoTest::WyboryFormy() {
   QVERIFY(podpis->geometry().top() > Kontrolka<QPushButton>("ZapiszBtn")->geometry().bottom());
   QVERIFY(lista->geometry().bottom() < Kontrolka<QPlainTextEdit>("InfoBox")->geometry().top());
   QVERIFY(lista->focusPolicy() & Qt::TabFocus);
+  // The drop-down list, made when first opened, shows in the list's font.
+  QCOMPARE(lista->font().pointSize(), 7);
+  lista->showPopup();
+  QTRY_VERIFY(lista->view()->isVisible());
+  QCOMPARE(lista->view()->font(), lista->font());
+  lista->hidePopup();
 }
 
 // Alt and the label's underlined letter puts the focus on its list.
@@ -1038,11 +1054,126 @@ void OknoTest::WsadKonczyStart() {
   QCOMPARE(Kartka()->IleLinii(), 0);
 }
 
+// Otworz shows the window with its version lines at once and loads the first
+// dictionary once the first frame is painted; then the title names it, or a
+// message tells that it is missing, once.
+void OknoTest::OtwarcieOdkladaSlownik_data() {
+  QTest::addColumn<bool>("zDomyslnym");
+  QTest::addColumn<QString>("tytul");
+  QTest::addColumn<QStringList>("teksty");
+  QTest::addColumn<int>("rzeczownikiZeSlownika");
+  QTest::newRow("z default.slk") << true << QString::fromUtf8("default.slk – Strofik") << QStringList{} << 2;
+  QTest::newRow("bez default.slk") << false << QString("Strofik")
+                                   << QStringList{QString::fromUtf8(
+                                          "Wczytywany plik słownika default.slk nie istnieje.")}
+                                   << 0;
+}
+
+void OknoTest::OtwarcieOdkladaSlownik() {
+  QFETCH(bool, zDomyslnym);
+  QFETCH(QString, tytul);
+  QFETCH(QStringList, teksty);
+  QFETCH(int, rzeczownikiZeSlownika);
+  if (zDomyslnym) QVERIFY(QFile::copy(STROFIK_DANE_OKNA "/maly.slk", Sciezka("default.slk")));
+  auto pokazane = [this] {
+    QStringList wynik;
+    for (const TKomunikat& k : komunikaty_) wynik.append(k.tekst);
+    return wynik;
+  };
+  QVERIFY(okno_->Otworz({}));
+  QVERIFY(okno_->isVisible());
+  QCOMPARE(Kontrolka<QPlainTextEdit>("InfoBox")->toPlainText(),
+           QString("Strofik wersja 1.25\nGramatyka wersja 3.06\nBuild 24.06.2004"));
+  QCOMPARE(IleRzeczownikow, WbudowaneRzeczowniki);
+  QVERIFY(komunikaty_.empty());
+  QCOMPARE(okno_->windowHandle()->title(), QString("Strofik"));
+
+  QVERIFY(QTest::qWaitForWindowExposed(okno_.get()));
+  QTRY_COMPARE(int(IleRzeczownikow), int(WbudowaneRzeczowniki) + rzeczownikiZeSlownika);
+  QTRY_COMPARE(pokazane(), teksty);
+  QCOMPARE(okno_->windowHandle()->title(), tytul);
+  okno_->repaint();
+  QTest::qWait(10);
+  QCOMPARE(pokazane(), teksty);
+}
+
+// A command that comes before the first frame loads the first dictionary
+// before it runs, and the start loads none after it: the stanza and the
+// report are the first dictionary's, and a dictionary the user chose stays.
+void OknoTest::PolecenieDokonczaStart_data() {
+  QTest::addColumn<QString>("akcja");
+  QTest::addColumn<QString>("tytul");
+  QTest::newRow("Pisz") << "PiszAkcja" << QString::fromUtf8("*default.slk – Strofik");
+  QTest::newRow("Raport") << "RaportAkcja" << QString::fromUtf8("default.slk – Strofik");
+  QTest::newRow("Slownik") << "SlownikAkcja" << QString::fromUtf8("inny.slk – Strofik");
+}
+
+void OknoTest::PolecenieDokonczaStart() {
+  QFETCH(QString, akcja);
+  QFETCH(QString, tytul);
+  QVERIFY(QFile::copy(STROFIK_DANE_OKNA "/maly.slk", Sciezka("default.slk")));
+  QVERIFY(QFile::copy(STROFIK_DANE_OKNA "/maly.slk", Sciezka("inny.slk")));
+  odpowiedzi_ = {Sciezka("inny.slk")};
+  QVERIFY(okno_->Otworz({}));
+  Kontrolka<QAction>(qPrintable(akcja))->trigger();
+  QCOMPARE(IleRzeczownikow, WbudowaneRzeczowniki + 2);
+  QStringList oczekiwane;
+  if (akcja == "PiszAkcja") oczekiwane = NaQt(StrofyZZiarna(1));
+  if (akcja == "RaportAkcja") {
+    std::vector<std::string> raport;
+    TestujGramatyke("default.slk", raport);
+    oczekiwane = NaQt(raport);
+  }
+  QCOMPARE(Kartka()->Linie(), oczekiwane);
+
+  QVERIFY(QTest::qWaitForWindowExposed(okno_.get()));
+  QTest::qWait(10);
+  QCOMPARE(okno_->windowHandle()->title(), tytul);
+  QCOMPARE(QFileInfo(QString::fromStdString(sesja_->NazwaSlownika())).fileName() + QString::fromUtf8(" – Strofik"),
+           QString(tytul).remove('*'));
+  QVERIFY(komunikaty_.empty());
+}
+
+// A batch through Otworz runs as FormCreate runs it: a batch written shows no
+// window, a refused one shows the window after its messages.
+void OknoTest::OtwarcieZWsadem_data() {
+  QTest::addColumn<QStringList>("argumenty");
+  QTest::addColumn<bool>("okno");
+  QTest::addColumn<int>("komunikaty");
+  QTest::newRow("wsad") << QStringList{"2", "wiersz.txt"} << false << 1;
+  QTest::newRow("odmowa wsadu") << QStringList{"brak.slk", "x", "w.txt"} << true << 2;
+}
+
+void OknoTest::OtwarcieZWsadem() {
+  QFETCH(QStringList, argumenty);
+  QFETCH(bool, okno);
+  QFETCH(int, komunikaty);
+  std::vector<std::string> argi;
+  for (const QString& a : argumenty) argi.push_back(a.toStdString());
+  QCOMPARE(okno_->Otworz(argi), okno);
+  QCOMPARE(okno_->isVisible(), okno);
+  QCOMPARE(int(komunikaty_.size()), komunikaty);  // the missing default.slk first
+  if (!okno) QCOMPARE(Zawartosc(Sciezka("wiersz.txt")).count("\r\n"), 2 * 5 + 1);
+}
+
 void OknoTest::ZamkniecieZwalniaSlownik() {
   PokazIAktywuj();
   QVERIFY(okno_->close());
   QVERIFY(Rzeczowniki.empty());
   QVERIFY(Czasowniki.empty());
+}
+
+// A window closed after its first paint, before the first dictionary was
+// loaded, loads none.
+void OknoTest::ZamknieteOknoNieLaduje() {
+  QVERIFY(QFile::copy(STROFIK_DANE_OKNA "/maly.slk", Sciezka("default.slk")));
+  QVERIFY(okno_->Otworz({}));
+  QPixmap obraz(okno_->size());
+  okno_->render(&obraz);  // paints it, which puts the load off until the events run
+  QVERIFY(okno_->close());
+  QTest::qWait(10);
+  QVERIFY(Rzeczowniki.empty());
+  QVERIFY(komunikaty_.empty());
 }
 
 // Qt's standard dialogs speak Polish whatever the locale: a message box's

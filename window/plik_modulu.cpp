@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/plik_modulu.h"
+#include "window/plik_modulu.h"
 
 #include <fcntl.h>
 #include <link.h>
