@@ -24,9 +24,9 @@ const wiersze = join(korzen, 'tests/data/wiersze');
 
 // The page's goals: its size is checked, its times are measured and quoted.
 // The size holds the program in WebAssembly (as base64, so the page opens
-// from disk too) with default.slk built in: 512 KiB, about 160 KiB sent
-// compressed.
-const kNajwiecejBajtow = 512 * 1024;
+// from disk too) with default.slk built in, its listed forms and meaning
+// classes with it: 640 KiB, about 200 KiB sent compressed.
+const kNajwiecejBajtow = 640 * 1024;
 const kPierwszaStrofaMs = 300;
 const kStrofaMs = 5;
 const kRaportMs = 200;
