@@ -2,6 +2,7 @@
 #include "composer/budowa_wersu.h"
 
 #include <iterator>
+#include <optional>
 
 #include "grammar/przyimek.h"
 #include "grammar/rzeczownik.h"
@@ -104,8 +105,24 @@ static_assert(std::size(kWzory) == kE + 1);
 constexpr int kNajwiecejMiejsc = 8;
 
 // Draws for a slot of a line with a dictionary that names classes, where a
-// draw that does not fit its neighbours' meaning is drawn again.
+// draw that does not fit its neighbours' meaning is drawn again; so is one
+// among the latest words (k.Slowa) in all but the last kProbyPowtorzenia.
 constexpr int kProbyZnaczenia = 24;
+constexpr int kProbyPowtorzenia = 4;
+
+// The kind of content word that slot `m` holds, if any.
+std::optional<TRodzajSlowa> RodzajSlowa(TMiejsce m) {
+  switch (m) {
+    case TMiejsce::Podmiot:
+    case TMiejsce::Dop:
+    case TMiejsce::Pierwszy: return TRodzajSlowa::Rzeczownik;
+    case TMiejsce::Czas: return TRodzajSlowa::Czasownik;
+    case TMiejsce::PrzymPodm:
+    case TMiejsce::PrzymDop: return TRodzajSlowa::Przymiotnik;
+    case TMiejsce::Przysl: return TRodzajSlowa::Przyslowek;
+    default: return std::nullopt;
+  }
+}
 
 // What the line's grammar hangs on, drawn before its words.
 struct TParametry {
@@ -153,6 +170,13 @@ class TWypelnianie {
   }
 
   TKoniecWersu Koniec() const { return {indeksy_[ile_ - 1], pozycje_[ile_ - 1]}; }
+
+  // Notes the line's content words among the latest words.
+  void Zapamietaj() const {
+    for (int i = 0; i < ile_; ++i)
+      if (const auto rodzaj = RodzajSlowa(miejsca_[i].Co); rodzaj && formy_[i] != nullptr)
+        k_.Slowa.Dodaj(*rodzaj, formy_[i]->Wpis);
+  }
 
   // The closed scansion of the line, from its forms' measures: SkansjaWersu
   // of its text.
@@ -245,7 +269,10 @@ class TWypelnianie {
     switch (miejsca_[i].Co) {
       case M::Podmiot: return czas < 0 || KlasyPasuja(klasy(wpis), Czasowniki[czas].Podmiot);
       case M::Czas:
-        if (p_.Wzor == kE) return KlasyPasuja(KlasyZaimkow, Czasowniki[wpis].Podmiot);
+        // The first person's verb alone takes no object.
+        if (p_.Wzor == kE)
+          return Czasowniki[wpis].Rekcja == 0 &&
+                 KlasyPasuja(KlasyZaimkow, Czasowniki[wpis].Podmiot);
         return (podmiot < 0 || KlasyPasuja(klasy(podmiot), Czasowniki[wpis].Podmiot)) &&
                (dop < 0 || KlasyPasuja(klasy(dop), Czasowniki[wpis].Dopelnienie));
       case M::Dop: return czas < 0 || KlasyPasuja(klasy(wpis), Czasowniki[czas].Dopelnienie);
@@ -259,6 +286,12 @@ class TWypelnianie {
       }
       default: return true;
     }
+  }
+
+  // True when entry `wpis` in slot i is among the latest words.
+  bool Powtorzony(int i, uint16_t wpis) const {
+    const auto rodzaj = RodzajSlowa(miejsca_[i].Co);
+    return rodzaj && k_.Slowa.Uzyte(*rodzaj, wpis);
   }
 
   // The preposition in the form that the phrase after it asks for.
@@ -323,6 +356,9 @@ class TWypelnianie {
         if (inny >= 0 && formy_[inny] != nullptr && indeks.Formy()[p].Wpis == formy_[inny]->Wpis)
           break;
         if (SlownikZKlasami && !PasujeZnaczeniem(i, indeks.Formy()[p].Wpis)) break;
+        if (SlownikZKlasami && proba + kProbyPowtorzenia < proby &&
+            Powtorzony(i, indeks.Formy()[p].Wpis))
+          break;
         Zapisz(i, &indeks, p, koniec);
         return true;
       }
@@ -402,8 +438,13 @@ bool LosujCzasownikORekcji(TKompozytor& k, TParametry& p, uint8_t rekcja) {
 bool LosujParametry(TKompozytor& k, TParametry& p) {
   if (!LosujPodmiot(k, p) || !LosujCzasownik(k, p)) return false;
   const bool zDop = p.Rekcja != 0;
-  p.Wzor = zDop ? LosujWzor(k, {kABDop, kD, kF, kJ, kI, kH, kE})
-                : LosujWzor(k, {kAB0, kABPrzysl, kD0, kJ, kI, kH, kE});
+  // With classes no line is a comparison with no verb.
+  if (SlownikZKlasami)
+    p.Wzor = zDop ? LosujWzor(k, {kABDop, kD, kF, kJ, kI, kE})
+                  : LosujWzor(k, {kAB0, kABPrzysl, kD0, kJ, kI, kE});
+  else
+    p.Wzor = zDop ? LosujWzor(k, {kABDop, kD, kF, kJ, kI, kH, kE})
+                  : LosujWzor(k, {kAB0, kABPrzysl, kD0, kJ, kI, kH, kE});
   if (p.Wzor == kJ) p.Przypadek = Dopelniacz;
   return PasujeRekcja(kWzory[p.Wzor].Rekcja, p.Rekcja);
 }
@@ -417,7 +458,7 @@ bool ParametryKonca(TKompozytor& k, const TKoniecWersu& koniec, TParametry& p) {
     case TRodzajFormy::Rzeczownik:
       if (klucz.A == Mianownik) {
         UstawPodmiot(p, Rzeczowniki[wpis]);
-        p.Wzor = LosujWzor(k, {kD, kI, kH});
+        p.Wzor = SlownikZKlasami ? LosujWzor(k, {kD, kI}) : LosujWzor(k, {kD, kI, kH});
         if (p.Wzor != kD) return true;
         if (!LosujCzasownik(k, p)) return false;
         if (p.Rekcja == 0) p.Wzor = kD0;
@@ -481,6 +522,7 @@ bool MozeKonczyc(const TFormaWersu& f, const TZamowienieWersu& z) {
 TKoniecWersu BudujWers(TKompozytor& k, const TZamowienieWersu& zamowienie, int proby,
                        std::string& linia) {
   k.Formy.Odswiez();
+  if (SlownikZKlasami) k.Slowa.NowyWers();
   for (int proba = 0; proba < proby; ++proba) {
     TParametry p;
     const bool parametry =
@@ -498,6 +540,7 @@ TKoniecWersu BudujWers(TKompozytor& k, const TZamowienieWersu& zamowienie, int p
     if (zamowienie.Zakonczenie != TZakonczenie::Brak &&
         ZakonczenieWersu(skansja) != zamowienie.Zakonczenie)
       continue;
+    if (SlownikZKlasami) w.Zapamietaj();
     return w.Koniec();
   }
   return {};

@@ -8,25 +8,28 @@ namespace {
 using K = TKlasaZnaczenia;
 
 // For a head noun of each class (TKlasaZnaczenia order), the classes of the
-// nouns it takes in the genitive: whose it is, where it is, what it is of.
+// nouns it takes in the genitive where "X of Y" means something: whose it is
+// (płaszcz marynarza, smutek matki), a part or a place of a whole (brzeg
+// rzeki, ulice miasta), what it is of (szum morza, blask słońca), when it is
+// (burza nocy, smutek jesieni).
 // clang-format off
 constexpr TKlasy kDopelniacze[] = {
-    /* osoba   */ {K::Osoba, K::Miejsce, K::Czas, K::Woda, K::Niebo},
-    /* zwierzę */ {K::Osoba, K::Miejsce, K::Woda, K::Niebo, K::Czas},
-    /* roślina */ {K::Roslina, K::Miejsce, K::Woda, K::Ziemia, K::Czas},
-    /* rzecz   */ {K::Osoba, K::Pojazd, K::Miejsce},
-    /* pojazd  */ {K::Osoba, K::Miejsce, K::Woda},
-    /* miejsce */ {K::Osoba, K::Roslina, K::Miejsce, K::Niebo, K::Woda, K::Ziemia, K::Czas},
-    /* niebo   */ {K::Miejsce, K::Niebo, K::Woda, K::Ziemia, K::Czas},
-    /* woda    */ {K::Miejsce, K::Niebo, K::Woda, K::Czas, K::Cialo},
-    /* ziemia  */ {K::Miejsce, K::Niebo, K::Woda, K::Ziemia, K::Czas},
-    /* czas    */ {K::Osoba, K::Miejsce, K::Niebo, K::Czas, K::Uczucie},
+    /* osoba   */ {K::Osoba, K::Miejsce},
+    /* zwierzę */ {K::Osoba, K::Miejsce, K::Woda, K::Niebo},
+    /* roślina */ {K::Miejsce, K::Woda, K::Czas},
+    /* rzecz   */ {K::Osoba},
+    /* pojazd  */ {K::Osoba},
+    /* miejsce */ {K::Osoba, K::Roslina, K::Miejsce, K::Woda, K::Ziemia},
+    /* niebo   */ {K::Miejsce, K::Niebo, K::Woda, K::Czas},
+    /* woda    */ {K::Miejsce, K::Woda, K::Czas},
+    /* ziemia  */ {K::Miejsce, K::Woda, K::Ziemia},
+    /* czas    */ {K::Osoba, K::Czas, K::Uczucie},
     /* ciało   */ {K::Osoba, K::Zwierze},
-    /* uczucie */ {K::Osoba, K::Miejsce, K::Niebo, K::Woda, K::Czas},
+    /* uczucie */ {K::Osoba, K::Czas},
     /* dźwięk  */ {K::Osoba, K::Zwierze, K::Roslina, K::Rzecz, K::Pojazd, K::Miejsce, K::Niebo,
-                   K::Woda, K::Czas, K::Cialo},
-    /* światło */ {K::Osoba, K::Zwierze, K::Roslina, K::Rzecz, K::Pojazd, K::Miejsce, K::Niebo,
-                   K::Woda, K::Ziemia, K::Czas, K::Cialo, K::Swiatlo},
+                   K::Woda, K::Cialo},
+    /* światło */ {K::Osoba, K::Zwierze, K::Roslina, K::Rzecz, K::Miejsce, K::Niebo, K::Woda,
+                   K::Czas, K::Cialo, K::Swiatlo},
 };
 // clang-format on
 static_assert(std::size(kDopelniacze) == IleKlas);

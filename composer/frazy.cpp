@@ -106,6 +106,14 @@ uint16_t PrzymiotnikDo(TKompozytor& k, TKlasy klasy, bool orzekajacy, bool samod
   return a;
 }
 
+// The classes of the noun that an adjective of classes `przymiotnik` likens
+// its noun (of classes `rzeczownik`) to: a noun of the same kind that the
+// adjective fits too (mała jak brzoza jabłoń), else of the same kind.
+TKlasy KlasyPorownania(TKlasy przymiotnik, TKlasy rzeczownik) {
+  const TKlasy obie = przymiotnik & rzeczownik;
+  return obie.Puste() ? rzeczownik : obie;
+}
+
 // Appends the genitive of the given noun, any noun, with no space after it.
 void DopiszDopelniaczRzeczownika(TKompozytor& k, uint16_t rzeczownik, std::string& s) {
   CStr forma;
@@ -274,7 +282,8 @@ int32_t PiszPodmiot(TKompozytor& k, std::string& s, uint8_t opcje) {
   return i;
 }
 
-void PiszPrzydawke(TKompozytor& k, uint16_t rzeczownik, uint8_t przypadek, std::string& s) {
+void PiszPrzydawke(TKompozytor& k, uint16_t rzeczownik, uint8_t przypadek, std::string& s,
+                   bool zPorownaniem) {
   // Built-in nouns take no attributive adjective.
   if (rzeczownik < WbudowaneRzeczowniki && przypadek <= kOrzecznik) return;
   const bool orzekajacy = przypadek > kOrzecznik;
@@ -305,9 +314,9 @@ void PiszPrzydawke(TKompozytor& k, uint16_t rzeczownik, uint8_t przypadek, std::
     DopiszDopelniaczPelnego(k, rzeczownik, s);
     s += odstep;
   }
-  if (k.Losuj(8)) {
+  if (k.Losuj(8) && (zPorownaniem || !SlownikZKlasami)) {
     s += k.Losuj(3) ? "niczym " : "jak ";
-    PiszPorownanie(k, Przymiotniki[a].Klasy, s);
+    PiszPorownanie(k, KlasyPorownania(Przymiotniki[a].Klasy, KlasyRzeczownika(rzeczownik)), s);
     s += odstep;
   }
 }
@@ -398,6 +407,9 @@ void PiszOrzeczenie(TKompozytor& k, uint16_t podmiot, std::string& linia,
       linia += dopelnienie;
       dopelnienie.clear();
     }
+    // A phrase after a predicate that is whole may begin the next line.
+    if (SlownikZKlasami && dopelnienie.empty() && okolicznik.przyslowek < 0)
+      linia.back() = kMiejscePodzialu;
     linia.append(linia, poczatek, orzeczenie - poczatek);
     linia.erase(poczatek, orzeczenie - poczatek);
   }

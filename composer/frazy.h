@@ -19,6 +19,11 @@
 // A space within a phrase, where a line is never split; PiszWers writes it
 // as a space. A carriage return, which no dictionary text can hold.
 inline constexpr char kSpacjaFrazy = '\r';
+// With classes: a space between two whole phrases (a subject and its
+// predicate, a verb and an adverbial after it), where a split line may be
+// parted; PiszWers writes it as a space. A line feed, which no dictionary
+// text can hold.
+inline constexpr char kMiejscePodzialu = '\n';
 
 // Options of PiszPodmiot.
 inline constexpr uint8_t TylkoSlownikowe = 1;  // a dictionary noun when there is one
@@ -39,8 +44,11 @@ int32_t PiszPodmiot(TKompozytor& k, std::string& s, uint8_t opcje);
 // Appends an adjective phrase for noun `rzeczownik` in case `przypadek`
 // (1-6), or predicative in case przypadek - 100 when above 100: the form and a
 // space, a genitive after "pełn", sometimes a nominative comparison ("jak X ").
-// Built-in nouns get no attributive adjective and draw nothing.
-void PiszPrzydawke(TKompozytor& k, uint16_t rzeczownik, uint8_t przypadek, std::string& s);
+// Built-in nouns get no attributive adjective and draw nothing. With a
+// dictionary that names classes the comparison likens the noun to one of its
+// kind, and is left out (its draw still made) without `zPorownaniem`.
+void PiszPrzydawke(TKompozytor& k, uint16_t rzeczownik, uint8_t przypadek, std::string& s,
+                   bool zPorownaniem = true);
 
 // Appends the second side of a comparison, after "jak " or "niczym ": the
 // phrase of PiszPodmiot with TylkoZapisane; with a dictionary that names

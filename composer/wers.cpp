@@ -48,6 +48,8 @@ constexpr std::array<TWzor, 101> kWzorDla = [] {
 
 TWzor WzorDla(uint32_t r) { return kWzorDla[r]; }
 
+std::size_t Odleglosc(std::size_t a, std::size_t b) { return a > b ? a - b : b - a; }
+
 uint8_t SzansaPodzialu(std::size_t dlugosc) {
   for (const TPodzial& p : kPodzialy)
     if (dlugosc <= p.DoDlugosci) return p.N;
@@ -81,9 +83,22 @@ void DopiszDopelniaczSlownikowyProczPodmiotu(TKompozytor& k, uint16_t podmiot, s
   }
 }
 
+// Writes each place of a split in `fraza` as a plain space.
+void BezPodzialu(std::string& fraza) {
+  for (char& c : fraza)
+    if (c == kMiejscePodzialu) c = ' ';
+}
+
 void DopiszPodmiot(const std::string& podmiot, std::string& linia) {
   linia += podmiot;
   linia += ' ';
+}
+
+// With classes: the space that ends `linia` is a place where the line may be
+// split, both halves being whole phrases.
+void ZaznaczPodzial(std::string& linia) {
+  if (SlownikZKlasami && !linia.empty() && (linia.back() == ' ' || linia.back() == kSpacjaFrazy))
+    linia.back() = kMiejscePodzialu;
 }
 
 void Zbuduj(TKompozytor& k, TWzor wzor, std::string& L) {
@@ -96,13 +111,17 @@ void Zbuduj(TKompozytor& k, TWzor wzor, std::string& L) {
       if (!S.empty()) {
         PiszPrzydawke(k, i, Mianownik, L);
         DopiszPodmiot(S, L);
+        ZaznaczPodzial(L);
       }
       PiszOrzeczenie(k, i, L, S);
       L += S;
       break;
     case TWzor::B:
       i = static_cast<uint16_t>(PiszPodmiot(k, S, 0));
-      if (!S.empty()) DopiszPodmiot(S, L);
+      if (!S.empty()) {
+        DopiszPodmiot(S, L);
+        ZaznaczPodzial(L);
+      }
       PiszOrzeczenie(k, i, L, S);
       L += S;
       break;
@@ -116,6 +135,7 @@ void Zbuduj(TKompozytor& k, TWzor wzor, std::string& L) {
           if (SlownikZKlasami) L.back() = kSpacjaFrazy;  // the subject's genitive follows
           DopiszDopelniaczSlownikowyProczPodmiotu(k, i, L);
         }
+        ZaznaczPodzial(L);
       }
       PiszOrzeczenie(k, i, L, S);
       L += S;
@@ -123,6 +143,7 @@ void Zbuduj(TKompozytor& k, TWzor wzor, std::string& L) {
     case TWzor::D:
       i = static_cast<uint16_t>(PiszPodmiot(k, S, 0));
       PiszOrzeczenie(k, i, T, L);
+      BezPodzialu(T);  // the subject that follows ends the sentence
       L += T;
       if (!S.empty()) {
         PiszPrzydawke(k, i, Mianownik, L);
@@ -139,17 +160,25 @@ void Zbuduj(TKompozytor& k, TWzor wzor, std::string& L) {
       L += T;
       break;
     case TWzor::H: {
-      // With classes the comparison always has its first side, and its
-      // second shares a class with it.
+      // With classes the comparison always has its first side, its second
+      // shares a class with it and compares nothing more, and the first
+      // side's predicate follows.
       TKlasy pierwsza;
+      uint16_t pierwszy = kOn;
       if (k.Losuj(3) || SlownikZKlasami) {
-        pierwsza = KlasyRzeczownika(static_cast<uint16_t>(PiszPodmiot(k, L, TylkoZapisane)));
+        pierwszy = static_cast<uint16_t>(PiszPodmiot(k, L, TylkoZapisane));
+        pierwsza = KlasyRzeczownika(pierwszy);
         L += ' ';
       }
       L += k.Losuj(3) ? "niczym " : "jak ";
       i = static_cast<uint16_t>(PiszPorownanie(k, pierwsza, S));
-      PiszPrzydawke(k, i, Mianownik, L);
+      PiszPrzydawke(k, i, Mianownik, L, false);
       L += S;
+      if (SlownikZKlasami) {
+        L += ' ';
+        PiszOrzeczenie(k, pierwszy, L, T);
+        L += T;
+      }
       break;
     }
     case TWzor::I:
@@ -163,13 +192,16 @@ void Zbuduj(TKompozytor& k, TWzor wzor, std::string& L) {
     case TWzor::E: {
       CStr forma;
       if (SlownikZKlasami) {
-        CzasownikDla(k, kJa, 1, forma);
-      } else {
-        do
-          k.Odmiany.FormaCzasownika(static_cast<uint16_t>(k.LosowaPonizej(IleCzasownikow)), 1,
-                                    forma);
-        while (forma.empty());
+        // With classes the verb has its object.
+        const uint16_t v = CzasownikDla(k, kJa, 1, forma);
+        L += forma.view();
+        L += ' ';
+        PiszDopelnienie(k, kJa, v, false, L);
+        break;
       }
+      do
+        k.Odmiany.FormaCzasownika(static_cast<uint16_t>(k.LosowaPonizej(IleCzasownikow)), 1, forma);
+      while (forma.empty());
       L += forma.view();
       break;
     }
@@ -215,29 +247,41 @@ void Kapitalizuj(std::string& s) {
 }
 
 // Splits L at the first space from its middle on (with `starannie`, the first
-// such space where MoznaDzielicPrzy allows it, and none that k.Uklad, when it
-// is as long as L, marks as within a phrase); the part after the space goes
+// such space where MoznaDzielicPrzy allows it); the part after the space goes
 // to Przeniesienie. A line with no such space stays whole.
 void Podziel(TKompozytor& k, std::string& L, bool starannie) {
   if (!k.Losuj(SzansaPodzialu(L.size()))) return;
-  const bool uklad = k.Uklad.size() == L.size();
   std::size_t p = L.size() / 2 - 2;  // the 0-based place of the middle
-  while (p < L.size() && (L[p] != ' ' || (uklad && k.Uklad[p] == kSpacjaFrazy) ||
-                          (starannie && !MoznaDzielicPrzy(L, p))))
-    ++p;
+  while (p < L.size() && (L[p] != ' ' || (starannie && !MoznaDzielicPrzy(L, p)))) ++p;
   if (p + 1 >= L.size()) return;
   k.Przeniesienie.assign(L, p + 1);
   Kapitalizuj(k.Przeniesienie);
   L.resize(p);
 }
 
-// Writes each kSpacjaFrazy of `linia` as a space, keeping the line as built
-// in k.Uklad when it has any and is long enough to be split.
+// With classes: splits L, by the same draw, at the place nearest its middle
+// that k.Uklad (when it is as long as L) marks with kMiejscePodzialu; a line
+// with no such place stays whole.
+void PodzielMiedzyFrazami(TKompozytor& k, std::string& L) {
+  if (!k.Losuj(SzansaPodzialu(L.size())) || k.Uklad.size() != L.size()) return;
+  const std::size_t srodek = L.size() / 2;
+  std::size_t p = std::string::npos;
+  for (std::size_t i = k.Uklad.find(kMiejscePodzialu); i != std::string::npos;
+       i = k.Uklad.find(kMiejscePodzialu, i + 1))
+    if (p == std::string::npos || Odleglosc(i, srodek) < Odleglosc(p, srodek)) p = i;
+  if (p == std::string::npos || p + 1 >= L.size() || L[p] != ' ') return;
+  k.Przeniesienie.assign(L, p + 1);
+  Kapitalizuj(k.Przeniesienie);
+  L.resize(p);
+}
+
+// Writes each kSpacjaFrazy and kMiejscePodzialu of `linia` as a space,
+// keeping the line as built in k.Uklad when it is long enough to be split.
 void ZdejmijSpacjeFrazy(TKompozytor& k, std::string& linia) {
-  std::size_t p = linia.find(kSpacjaFrazy);
-  if (p == std::string::npos || linia.size() <= kNajdluzszyCaly) k.Uklad.clear();
+  if (linia.size() <= kNajdluzszyCaly) k.Uklad.clear();
   else k.Uklad = linia;
-  for (; p != std::string::npos; p = linia.find(kSpacjaFrazy, p + 1)) linia[p] = ' ';
+  for (char& c : linia)
+    if (c == kSpacjaFrazy || c == kMiejscePodzialu) c = ' ';
 }
 
 }  // namespace
@@ -256,11 +300,13 @@ void PiszWers(TKompozytor& k, uint8_t flagi, std::string& linia) {
   const TWzor wzor = WzorDla(k.LosowaPonizej(100) + 1);
   Zbuduj(k, wzor, linia);
 
-  if (!linia.empty() && (linia.back() == ' ' || linia.back() == kSpacjaFrazy)) linia.pop_back();
+  if (!linia.empty() &&
+      (linia.back() == ' ' || linia.back() == kSpacjaFrazy || linia.back() == kMiejscePodzialu))
+    linia.pop_back();
   DodajPoczatek(k, linia, SlownikZKlasami && wzor == TWzor::H);
   DodajZakonczenie(k, linia);
   // Spaces before the line, within a phrase too (an empty opening's), go.
-  constexpr char kOdstepy[] = {' ', kSpacjaFrazy, '\0'};
+  constexpr char kOdstepy[] = {' ', kSpacjaFrazy, kMiejscePodzialu, '\0'};
   linia.erase(0, linia.find_first_not_of(kOdstepy));
   Kapitalizuj(linia);
   if (SlownikZKlasami) ZdejmijSpacjeFrazy(k, linia);
@@ -268,6 +314,7 @@ void PiszWers(TKompozytor& k, uint8_t flagi, std::string& linia) {
 }
 
 void PodzielWers(TKompozytor& k, uint8_t flagi, std::string& linia) {
-  if ((flagi & 1) && linia.size() > kNajdluzszyCaly)
-    Podziel(k, linia, (flagi & DzielStarannie) || SlownikZKlasami);
+  if (!(flagi & 1) || linia.size() <= kNajdluzszyCaly) return;
+  if (SlownikZKlasami) PodzielMiedzyFrazami(k, linia);
+  else Podziel(k, linia, flagi & DzielStarannie);
 }

@@ -178,27 +178,25 @@ TEST_F(Dobor, AnEmptyOpeningLeavesNoSpaceBeforeTheLine) {
   EXPECT_GT(otwarte, 0);
 }
 
-// With classes every split is careful and falls outside every phrase: never
-// after an adjective before its noun.
-TEST(DoborPodzial, SplitsFallBetweenPhrases) {
+// With classes a line is split only where its layout marks a place between
+// two whole phrases (a subject and its predicate, a predicate and a phrase
+// after it), and no mark is ever written out.
+TEST(DoborPodzial, SplitsFallBetweenWholePhrases) {
   WczytajSlownik(STROFIK_DANE "/../../default.slk");
   ASSERT_TRUE(SlownikZKlasami);
-  int podzielone = 0, zFrazami = 0;
+  int podzielone = 0;
   for (uint32_t ziarno = 1; ziarno <= 3000; ++ziarno) {
     TKompozytor k(TLosowanie{ziarno});
     std::string linia;
     PiszWers(k, 1, linia);
+    const std::string calosc = linia + " " + k.Przeniesienie;
+    EXPECT_EQ(calosc.find_first_of("\r\n"), std::string::npos) << Utf8(calosc);
     if (k.Przeniesienie.empty()) continue;
     ++podzielone;
-    const std::string calosc = linia + " " + k.Przeniesienie;
-    EXPECT_TRUE(MoznaDzielicPrzy(calosc, linia.size())) << Utf8(calosc);
-    if (k.Uklad.empty()) continue;  // no space within a phrase
-    ++zFrazami;
-    ASSERT_EQ(k.Uklad.size(), calosc.size());
-    EXPECT_EQ(k.Uklad[linia.size()], ' ') << Utf8(calosc);
+    ASSERT_EQ(k.Uklad.size(), calosc.size()) << Utf8(calosc);
+    EXPECT_EQ(k.Uklad[linia.size()], kMiejscePodzialu) << Utf8(calosc);
   }
   EXPECT_GT(podzielone, 100);
-  EXPECT_GT(zFrazami, 50);
   ZerujSlownik();
 }
 
