@@ -106,9 +106,10 @@ constexpr int kNajwiecejMiejsc = 8;
 
 // Draws for a slot of a line with a dictionary that names classes, where a
 // draw that does not fit its neighbours' meaning is drawn again; so is one
-// among the latest words (k.Slowa) in all but the last kProbyPowtorzenia.
+// among the latest words (k.Slowa) in the first three quarters of the tries
+// of a line (BudujWers) that asks for it, the rest taking such a word when no
+// other fits.
 constexpr int kProbyZnaczenia = 24;
-constexpr int kProbyPowtorzenia = 4;
 
 // The kind of content word that slot `m` holds, if any.
 std::optional<TRodzajSlowa> RodzajSlowa(TMiejsce m) {
@@ -135,8 +136,8 @@ struct TParametry {
 // One line being filled, from its last slot to its first.
 class TWypelnianie {
  public:
-  TWypelnianie(TKompozytor& k, const TZamowienieWersu& z, const TParametry& p)
-      : k_(k), z_(z), p_(p), wolny_(z.Sylaby == 0) {
+  TWypelnianie(TKompozytor& k, const TZamowienieWersu& z, const TParametry& p, bool bezPowtorzen)
+      : k_(k), z_(z), p_(p), wolny_(z.Sylaby == 0), bezPowtorzen_(bezPowtorzen) {
     const TWzorWersu& w = kWzory[p.Wzor];
     // With classes a comparison with no verb has its first side and no opening.
     const bool porownanie = SlownikZKlasami && p.Wzor == kH;
@@ -356,9 +357,7 @@ class TWypelnianie {
         if (inny >= 0 && formy_[inny] != nullptr && indeks.Formy()[p].Wpis == formy_[inny]->Wpis)
           break;
         if (SlownikZKlasami && !PasujeZnaczeniem(i, indeks.Formy()[p].Wpis)) break;
-        if (SlownikZKlasami && proba + kProbyPowtorzenia < proby &&
-            Powtorzony(i, indeks.Formy()[p].Wpis))
-          break;
+        if (bezPowtorzen_ && Powtorzony(i, indeks.Formy()[p].Wpis)) break;
         Zapisz(i, &indeks, p, koniec);
         return true;
       }
@@ -369,7 +368,8 @@ class TWypelnianie {
   TKompozytor& k_;
   const TZamowienieWersu& z_;
   const TParametry& p_;
-  const bool wolny_;  // no count: any syllables
+  const bool wolny_;         // no count: any syllables
+  const bool bezPowtorzen_;  // with classes: none of the latest words
   TMiejsceWzoru miejsca_[kNajwiecejMiejsc];
   int ile_ = 0;
   int poPrzyimku_ = 0;  // the first slot after the preposition; 0 none
@@ -519,6 +519,19 @@ bool MozeKonczyc(const TFormaWersu& f, const TZamowienieWersu& z) {
   return f.Sylaby <= z.Sylaby && PasujeWMiejscu(f, z.Sylaby - f.Sylaby, z.Miejsca, true);
 }
 
+bool KoniecPowtorzony(const TKompozytor& k, const TKoniecWersu& koniec) {
+  if (!SlownikZKlasami) return false;
+  std::optional<TRodzajSlowa> rodzaj;
+  switch (koniec.Indeks->Klucz().Rodzaj) {
+    case TRodzajFormy::Rzeczownik: rodzaj = TRodzajSlowa::Rzeczownik; break;
+    case TRodzajFormy::Czasownik: rodzaj = TRodzajSlowa::Czasownik; break;
+    case TRodzajFormy::Przymiotnik: rodzaj = TRodzajSlowa::Przymiotnik; break;
+    case TRodzajFormy::Przyslowek: rodzaj = TRodzajSlowa::Przyslowek; break;
+    default: break;
+  }
+  return rodzaj && k.Slowa.Uzyte(*rodzaj, koniec.Forma().Wpis);
+}
+
 TKoniecWersu BudujWers(TKompozytor& k, const TZamowienieWersu& zamowienie, int proby,
                        std::string& linia) {
   k.Formy.Odswiez();
@@ -528,7 +541,8 @@ TKoniecWersu BudujWers(TKompozytor& k, const TZamowienieWersu& zamowienie, int p
     const bool parametry =
         zamowienie.Koniec.Jest() ? ParametryKonca(k, zamowienie.Koniec, p) : LosujParametry(k, p);
     if (!parametry) continue;
-    TWypelnianie w(k, zamowienie, p);
+    TWypelnianie w(k, zamowienie, p,
+                   SlownikZKlasami && zamowienie.BezPowtorzen && proba < proby * 3 / 4);
     if (!w.Wypelnij()) continue;
     w.Tekst(linia);
     if (linia.empty()) continue;

@@ -39,6 +39,8 @@ struct TZamowienieWersu {
   TWymogiWersu Wymogi;                            // checked on the finished line
   TZakonczenie Zakonczenie = TZakonczenie::Brak;  // the ending its last form gives
   TKoniecWersu Koniec;                            // when set, the line ends with this form
+  // With classes: the first tries keep off the latest words (k.Slowa).
+  bool BezPowtorzen = true;
 };
 
 // The order for a line of `sylaby` syllables (0 any) of `miara`, or of a
@@ -49,6 +51,10 @@ TZamowienieWersu ZamowienieWersu(const TForma& forma, uint32_t sylaby);
 // True when `f` may end a line of `zamowienie`: its ending, and its stresses
 // in the places it would take.
 bool MozeKonczyc(const TFormaWersu& f, const TZamowienieWersu& zamowienie);
+
+// With a dictionary that names classes: true when the word of form `koniec`
+// is among the latest words (k.Slowa), which a rhyme partner should not be.
+bool KoniecPowtorzony(const TKompozytor& k, const TKoniecWersu& koniec);
 
 // Builds a line of `zamowienie` into `linia` (Windows-1250, capitalised, now
 // and then with "!" or "..."), trying up to `proby` sets of parameters.

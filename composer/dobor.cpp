@@ -16,11 +16,11 @@ using K = TKlasaZnaczenia;
 constexpr TKlasy kDopelniacze[] = {
     /* osoba   */ {K::Osoba, K::Miejsce},
     /* zwierzę */ {K::Osoba, K::Miejsce, K::Woda, K::Niebo},
-    /* roślina */ {K::Miejsce, K::Woda, K::Czas},
+    /* roślina */ {K::Miejsce},
     /* rzecz   */ {K::Osoba},
     /* pojazd  */ {K::Osoba},
     /* miejsce */ {K::Osoba, K::Roslina, K::Miejsce, K::Woda, K::Ziemia},
-    /* niebo   */ {K::Miejsce, K::Niebo, K::Woda, K::Czas},
+    /* niebo   */ {K::Miejsce, K::Woda, K::Czas},
     /* woda    */ {K::Miejsce, K::Woda, K::Czas},
     /* ziemia  */ {K::Miejsce, K::Woda, K::Ziemia},
     /* czas    */ {K::Osoba, K::Czas, K::Uczucie},
@@ -77,8 +77,11 @@ uint16_t CzasownikDla(TKompozytor& k, uint16_t podmiot, uint8_t osoba, CStr& for
 
 TKlasy KlasyDopelniacza(TKlasy glowa) {
   if (glowa.Puste()) return KazdaKlasa;
-  TKlasy klasy;
+  TKlasy kazdej = KazdaKlasa, ktorejs;
   for (uint8_t k = 0; k < IleKlas; ++k)
-    if (glowa.Ma(static_cast<K>(k))) klasy = klasy | kDopelniacze[k];
-  return klasy;
+    if (glowa.Ma(static_cast<K>(k))) {
+      kazdej = kazdej & kDopelniacze[k];
+      ktorejs = ktorejs | kDopelniacze[k];
+    }
+  return kazdej.Puste() ? ktorejs : kazdej;
 }

@@ -249,7 +249,7 @@ int32_t PiszPodmiot(TKompozytor& k, std::string& s, uint8_t opcje) {
   uint16_t i;
   bool samPrzymiotnik;
   for (;;) {
-    samPrzymiotnik = IlePrzymiotnikow > 0 && k.Losuj(15);
+    samPrzymiotnik = IlePrzymiotnikow > 0 && k.Losuj(15) && !(opcje & BezPrzymiotnika);
     if (samPrzymiotnik) {
       const uint32_t u = k.LosowaPonizej(5);
       i = u < 2 ? kOn : u == 2 ? kOna : kOni;
@@ -314,7 +314,10 @@ void PiszPrzydawke(TKompozytor& k, uint16_t rzeczownik, uint8_t przypadek, std::
     DopiszDopelniaczPelnego(k, rzeczownik, s);
     s += odstep;
   }
-  if (k.Losuj(8) && (zPorownaniem || !SlownikZKlasami)) {
+  // With classes a possessive (nasza) compares nothing.
+  const bool porownanie =
+      !SlownikZKlasami || (zPorownaniem && Przymiotniki[a].Odmiana != kZaimkowa);
+  if (k.Losuj(8) && porownanie) {
     s += k.Losuj(3) ? "niczym " : "jak ";
     PiszPorownanie(k, KlasyPorownania(Przymiotniki[a].Klasy, KlasyRzeczownika(rzeczownik)), s);
     s += odstep;

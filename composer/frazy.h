@@ -28,6 +28,7 @@ inline constexpr char kMiejscePodzialu = '\n';
 // Options of PiszPodmiot.
 inline constexpr uint8_t TylkoSlownikowe = 1;  // a dictionary noun when there is one
 inline constexpr uint8_t TylkoZapisane = 2;    // a noun with a written word
+inline constexpr uint8_t BezPrzymiotnika = 4;  // never an adjective alone (its draw still made)
 
 // Appends an adverb or a prepositional phrase to `adv` (callers pass it
 // empty; it is left as it is when none is chosen): "we" and "przede" stand

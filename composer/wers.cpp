@@ -183,7 +183,8 @@ void Zbuduj(TKompozytor& k, TWzor wzor, std::string& L) {
     }
     case TWzor::I:
       L += "to ";
-      PiszPodmiot(k, L, TylkoZapisane);
+      // With classes what is named is a noun.
+      PiszPodmiot(k, L, SlownikZKlasami ? TylkoZapisane | BezPrzymiotnika : TylkoZapisane);
       break;
     case TWzor::J:
       L += "nie ma ";
@@ -260,14 +261,16 @@ void Podziel(TKompozytor& k, std::string& L, bool starannie) {
 }
 
 // With classes: splits L, by the same draw, at the place nearest its middle
-// that k.Uklad (when it is as long as L) marks with kMiejscePodzialu; a line
-// with no such place stays whole.
+// that k.Uklad (when it is as long as L) marks with kMiejscePodzialu, past
+// its first word; a line with no such place stays whole.
 void PodzielMiedzyFrazami(TKompozytor& k, std::string& L) {
   if (!k.Losuj(SzansaPodzialu(L.size())) || k.Uklad.size() != L.size()) return;
   const std::size_t srodek = L.size() / 2;
   std::size_t p = std::string::npos;
-  for (std::size_t i = k.Uklad.find(kMiejscePodzialu); i != std::string::npos;
-       i = k.Uklad.find(kMiejscePodzialu, i + 1))
+  // A first half of one word (a lone subject) is not left alone.
+  const std::size_t od = L.find(' ');
+  for (std::size_t i = k.Uklad.find(kMiejscePodzialu, od == std::string::npos ? 0 : od + 1);
+       i != std::string::npos; i = k.Uklad.find(kMiejscePodzialu, i + 1))
     if (p == std::string::npos || Odleglosc(i, srodek) < Odleglosc(p, srodek)) p = i;
   if (p == std::string::npos || p + 1 >= L.size() || L[p] != ' ') return;
   k.Przeniesienie.assign(L, p + 1);

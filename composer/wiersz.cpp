@@ -24,6 +24,9 @@ constexpr int kProbyOtwarciaSzerokie = 32;
 // (TPisanie::szeroko_).
 constexpr int kProbyWiersza = 12;
 constexpr int kProbySzerokie = 48;
+// The last tries of a poem, in which a rhyme partner may be among the latest
+// words (a dictionary with classes).
+constexpr int kProbyZPowtorzeniami = 3;
 
 // A grammatical pair by the words' forms, or by their spelling alone (two
 // forms that read alike, as a reader takes them): either counts.
@@ -59,8 +62,12 @@ class TPisanie {
   // every try of the whole poem (that line is then a plain one).
   bool Pisz() {
     const int proby = kProbyWiersza + (z_.Wersy > kWersyStrofy ? kProbySzerokie : 0);
+    // A poem begun again forgets the words of the lines it drops.
+    const TPamiecSlow slowa = k_.Slowa;
     for (int proba = 0; proba < proby; ++proba) {
+      if (proba > 0 && SlownikZKlasami) k_.Slowa = slowa;
       szeroko_ = proba >= kProbyWiersza;
+      zPowtorzeniami_ = szeroko_ || proba + kProbyZPowtorzeniami >= proby;
       int i = 0;
       while (i < z_.Wersy && Wers(i)) ++i;
       if (i == z_.Wersy) {
@@ -129,8 +136,11 @@ class TPisanie {
     return static_cast<uint32_t>(__builtin_ctzll(maska));
   }
 
+  // The wider tries let a line take the latest words when no other fits.
   TZamowienieWersu Zamowienie(int i, uint32_t sylaby) const {
-    return ZamowienieWersu(Miara(i), sylaby);
+    TZamowienieWersu z = ZamowienieWersu(Miara(i), sylaby);
+    z.BezPowtorzen = !szeroko_;
+    return z;
   }
 
   // True when `slowo` is no rhyme word of the composer's latest stanzas nor
@@ -211,14 +221,15 @@ class TPisanie {
       const TKoniecWersu koniec = BudujWers(k_, Zamowienie(i, sylaby_[i]), Proby(), wersy_[i]);
       if (!koniec.Jest()) return false;
       const TKlauzula& klauzula = koniec.Klauzula();
-      if (klauzula.Klucz == 0 || !SlowoWolne(klauzula.Slowo, i)) continue;
-      bool inny = true;
+      bool inny = klauzula.Klucz != 0 && SlowoWolne(klauzula.Slowo, i);
       for (int j = 0; j < i && inny; ++j)
         inny = Miara(j).Rym == 0 || !ZgodneGloski(klauzula, klauzule_[j]);
-      if (!inny) continue;
-      klauzule_[i] = klauzula;
-      postacie_[i] = koniec.Indeks->Postac(koniec.Forma());
-      if (GrupaMozliwa(i)) return true;
+      if (inny) {
+        klauzule_[i] = klauzula;
+        postacie_[i] = koniec.Indeks->Postac(koniec.Forma());
+        if (GrupaMozliwa(i)) return true;
+      }
+      k_.Slowa.OdrzucWers();  // the line is not kept
     }
     return false;
   }
@@ -234,12 +245,18 @@ class TPisanie {
     const std::span<const TRymowaForma> formy = k_.Formy.Rymy(klauzule_[p].Klucz);
     const uint32_t n = static_cast<uint32_t>(formy.size());
     const uint32_t od = k_.LosowaPonizej(n);
-    TKoniecWersu zapas[kPartnerzyDoBudowy];
-    int budowane = 0, gramatyczne = 0;
+    TKoniecWersu zapas[kPartnerzyDoBudowy], powtorzone[kPartnerzyDoBudowy];
+    int budowane = 0, gramatyczne = 0, ilePowtorzonych = 0;
     for (uint32_t krok = 0; krok < DoOceny(n); ++krok) {
       const TRymowaForma& r = formy[(od + krok) % n];
       if (!MozeKonczyc(r.Forma(), z)) continue;
       if (!DobryPartner(r.Klauzula(), p, i, nullptr, 0)) continue;
+      // A partner among the latest words only when no other could be built.
+      if (KoniecPowtorzony(k_, {r.Indeks, r.Pozycja})) {
+        if (ilePowtorzonych < kPartnerzyDoBudowy)
+          powtorzone[ilePowtorzonych++] = {r.Indeks, r.Pozycja};
+        continue;
+      }
       if (Gramatyczna(klauzule_[p], r.Klauzula(), postacie_[p], r.Indeks->Postac(r.Forma()))) {
         if (gramatyczne < kPartnerzyDoBudowy) zapas[gramatyczne++] = {r.Indeks, r.Pozycja};
         continue;
@@ -247,6 +264,9 @@ class TPisanie {
       if (Zbuduj(i, z, {r.Indeks, r.Pozycja})) return true;
       if (++budowane == kPartnerzyDoBudowy) return false;
     }
+    for (int c = 0; zPowtorzeniami_ && c < ilePowtorzonych && budowane < kPartnerzyDoBudowy;
+         ++c, ++budowane)
+      if (Zbuduj(i, z, powtorzone[c])) return true;
     if (!k_.Rymy.GramatycznyDozwolony()) return false;
     for (int c = 0; c < gramatyczne && budowane < kPartnerzyDoBudowy; ++c, ++budowane)
       if (Zbuduj(i, z, zapas[c])) return true;
@@ -286,6 +306,9 @@ class TPisanie {
   // The later tries of the poem: every form of a rhyme key looked at, and
   // no group opened on grammatical partners that the share would refuse.
   bool szeroko_ = false;
+  // The wider and the last tries of the poem: a partner among the latest
+  // words when no other could be built.
+  bool zPowtorzeniami_ = false;
 };
 
 }  // namespace
