@@ -15,7 +15,7 @@ using K = TKlasaZnaczenia;
 // clang-format off
 constexpr TKlasy kDopelniacze[] = {
     /* osoba   */ {K::Osoba, K::Miejsce},
-    /* zwierzę */ {K::Osoba, K::Miejsce, K::Woda, K::Niebo},
+    /* zwierzę */ {K::Osoba, K::Miejsce},
     /* roślina */ {K::Miejsce},
     /* rzecz   */ {K::Osoba},
     /* pojazd  */ {K::Osoba},
@@ -40,8 +40,8 @@ uint16_t RzeczownikDo(TKompozytor& k, uint16_t unikaj, TKlasy klasy, uint8_t prz
                       TPozycja pozycja, CStr& forma, bool slownikowy) {
   const bool bezWbudowanych = slownikowy && IleRzeczownikow > WbudowaneRzeczowniki + 1;
   uint32_t wFormie = kZaden + 1u;  // whose form `forma` holds
-  const bool cosPasuje = k.Klasy.CosPasuje(TKlasyWpisow::TMagazyn::Rzeczownik, klasy);
-  const uint16_t n = Dobierz(k, cosPasuje, IleRzeczownikow, [&](uint16_t i, bool dokladnie) {
+  const auto& pasujace = k.Klasy.Pasujace(TKlasyWpisow::TMagazyn::Rzeczownik, klasy);
+  const uint16_t n = DobierzZ(k, pasujace, IleRzeczownikow, [&](uint16_t i, bool dokladnie) {
     if ((i == unikaj && IleRzeczownikow > 1) || (bezWbudowanych && i < WbudowaneRzeczowniki))
       return TOcena::Wykluczony;
     if (!k.Klasy.Pasuje(TKlasyWpisow::TMagazyn::Rzeczownik, i, klasy)) return TOcena::Dopuszczony;
@@ -60,8 +60,8 @@ uint16_t RzeczownikDo(TKompozytor& k, uint16_t unikaj, TKlasy klasy, uint8_t prz
 uint16_t CzasownikDla(TKompozytor& k, uint16_t podmiot, uint8_t osoba, CStr& forma) {
   const TKlasy klasy = KlasyRzeczownika(podmiot);
   uint32_t wFormie = kZaden + 1u;  // whose form `forma` holds
-  const bool cosPasuje = k.Klasy.CosPasuje(TKlasyWpisow::TMagazyn::Czasownik, klasy);
-  const uint16_t v = Dobierz(k, cosPasuje, IleCzasownikow, [&](uint16_t i, bool dokladnie) {
+  const auto& pasujace = k.Klasy.Pasujace(TKlasyWpisow::TMagazyn::Czasownik, klasy);
+  const uint16_t v = DobierzZ(k, pasujace, IleCzasownikow, [&](uint16_t i, bool dokladnie) {
     const bool pasuje = k.Klasy.Pasuje(TKlasyWpisow::TMagazyn::Czasownik, i, klasy);
     const bool uzyty = pasuje && k.Slowa.Uzyte(TRodzajSlowa::Czasownik, i);
     if (!dokladnie && (!pasuje || uzyty)) return TOcena::Dopuszczony;

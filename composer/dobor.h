@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "composer/kompozytor.h"
 #include "grammar/klasy.h"
@@ -98,6 +99,22 @@ uint16_t Dobierz(TKompozytor& k, bool cosPasuje, uint16_t ile, TFunkcja&& ocena)
   const auto n = static_cast<uint16_t>(k.LosowaPonizej(ile));
   const auto wokol = [&](uint32_t krok) { return static_cast<uint16_t>((n + krok) % ile); };
   return NajlepszyPoKolei(ile, wokol, ocena, TOcena::Dopuszczony).first;
+}
+
+// The same, drawing among `pasujace` (TKlasyWpisow::Pasujace, the entries
+// whose classes fit the place), so that the first draw mostly fits; when
+// none does, as Dobierz with `cosPasuje` false.
+template <typename TFunkcja>
+uint16_t DobierzZ(TKompozytor& k, const std::vector<uint16_t>& pasujace, uint16_t ile,
+                  TFunkcja&& ocena) {
+  if (pasujace.empty()) return Dobierz(k, false, ile, ocena);
+  uint16_t n = 0;
+  for (int proba = 0; proba < kProbyDoboru; ++proba) {
+    n = pasujace[k.LosowaPonizej(static_cast<uint32_t>(pasujace.size()))];
+    if (ocena(n, false) == TOcena::Pasujacy) return n;
+  }
+  const auto wokol = [&](uint32_t krok) { return static_cast<uint16_t>((n + krok) % ile); };
+  return NajlepszyPoKolei(ile, wokol, ocena).first;
 }
 
 // A noun other than `unikaj` (a store of one noun gives that noun; kZaden

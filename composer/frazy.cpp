@@ -92,8 +92,8 @@ uint16_t PrzymiotnikOrzekajacy(TKompozytor& k) {
 // `klasy`, with a predicative form when `orzekajacy`, standing alone for a
 // person when `samodzielny`, and not among the latest words.
 uint16_t PrzymiotnikDo(TKompozytor& k, TKlasy klasy, bool orzekajacy, bool samodzielny) {
-  const bool cosPasuje = k.Klasy.CosPasuje(TKlasyWpisow::TMagazyn::Przymiotnik, klasy);
-  const uint16_t a = Dobierz(k, cosPasuje, IlePrzymiotnikow, [&](uint16_t i, bool dokladnie) {
+  const auto& pasujace = k.Klasy.Pasujace(TKlasyWpisow::TMagazyn::Przymiotnik, klasy);
+  const uint16_t a = DobierzZ(k, pasujace, IlePrzymiotnikow, [&](uint16_t i, bool dokladnie) {
     const bool pasuje = k.Klasy.Pasuje(TKlasyWpisow::TMagazyn::Przymiotnik, i, klasy);
     if (!pasuje && !dokladnie) return TOcena::Dopuszczony;
     const TPrzymiotnik& p = Przymiotniki[i];
@@ -302,17 +302,15 @@ void PiszPrzydawke(TKompozytor& k, uint16_t rzeczownik, uint8_t przypadek, std::
     if (osoba == 1 || osoba == 2) osoba = 3;
     if (osoba == 4 || osoba == 5) osoba = 6;
   }
-  // Before its noun the phrase goes on: with classes no split falls there.
-  const char odstep = SlownikZKlasami && !orzekajacy ? kSpacjaFrazy : ' ';
   CStr forma;
   OdmienPrzymiotnik(Przymiotniki[a], osoba, przypadek, rodzaj, rz.Zywotnosc, forma);
   if (!forma.empty()) {
     s += forma.view();
-    s += odstep;
+    s += ' ';
   }
   if (a == kPelny) {
     DopiszDopelniaczPelnego(k, rzeczownik, s);
-    s += odstep;
+    s += ' ';
   }
   // With classes a possessive (nasza) compares nothing.
   const bool porownanie =
@@ -320,14 +318,14 @@ void PiszPrzydawke(TKompozytor& k, uint16_t rzeczownik, uint8_t przypadek, std::
   if (k.Losuj(8) && porownanie) {
     s += k.Losuj(3) ? "niczym " : "jak ";
     PiszPorownanie(k, KlasyPorownania(Przymiotniki[a].Klasy, KlasyRzeczownika(rzeczownik)), s);
-    s += odstep;
+    s += ' ';
   }
 }
 
 int32_t PiszPorownanie(TKompozytor& k, TKlasy klasy, std::string& s) {
   if (!SlownikZKlasami) return PiszPodmiot(k, s, TylkoZapisane);
-  const bool cosPasuje = k.Klasy.CosPasuje(TKlasyWpisow::TMagazyn::Rzeczownik, klasy);
-  const uint16_t i = Dobierz(k, cosPasuje, IleRzeczownikow, [&](uint16_t n, bool) {
+  const auto& pasujace = k.Klasy.Pasujace(TKlasyWpisow::TMagazyn::Rzeczownik, klasy);
+  const uint16_t i = DobierzZ(k, pasujace, IleRzeczownikow, [&](uint16_t n, bool) {
     if (Rzeczowniki[n].Slowo.empty()) return TOcena::Wykluczony;
     if (!k.Klasy.Pasuje(TKlasyWpisow::TMagazyn::Rzeczownik, n, klasy)) return TOcena::Dopuszczony;
     if (k.Slowa.Uzyte(TRodzajSlowa::Rzeczownik, n)) return TOcena::Powtorzony;

@@ -2,10 +2,9 @@
 // Phrase builders: each draws words from the stores, inflects them so that
 // they agree, and appends one part of a sentence to a string (Windows-1250).
 // Every word written ends with one space, except PiszPodmiot's phrase; with
-// a dictionary that names classes, a word that its noun follows within the
-// phrase (an attributive adjective, its genitive or comparison) ends with
-// kSpacjaFrazy instead. They
-// never fail and only read the lexicon. Every draw comes from the composer
+// a dictionary that names classes, the space after a predicate that is whole
+// before an adverbial is kMiejscePodzialu instead. They never fail and only
+// read the lexicon. Every draw comes from the composer
 // given, in a fixed order, so a seed fixes the output. Single-threaded; they
 // expect the stores to hold at least their built-in entries, which end every
 // loop of draws.
@@ -16,9 +15,6 @@
 
 #include "composer/kompozytor.h"
 
-// A space within a phrase, where a line is never split; PiszWers writes it
-// as a space. A carriage return, which no dictionary text can hold.
-inline constexpr char kSpacjaFrazy = '\r';
 // With classes: a space between two whole phrases (a subject and its
 // predicate, a verb and an adverbial after it), where a split line may be
 // parted; PiszWers writes it as a space. A line feed, which no dictionary

@@ -69,8 +69,8 @@ struct TKompozytor {
   int ProbyNaWers = kProbyNaWers;
   // Scratch phrases of PiszWers; their contents mean nothing between calls.
   std::string Podmiot, Druga;
-  // With classes: the last line that PiszWers wrote, as built, kSpacjaFrazy
-  // marking each space within a phrase, for PodzielWers; empty when it has
-  // none or is too short to split.
+  // With classes: the last line that PiszWers wrote, as built, kMiejscePodzialu
+  // marking each place where it may be split; empty when it has none or is
+  // not to be split.
   std::string Uklad;
 };

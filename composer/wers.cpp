@@ -97,8 +97,7 @@ void DopiszPodmiot(const std::string& podmiot, std::string& linia) {
 // With classes: the space that ends `linia` is a place where the line may be
 // split, both halves being whole phrases.
 void ZaznaczPodzial(std::string& linia) {
-  if (SlownikZKlasami && !linia.empty() && (linia.back() == ' ' || linia.back() == kSpacjaFrazy))
-    linia.back() = kMiejscePodzialu;
+  if (SlownikZKlasami && !linia.empty() && linia.back() == ' ') linia.back() = kMiejscePodzialu;
 }
 
 void Zbuduj(TKompozytor& k, TWzor wzor, std::string& L) {
@@ -131,10 +130,7 @@ void Zbuduj(TKompozytor& k, TWzor wzor, std::string& L) {
       if (!S.empty()) {
         if (wzor == TWzor::G) PiszPrzydawke(k, i, Mianownik, L);
         DopiszPodmiot(S, L);
-        if (MaDopelniacz(i)) {
-          if (SlownikZKlasami) L.back() = kSpacjaFrazy;  // the subject's genitive follows
-          DopiszDopelniaczSlownikowyProczPodmiotu(k, i, L);
-        }
+        if (MaDopelniacz(i)) DopiszDopelniaczSlownikowyProczPodmiotu(k, i, L);
         ZaznaczPodzial(L);
       }
       PiszOrzeczenie(k, i, L, S);
@@ -209,14 +205,10 @@ void Zbuduj(TKompozytor& k, TWzor wzor, std::string& L) {
   }
 }
 
-// Puts `poczatek` and a space before the line; with classes the spaces in
-// it and after it are within a phrase, since an opening leans on the line.
+// Puts `poczatek` and a space before the line.
 void WstawPoczatek(std::string_view poczatek, std::string& L) {
   L.insert(0, 1, ' ');
   L.insert(0, poczatek);
-  if (SlownikZKlasami)
-    for (std::size_t i = 0; i <= poczatek.size(); ++i)
-      if (L[i] == ' ') L[i] = kSpacjaFrazy;
 }
 
 // Puts an opening before the line: a rhetorical question (k 15) or another
@@ -262,15 +254,17 @@ void Podziel(TKompozytor& k, std::string& L, bool starannie) {
 
 // With classes: splits L, by the same draw, at the place nearest its middle
 // that k.Uklad (when it is as long as L) marks with kMiejscePodzialu, past
-// its first word; a line with no such place stays whole.
+// its first word and before its last; a line with no such place stays
+// whole.
 void PodzielMiedzyFrazami(TKompozytor& k, std::string& L) {
   if (!k.Losuj(SzansaPodzialu(L.size())) || k.Uklad.size() != L.size()) return;
   const std::size_t srodek = L.size() / 2;
   std::size_t p = std::string::npos;
-  // A first half of one word (a lone subject) is not left alone.
-  const std::size_t od = L.find(' ');
-  for (std::size_t i = k.Uklad.find(kMiejscePodzialu, od == std::string::npos ? 0 : od + 1);
-       i != std::string::npos; i = k.Uklad.find(kMiejscePodzialu, i + 1))
+  // Neither half is one word alone (a lone subject, a lone verb).
+  const std::size_t od = L.find(' '), przed = L.rfind(' ');
+  if (od == std::string::npos) return;
+  for (std::size_t i = k.Uklad.find(kMiejscePodzialu, od + 1); i < przed;
+       i = k.Uklad.find(kMiejscePodzialu, i + 1))
     if (p == std::string::npos || Odleglosc(i, srodek) < Odleglosc(p, srodek)) p = i;
   if (p == std::string::npos || p + 1 >= L.size() || L[p] != ' ') return;
   k.Przeniesienie.assign(L, p + 1);
@@ -278,13 +272,14 @@ void PodzielMiedzyFrazami(TKompozytor& k, std::string& L) {
   L.resize(p);
 }
 
-// Writes each kSpacjaFrazy and kMiejscePodzialu of `linia` as a space,
-// keeping the line as built in k.Uklad when it is long enough to be split.
-void ZdejmijSpacjeFrazy(TKompozytor& k, std::string& linia) {
-  if (linia.size() <= kNajdluzszyCaly) k.Uklad.clear();
+// Writes each kMiejscePodzialu of `linia` as a space, keeping the line as
+// built in k.Uklad when it has one, may be split (bit 0 of `flagi`) and is
+// long enough.
+void ZdejmijMiejscaPodzialu(TKompozytor& k, uint8_t flagi, std::string& linia) {
+  std::size_t p = linia.find(kMiejscePodzialu);
+  if (p == std::string::npos || !(flagi & 1) || linia.size() <= kNajdluzszyCaly) k.Uklad.clear();
   else k.Uklad = linia;
-  for (char& c : linia)
-    if (c == kSpacjaFrazy || c == kMiejscePodzialu) c = ' ';
+  for (; p != std::string::npos; p = linia.find(kMiejscePodzialu, p + 1)) linia[p] = ' ';
 }
 
 }  // namespace
@@ -303,16 +298,14 @@ void PiszWers(TKompozytor& k, uint8_t flagi, std::string& linia) {
   const TWzor wzor = WzorDla(k.LosowaPonizej(100) + 1);
   Zbuduj(k, wzor, linia);
 
-  if (!linia.empty() &&
-      (linia.back() == ' ' || linia.back() == kSpacjaFrazy || linia.back() == kMiejscePodzialu))
-    linia.pop_back();
+  if (!linia.empty() && (linia.back() == ' ' || linia.back() == kMiejscePodzialu)) linia.pop_back();
   DodajPoczatek(k, linia, SlownikZKlasami && wzor == TWzor::H);
   DodajZakonczenie(k, linia);
   // Spaces before the line, within a phrase too (an empty opening's), go.
-  constexpr char kOdstepy[] = {' ', kSpacjaFrazy, kMiejscePodzialu, '\0'};
+  constexpr char kOdstepy[] = {' ', kMiejscePodzialu, '\0'};
   linia.erase(0, linia.find_first_not_of(kOdstepy));
   Kapitalizuj(linia);
-  if (SlownikZKlasami) ZdejmijSpacjeFrazy(k, linia);
+  if (SlownikZKlasami) ZdejmijMiejscaPodzialu(k, flagi, linia);
   PodzielWers(k, flagi, linia);
 }
 

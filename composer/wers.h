@@ -27,8 +27,9 @@ void PiszWers(TKompozytor& k, uint8_t flagi, std::string& linia);
 // characters is split by one draw, at a space from its middle on; the part
 // after the space goes to k.Przeniesienie and `linia` keeps the part before.
 // PiszWers(flagi) makes the same draws as PiszWers(0) and then this call.
-// With a dictionary that names classes every split is careful, and none
-// falls on a space that k.Uklad marks as within a phrase (between an
-// adjective and its noun, a subject and its genitive) in the line PiszWers
-// wrote last: k.Uklad is read for a line as long as it.
+// With a dictionary that names classes a line is split only where k.Uklad
+// (the line PiszWers wrote last, read for a line as long as it) marks a
+// place between two whole phrases: after its subject, or after a whole
+// predicate before an adverbial; the one nearest the middle that leaves
+// more than one word on each side.
 void PodzielWers(TKompozytor& k, uint8_t flagi, std::string& linia);
