@@ -156,13 +156,14 @@ void Zbuduj(TKompozytor& k, TWzor wzor, std::string& L) {
       L += T;
       break;
     case TWzor::H: {
-      // With classes the comparison always has its first side, its second
-      // shares a class with it and compares nothing more, and the first
-      // side's predicate follows.
+      // With classes the comparison always has its first side, a noun; its
+      // second shares a class with it and compares nothing more, and the
+      // first side's predicate follows.
       TKlasy pierwsza;
       uint16_t pierwszy = kOn;
       if (k.Losuj(3) || SlownikZKlasami) {
-        pierwszy = static_cast<uint16_t>(PiszPodmiot(k, L, TylkoZapisane));
+        pierwszy = static_cast<uint16_t>(
+            PiszPodmiot(k, L, SlownikZKlasami ? TylkoZapisane | BezPrzymiotnika : TylkoZapisane));
         pierwsza = KlasyRzeczownika(pierwszy);
         L += ' ';
       }
@@ -189,11 +190,11 @@ void Zbuduj(TKompozytor& k, TWzor wzor, std::string& L) {
     case TWzor::E: {
       CStr forma;
       if (SlownikZKlasami) {
-        // With classes the verb has its object.
+        // With classes the verb has its object; "nikt" there brings "nie".
         const uint16_t v = CzasownikDla(k, kJa, 1, forma);
         L += forma.view();
         L += ' ';
-        PiszDopelnienie(k, kJa, v, false, L);
+        if (PiszDopelnienie(k, kJa, v, false, L) == kNikt) L.insert(0, "nie ");
         break;
       }
       do
