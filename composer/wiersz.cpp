@@ -67,7 +67,10 @@ class TPisanie {
     for (int proba = 0; proba < proby; ++proba) {
       if (proba > 0 && SlownikZKlasami) k_.Slowa = slowa;
       szeroko_ = proba >= kProbyWiersza;
-      zPowtorzeniami_ = szeroko_ || proba + kProbyZPowtorzeniami >= proby;
+      // A stanza keeps off the latest words in every try but the last few;
+      // a longer poem, whose lines the words of the three poems before would
+      // bind too tightly, does not.
+      bezPowtorzen_ = z_.Wersy <= kWersyStrofy && proba + kProbyZPowtorzeniami < proby;
       int i = 0;
       while (i < z_.Wersy && Wers(i)) ++i;
       if (i == z_.Wersy) {
@@ -136,10 +139,10 @@ class TPisanie {
     return static_cast<uint32_t>(__builtin_ctzll(maska));
   }
 
-  // The wider tries let a line take the latest words when no other fits.
+  // A line of a stanza keeps off the latest words in its own first tries.
   TZamowienieWersu Zamowienie(int i, uint32_t sylaby) const {
     TZamowienieWersu z = ZamowienieWersu(Miara(i), sylaby);
-    z.BezPowtorzen = !szeroko_;
+    z.BezPowtorzen = z_.Wersy <= kWersyStrofy;
     return z;
   }
 
@@ -264,7 +267,7 @@ class TPisanie {
       if (Zbuduj(i, z, {r.Indeks, r.Pozycja})) return true;
       if (++budowane == kPartnerzyDoBudowy) return false;
     }
-    for (int c = 0; zPowtorzeniami_ && c < ilePowtorzonych && budowane < kPartnerzyDoBudowy;
+    for (int c = 0; !bezPowtorzen_ && c < ilePowtorzonych && budowane < kPartnerzyDoBudowy;
          ++c, ++budowane)
       if (Zbuduj(i, z, powtorzone[c])) return true;
     if (!k_.Rymy.GramatycznyDozwolony()) return false;
@@ -306,9 +309,9 @@ class TPisanie {
   // The later tries of the poem: every form of a rhyme key looked at, and
   // no group opened on grammatical partners that the share would refuse.
   bool szeroko_ = false;
-  // The wider and the last tries of the poem: a partner among the latest
-  // words when no other could be built.
-  bool zPowtorzeniami_ = false;
+  // The tries of the poem that keep off the latest words (k.Slowa): a
+  // partner among them only when no other could be built, in the others.
+  bool bezPowtorzen_ = true;
 };
 
 }  // namespace
