@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "composer/forma.h"
 #include "composer/frazy.h"
+#include "composer/pamiec_slow.h"
 #include "composer/podzial.h"
 #include "composer/strofa.h"
 #include "composer/wers.h"
@@ -20,6 +24,7 @@
 #include "loading/Wczytywanie.h"
 #include "tests/skrypt_losowania.h"
 #include "text/kodowanie.h"
+#include "text/narzedzia.h"
 
 namespace {
 
@@ -197,6 +202,66 @@ TEST(DoborPodzial, SplitsFallBetweenWholePhrases) {
     EXPECT_EQ(k.Uklad[linia.size()], kMiejscePodzialu) << Utf8(calosc);
   }
   EXPECT_GT(podzielone, 100);
+  ZerujSlownik();
+}
+
+// A noun in the genitive after a head of several classes fits each of them
+// (dzwon, rzecz and dźwięk: dzwony pasterza, not dzwony łańcuchów).
+TEST(DoborDopelniacza, TheGenitiveFitsEveryClassOfItsHead) {
+  using K = TKlasaZnaczenia;
+  const struct {
+    TKlasy glowa;
+    TKlasy ma, niema;
+  } przypadki[] = {
+      {{K::Osoba}, {K::Osoba, K::Miejsce}, {K::Woda, K::Niebo, K::Czas}},
+      {{K::Rzecz, K::Dzwiek}, {K::Osoba}, {K::Rzecz, K::Woda, K::Zwierze}},
+      {{K::Cialo, K::Uczucie}, {K::Osoba}, {K::Zwierze, K::Czas}},
+      {{K::Niebo, K::Woda}, {K::Miejsce, K::Woda, K::Czas}, {K::Osoba, K::Niebo}},
+      {{}, KazdaKlasa, {}},
+  };
+  for (const auto& p : przypadki) {
+    const TKlasy klasy = KlasyDopelniacza(p.glowa);
+    EXPECT_EQ((klasy & p.ma), p.ma) << OpisKlas(p.glowa);
+    EXPECT_TRUE((klasy & p.niema).Puste()) << OpisKlas(p.glowa);
+  }
+}
+
+// Rhymed and counted stanzas keep off the latest words too: few runs of
+// four stanzas name one noun twice.
+TEST(DoborRymow, RhymedStanzasKeepOffTheLatestNouns) {
+  WczytajSlownik(STROFIK_DANE "/../../default.slk");
+  ASSERT_TRUE(SlownikZKlasami);
+  // Each form of a dictionary noun, with the noun's root.
+  std::map<std::string, std::string> rdzenie;
+  for (uint16_t i = WbudowaneRzeczowniki; i < IleRzeczownikow; ++i)
+    for (const std::string& f : FormyRzeczownika(i))
+      if (f.size() >= 4) rdzenie[f] = std::string(RdzenSlowa(Rzeczowniki[i].Slowo.view()));
+  for (const TForma& forma : {TForma{TSchemat::ABAB, 0, 0}, TForma{TSchemat::AABB, 8, 8}}) {
+    TKompozytor k(TLosowanie{7});
+    int zPowtorzeniem = 0;
+    constexpr int kPoczworne = 50;
+    for (int p = 0; p < kPoczworne; ++p) {
+      std::set<std::string> widziane;
+      bool powtorzenie = false;
+      for (int s = 0; s < 4; ++s) {
+        std::array<std::string, 4> wersy;
+        ASSERT_TRUE(PiszStrofe(k, forma, wersy));
+        std::set<std::string> strofy;  // a noun twice in one line is another rule's
+        for (const std::string& w : wersy)
+          for (const std::string& slowo : Slowa(Utf8(w))) {
+            std::string male = Utf8NaCp1250(slowo);
+            for (char& c : male) c = static_cast<char>(Mala(static_cast<uint8_t>(c)));
+            while (!male.empty() && std::ispunct(static_cast<unsigned char>(male.back()))) male.pop_back();
+            male = Utf8(male);
+            const auto it = rdzenie.find(male);
+            if (it != rdzenie.end()) strofy.insert(it->second);
+          }
+        for (const std::string& r : strofy) powtorzenie |= !widziane.insert(r).second;
+      }
+      zPowtorzeniem += powtorzenie;
+    }
+    EXPECT_LE(zPowtorzeniem, kPoczworne / 8) << OpisFormy(forma);
+  }
   ZerujSlownik();
 }
 
