@@ -181,6 +181,7 @@ class OknoTest : public QObject {
   void SlownikZDialogu();
   void AnulowanySlownikNicNieZmienia();
   void BladWczytaniaSlownika();
+  void PotokBezPiszacegoNieZatrzymujeOkna();
   void BrakPamieci_data();
   void BrakPamieci();
   void ZapisBajtPoBajcie_data();
@@ -763,6 +764,19 @@ void OknoTest::BladWczytaniaSlownika() {
   QCOMPARE(IleRzeczownikow, WbudowaneRzeczowniki);
   Kliknij("PiszBtn");
   QCOMPARE(Kartka()->IleLinii(), 5);
+}
+
+// A named pipe that nobody writes into, chosen as the dictionary, is refused
+// at once: the window never waits for a writer.
+void OknoTest::PotokBezPiszacegoNieZatrzymujeOkna() {
+  const QString nazwa = Sciezka("potok.slk");
+  QCOMPARE(::mkfifo(QFile::encodeName(nazwa).constData(), 0600), 0);
+  odpowiedzi_.push_back(nazwa);
+  Kliknij("SlownikBtn");
+  QCOMPARE(komunikaty_.size(), std::size_t{1});
+  QCOMPARE(komunikaty_[0].ikona, QMessageBox::Critical);
+  QCOMPARE(komunikaty_[0].tekst, nazwa + QString::fromUtf8(": nikt nie pisze do tego potoku"));
+  QCOMPARE(IleRzeczownikow, WbudowaneRzeczowniki);
 }
 
 // Commands that the memory does not suffice for: the dictionary's load and
