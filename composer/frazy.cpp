@@ -72,6 +72,23 @@ bool KrotkiZaimek(std::string_view fraza) {
          OparcieSlowa(fraza.substr(0, fraza.size() - 1)) == TOparcie::Enklityka;
 }
 
+// True when the object phrase `fraza` of verb `czasownik` (its noun
+// `dopelnienie`) may not open a sentence: a short pronoun, or a noun whose
+// accusative reads as its nominative, which a reader takes for the subject.
+bool DopelnienieNiePierwsze(TKompozytor& k, uint16_t czasownik, bool zaprzeczone,
+                            int32_t dopelnienie, std::string_view fraza) {
+  if (fraza.empty()) return false;
+  if (dopelnienie < WbudowaneRzeczowniki) return KrotkiZaimek(fraza);
+  const TCzasownik& cz = Czasowniki[czasownik];
+  if (cz.Rekcja != Biernik || MaPrzyimek(cz) || (zaprzeczone && cz.PrzyimekZaimek == 0))
+    return false;
+  CStr mianownik, biernik;
+  const auto n = static_cast<uint16_t>(dopelnienie);
+  k.Odmiany.FormaRzeczownika(n, Mianownik, TPozycja::BezPrzyimka, mianownik);
+  k.Odmiany.FormaRzeczownika(n, Biernik, TPozycja::BezPrzyimka, biernik);
+  return mianownik.view() == biernik.view();
+}
+
 // A random noun other than `unikaj`; a store of one noun gives that noun.
 uint16_t RzeczownikInnyNiz(TKompozytor& k, uint16_t unikaj) {
   uint16_t n;
@@ -352,8 +369,8 @@ int32_t PiszDopelnienieWPrzypadku(TKompozytor& k, uint16_t unikaj, uint8_t przyp
   return PiszFrazeRzeczownikowa(k, unikaj, przypadek, nullptr, TPozycja::BezPrzyimka, {}, s);
 }
 
-void PiszOrzeczenie(TKompozytor& k, uint16_t podmiot, std::string& linia,
-                    std::string& dopelnienie) {
+void PiszOrzeczenie(TKompozytor& k, uint16_t podmiot, std::string& linia, std::string& dopelnienie,
+                    bool* nieNaPoczatek) {
   dopelnienie.clear();
   const TRzeczownik& rz = Rzeczowniki[podmiot];
 
@@ -380,6 +397,8 @@ void PiszOrzeczenie(TKompozytor& k, uint16_t podmiot, std::string& linia,
 
   const int32_t o = PiszDopelnienie(k, podmiot, v, zaprzeczone, dopelnienie);
   if (o == kNikt && !zaprzeczone) linia.insert(orzeczenie, "nie ");
+  if (nieNaPoczatek != nullptr)
+    *nieNaPoczatek = DopelnienieNiePierwsze(k, v, zaprzeczone, o, dopelnienie);
 
   const std::string_view pred = std::string_view(linia).substr(orzeczenie);
   if (pred.ends_with("ł"_cp)) {

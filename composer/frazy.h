@@ -73,5 +73,9 @@ int32_t PiszDopelnienieWPrzypadku(TKompozytor& k, uint16_t unikaj, uint8_t przyp
 // with the subject, predicative adjective after "jestem", the adverbial before
 // or after them) and sets `dopelnienie` to its object phrase. "nikt" as the
 // subject, the object or in the adverbial, and the adverb "nigdy", bring one
-// "nie " before the verb.
-void PiszOrzeczenie(TKompozytor& k, uint16_t podmiot, std::string& linia, std::string& dopelnienie);
+// "nie " before the verb. With `nieNaPoczatek`, sets it to whether the
+// object phrase may not open the sentence: its noun reads the same in the
+// accusative as in the nominative (so that it reads as the subject), or it
+// is a short pronoun that leans on the word before it.
+void PiszOrzeczenie(TKompozytor& k, uint16_t podmiot, std::string& linia, std::string& dopelnienie,
+                    bool* nieNaPoczatek = nullptr);

@@ -68,7 +68,7 @@ struct TKompozytor {
   // Tries of the line builder for one line of a stanza in a form (at least 1).
   int ProbyNaWers = kProbyNaWers;
   // Scratch phrases of PiszWers; their contents mean nothing between calls.
-  std::string Podmiot, Druga;
+  std::string Podmiot, Druga, Dopelnienie;
   // With classes: the last line that PiszWers wrote, as built, kMiejscePodzialu
   // marking each place where it may be split; empty when it has none or is
   // not to be split.

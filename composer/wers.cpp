@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "composer/dobor.h"
 #include "composer/frazy.h"
@@ -137,24 +138,29 @@ void Zbuduj(TKompozytor& k, TWzor wzor, std::string& L) {
       L += S;
       break;
     case TWzor::D:
+    case TWzor::F: {
+      // The object first; with classes, last when it could not stand first
+      // (it would read as the subject): D, the predicate and the subject
+      // before it; F, the subject and the predicate.
+      bool dopelnienieNaKoniec = false;
       i = static_cast<uint16_t>(PiszPodmiot(k, S, 0));
-      PiszOrzeczenie(k, i, T, L);
-      BezPodzialu(T);  // the subject that follows ends the sentence
-      L += T;
+      PiszOrzeczenie(k, i, T, L, SlownikZKlasami ? &dopelnienieNaKoniec : nullptr);
+      if (dopelnienieNaKoniec) {
+        std::swap(L, k.Dopelnienie);
+        L.clear();
+      }
+      if (wzor == TWzor::D) {
+        BezPodzialu(T);  // the subject that follows ends the sentence
+        L += T;
+      }
       if (!S.empty()) {
         PiszPrzydawke(k, i, Mianownik, L);
         DopiszPodmiot(S, L);
       }
+      if (wzor == TWzor::F) L += T;
+      if (dopelnienieNaKoniec) L += k.Dopelnienie;
       break;
-    case TWzor::F:
-      i = static_cast<uint16_t>(PiszPodmiot(k, S, 0));
-      PiszOrzeczenie(k, i, T, L);
-      if (!S.empty()) {
-        PiszPrzydawke(k, i, Mianownik, L);
-        DopiszPodmiot(S, L);
-      }
-      L += T;
-      break;
+    }
     case TWzor::H: {
       // With classes the comparison always has its first side, a noun; its
       // second shares a class with it and compares nothing more, and the
