@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <map>
@@ -202,6 +203,34 @@ TEST(DoborPodzial, SplitsFallBetweenWholePhrases) {
     EXPECT_EQ(k.Uklad[linia.size()], kMiejscePodzialu) << Utf8(calosc);
   }
   EXPECT_GT(podzielone, 100);
+  ZerujSlownik();
+}
+
+// An object whose accusative reads as its nominative (kamień) never opens
+// its sentence, where a reader would take it for the subject: the
+// object-first patterns put it after the verb and the subject.
+TEST(DoborSzyku, AnObjectThatReadsAsASubjectComesAfterIt) {
+  WczytajTekstSlownika(
+      Utf8NaCp1250("[Rzeczowniki]\nkot 3 1 0 7 zwierzę\nkamień 3 1 1 6 ziemia\n"
+                   "[Czasowniki]\nczytam 4 0 4 zwierzę : ziemia\n"));
+  ASSERT_TRUE(SlownikZKlasami);
+  int sprawdzone = 0;
+  for (uint32_t ziarno = 1; ziarno <= 2000; ++ziarno) {
+    TKompozytor k(TLosowanie{ziarno});
+    std::string linia;
+    PiszWers(k, 0, linia);
+    const std::vector<std::string> slowa = Slowa(Utf8(linia));
+    // With "czyta" the stone is its object ("jest" takes it as a subject).
+    if (std::find(slowa.begin(), slowa.end(), "czyta") == slowa.end()) continue;
+    ++sprawdzone;
+    EXPECT_NE(slowa[0], "Kamień") << Utf8(linia);
+    const auto kot = std::find(slowa.begin(), slowa.end(), "kot");
+    const auto kamien = std::find(slowa.begin(), slowa.end(), "kamień");
+    if (kot != slowa.end() && kamien != slowa.end()) {
+      EXPECT_LT(kot, kamien) << Utf8(linia);
+    }
+  }
+  EXPECT_GT(sprawdzone, 100);
   ZerujSlownik();
 }
 
