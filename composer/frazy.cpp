@@ -172,7 +172,8 @@ int32_t PiszFrazeRzeczownikowa(TKompozytor& k, uint16_t unikaj, uint8_t przypade
 
   // The phrase is written in place; its preposition goes in front of it.
   const std::size_t poczatek = s.size();
-  if (!k.Losuj(8)) PiszPrzydawke(k, n, przypadek, s);
+  // With classes a comparison stays out of an object or an adverbial.
+  if (!k.Losuj(8)) PiszPrzydawke(k, n, przypadek, s, !SlownikZKlasami);
   s += forma.view();
   s += ' ';
   if (czasownik == nullptr) return n;
