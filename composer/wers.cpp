@@ -139,9 +139,9 @@ void Zbuduj(TKompozytor& k, TWzor wzor, std::string& L) {
       break;
     case TWzor::D:
     case TWzor::F: {
-      // The object first; with classes, last when it could not stand first
-      // (it would read as the subject): D, the predicate and the subject
-      // before it; F, the subject and the predicate.
+      // The object first; with classes, when it could not stand first (it
+      // would read as the subject), the subject, the predicate and the
+      // object, in the order a reader takes for granted.
       bool dopelnienieNaKoniec = false;
       i = static_cast<uint16_t>(PiszPodmiot(k, S, 0));
       PiszOrzeczenie(k, i, T, L, SlownikZKlasami ? &dopelnienieNaKoniec : nullptr);
@@ -149,7 +149,7 @@ void Zbuduj(TKompozytor& k, TWzor wzor, std::string& L) {
         std::swap(L, k.Dopelnienie);
         L.clear();
       }
-      if (wzor == TWzor::D) {
+      if (wzor == TWzor::D && !dopelnienieNaKoniec) {
         BezPodzialu(T);  // the subject that follows ends the sentence
         L += T;
       }
@@ -157,7 +157,7 @@ void Zbuduj(TKompozytor& k, TWzor wzor, std::string& L) {
         PiszPrzydawke(k, i, Mianownik, L);
         DopiszPodmiot(S, L);
       }
-      if (wzor == TWzor::F) L += T;
+      if (wzor == TWzor::F || dopelnienieNaKoniec) L += T;
       if (dopelnienieNaKoniec) L += k.Dopelnienie;
       break;
     }
