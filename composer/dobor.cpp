@@ -8,28 +8,26 @@ namespace {
 using K = TKlasaZnaczenia;
 
 // For a head noun of each class (TKlasaZnaczenia order), the classes of the
-// nouns it takes in the genitive where "X of Y" means something: whose it is
-// (płaszcz marynarza, smutek matki), a part or a place of a whole (brzeg
-// rzeki, ulice miasta), what it is of (szum morza, blask słońca), when it is
-// (burza nocy, smutek jesieni).
+// nouns it takes in the genitive where "X of Y" reads as meant: whose it is
+// (płaszcz marynarza, smutek matki, drwal doliny), what it is of (szum
+// morza, blask słońca, mgła jeziora), when it is (burza nocy, smutek
+// jesieni).
 // clang-format off
 constexpr TKlasy kDopelniacze[] = {
     /* osoba   */ {K::Osoba, K::Miejsce},
-    /* zwierzę */ {K::Osoba, K::Miejsce},
-    /* roślina */ {K::Miejsce},
+    /* zwierzę */ {K::Osoba},
+    /* roślina */ {K::Osoba},
     /* rzecz   */ {K::Osoba},
     /* pojazd  */ {K::Osoba},
-    /* miejsce */ {K::Osoba, K::Roslina, K::Miejsce, K::Woda, K::Ziemia},
-    /* niebo   */ {K::Miejsce, K::Woda, K::Czas},
-    /* woda    */ {K::Miejsce, K::Woda, K::Czas},
-    /* ziemia  */ {K::Miejsce, K::Woda, K::Ziemia},
+    /* miejsce */ {K::Osoba},
+    /* niebo   */ {K::Woda, K::Czas},
+    /* woda    */ {K::Woda, K::Czas},
+    /* ziemia  */ {K::Ziemia},
     /* czas    */ {K::Osoba, K::Czas, K::Uczucie},
     /* ciało   */ {K::Osoba, K::Zwierze},
     /* uczucie */ {K::Osoba, K::Czas},
-    /* dźwięk  */ {K::Osoba, K::Zwierze, K::Roslina, K::Rzecz, K::Pojazd, K::Miejsce, K::Niebo,
-                   K::Woda, K::Cialo},
-    /* światło */ {K::Osoba, K::Zwierze, K::Roslina, K::Rzecz, K::Miejsce, K::Niebo, K::Woda,
-                   K::Czas, K::Cialo, K::Swiatlo},
+    /* dźwięk  */ {K::Osoba, K::Zwierze, K::Roslina, K::Rzecz, K::Pojazd, K::Niebo, K::Woda},
+    /* światło */ {K::Osoba, K::Rzecz, K::Niebo, K::Woda, K::Cialo, K::Swiatlo},
 };
 // clang-format on
 static_assert(std::size(kDopelniacze) == IleKlas);

@@ -245,7 +245,7 @@ TEST(DoborDopelniacza, TheGenitiveFitsEveryClassOfItsHead) {
       {{K::Osoba}, {K::Osoba, K::Miejsce}, {K::Woda, K::Niebo, K::Czas}},
       {{K::Rzecz, K::Dzwiek}, {K::Osoba}, {K::Rzecz, K::Woda, K::Zwierze}},
       {{K::Cialo, K::Uczucie}, {K::Osoba}, {K::Zwierze, K::Czas}},
-      {{K::Niebo, K::Woda}, {K::Miejsce, K::Woda, K::Czas}, {K::Osoba, K::Niebo}},
+      {{K::Niebo, K::Woda}, {K::Woda, K::Czas}, {K::Osoba, K::Miejsce, K::Niebo}},
       {{}, KazdaKlasa, {}},
   };
   for (const auto& p : przypadki) {
