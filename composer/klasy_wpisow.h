@@ -32,7 +32,7 @@ class TKlasyWpisow {
   }
 
   // True when entry `i` of store `m` has classes that fit `klasy`: the
-  // classes learnt by CosPasuje, or the store's own for an entry past them.
+  // classes learnt for the store, or the store's own for an entry past them.
   bool Pasuje(TMagazyn m, uint16_t i, TKlasy klasy) const {
     const std::vector<TKlasy>& wpisy = klasy_[static_cast<std::size_t>(m)].Wpisy;
     if (i >= wpisy.size()) return KlasyPasuja(Klasy(m, i), klasy);

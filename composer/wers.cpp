@@ -308,7 +308,7 @@ void PiszWers(TKompozytor& k, uint8_t flagi, std::string& linia) {
   if (!linia.empty() && (linia.back() == ' ' || linia.back() == kMiejscePodzialu)) linia.pop_back();
   DodajPoczatek(k, linia, SlownikZKlasami && wzor == TWzor::H);
   DodajZakonczenie(k, linia);
-  // Spaces before the line, within a phrase too (an empty opening's), go.
+  // Spaces before the line (an empty opening's, a place of a split) go.
   constexpr char kOdstepy[] = {' ', kMiejscePodzialu, '\0'};
   linia.erase(0, linia.find_first_not_of(kOdstepy));
   Kapitalizuj(linia);
