@@ -8,26 +8,26 @@ namespace {
 using K = TKlasaZnaczenia;
 
 // For a head noun of each class (TKlasaZnaczenia order), the classes of the
-// nouns it takes in the genitive where "X of Y" reads as meant: whose it is
-// (płaszcz marynarza, smutek matki, drwal doliny), what it is of (szum
-// morza, blask słońca, mgła jeziora), when it is (burza nocy, smutek
-// jesieni).
+// nouns it takes in the genitive where "X of Y" reads as meant, whose it
+// is: a person's thing, animal, body, feeling or voice (płaszcz marynarza,
+// koń rycerza, łzy matki, smutek dziewczyny, śpiew ptaków); none for a
+// head of the other kinds, which then takes no genitive.
 // clang-format off
 constexpr TKlasy kDopelniacze[] = {
-    /* osoba   */ {K::Osoba, K::Miejsce},
+    /* osoba   */ {K::Osoba},
     /* zwierzę */ {K::Osoba},
-    /* roślina */ {K::Osoba},
+    /* roślina */ {},
     /* rzecz   */ {K::Osoba},
     /* pojazd  */ {K::Osoba},
-    /* miejsce */ {K::Osoba},
-    /* niebo   */ {K::Woda, K::Czas},
-    /* woda    */ {K::Woda, K::Czas},
-    /* ziemia  */ {K::Ziemia},
-    /* czas    */ {K::Osoba, K::Czas, K::Uczucie},
+    /* miejsce */ {},
+    /* niebo   */ {},
+    /* woda    */ {},
+    /* ziemia  */ {},
+    /* czas    */ {},
     /* ciało   */ {K::Osoba, K::Zwierze},
-    /* uczucie */ {K::Osoba, K::Czas},
-    /* dźwięk  */ {K::Osoba, K::Zwierze, K::Roslina, K::Rzecz, K::Pojazd, K::Niebo, K::Woda},
-    /* światło */ {K::Osoba, K::Rzecz, K::Niebo, K::Woda, K::Cialo, K::Swiatlo},
+    /* uczucie */ {K::Osoba},
+    /* dźwięk  */ {K::Osoba, K::Zwierze},
+    /* światło */ {},
 };
 // clang-format on
 static_assert(std::size(kDopelniacze) == IleKlas);
@@ -75,11 +75,8 @@ uint16_t CzasownikDla(TKompozytor& k, uint16_t podmiot, uint8_t osoba, CStr& for
 
 TKlasy KlasyDopelniacza(TKlasy glowa) {
   if (glowa.Puste()) return KazdaKlasa;
-  TKlasy kazdej = KazdaKlasa, ktorejs;
+  TKlasy klasy = KazdaKlasa;
   for (uint8_t k = 0; k < IleKlas; ++k)
-    if (glowa.Ma(static_cast<K>(k))) {
-      kazdej = kazdej & kDopelniacze[k];
-      ktorejs = ktorejs | kDopelniacze[k];
-    }
-  return kazdej.Puste() ? ktorejs : kazdej;
+    if (glowa.Ma(static_cast<K>(k))) klasy = klasy & kDopelniacze[k];
+  return klasy;
 }

@@ -33,8 +33,9 @@ inline bool MozePodmiotem(uint16_t podmiot, uint16_t czasownik) {
 inline bool Samodzielny(const TPrzymiotnik& a) { return a.Samodzielny || a.Klasy.Puste(); }
 
 // The classes that a noun in the genitive may have after a noun of classes
-// `glowa` (szum morza, płaszcz marynarza): those that fit each of its
-// classes, else those that fit one of them; every class for a head of none.
+// `glowa` (płaszcz marynarza, łzy matki): those that fit each of its
+// classes, none (empty) when no genitive fits it; every class for a head of
+// none.
 TKlasy KlasyDopelniacza(TKlasy glowa);
 
 // The classes of the nouns in the genitive after "pełny" (pełen smutku).

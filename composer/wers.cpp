@@ -131,7 +131,9 @@ void Zbuduj(TKompozytor& k, TWzor wzor, std::string& L) {
       if (!S.empty()) {
         if (wzor == TWzor::G) PiszPrzydawke(k, i, Mianownik, L);
         DopiszPodmiot(S, L);
-        if (MaDopelniacz(i)) DopiszDopelniaczSlownikowyProczPodmiotu(k, i, L);
+        // With classes only a subject that some genitive fits takes one.
+        if (MaDopelniacz(i) && (!SlownikZKlasami || !KlasyDopelniacza(KlasyRzeczownika(i)).Puste()))
+          DopiszDopelniaczSlownikowyProczPodmiotu(k, i, L);
         ZaznaczPodzial(L);
       }
       PiszOrzeczenie(k, i, L, S);

@@ -234,18 +234,20 @@ TEST(DoborSzyku, AnObjectThatReadsAsASubjectComesAfterIt) {
   ZerujSlownik();
 }
 
-// A noun in the genitive after a head of several classes fits each of them
-// (dzwon, rzecz and dźwięk: dzwony pasterza, not dzwony łańcuchów).
+// A noun in the genitive says whose its head is, and fits each of the head's
+// classes (dzwon, rzecz and dźwięk: dzwony pasterza, not dzwony łańcuchów);
+// a sky or a fruit takes none.
 TEST(DoborDopelniacza, TheGenitiveFitsEveryClassOfItsHead) {
   using K = TKlasaZnaczenia;
   const struct {
     TKlasy glowa;
     TKlasy ma, niema;
   } przypadki[] = {
-      {{K::Osoba}, {K::Osoba, K::Miejsce}, {K::Woda, K::Niebo, K::Czas}},
+      {{K::Osoba}, {K::Osoba}, {K::Miejsce, K::Woda, K::Niebo, K::Czas}},
       {{K::Rzecz, K::Dzwiek}, {K::Osoba}, {K::Rzecz, K::Woda, K::Zwierze}},
       {{K::Cialo, K::Uczucie}, {K::Osoba}, {K::Zwierze, K::Czas}},
-      {{K::Niebo, K::Woda}, {K::Woda, K::Czas}, {K::Osoba, K::Miejsce, K::Niebo}},
+      {{K::Niebo, K::Woda}, {}, KazdaKlasa},
+      {{K::Roslina, K::Rzecz}, {}, KazdaKlasa},
       {{}, KazdaKlasa, {}},
   };
   for (const auto& p : przypadki) {
