@@ -254,9 +254,10 @@ class TPisanie {
       const TRymowaForma& r = formy[(od + krok) % n];
       if (!MozeKonczyc(r.Forma(), z)) continue;
       if (!DobryPartner(r.Klauzula(), p, i, nullptr, 0)) continue;
-      // A partner among the latest words only when no other could be built.
-      if (KoniecPowtorzony(k_, {r.Indeks, r.Pozycja})) {
-        if (ilePowtorzonych < kPartnerzyDoBudowy)
+      // A stanza's partner among the latest words: none in the tries that
+      // keep off them, in the last only when no other could be built.
+      if (z_.Wersy <= kWersyStrofy && KoniecPowtorzony(k_, {r.Indeks, r.Pozycja})) {
+        if (!bezPowtorzen_ && ilePowtorzonych < kPartnerzyDoBudowy)
           powtorzone[ilePowtorzonych++] = {r.Indeks, r.Pozycja};
         continue;
       }
@@ -267,8 +268,7 @@ class TPisanie {
       if (Zbuduj(i, z, {r.Indeks, r.Pozycja})) return true;
       if (++budowane == kPartnerzyDoBudowy) return false;
     }
-    for (int c = 0; !bezPowtorzen_ && c < ilePowtorzonych && budowane < kPartnerzyDoBudowy;
-         ++c, ++budowane)
+    for (int c = 0; c < ilePowtorzonych && budowane < kPartnerzyDoBudowy; ++c, ++budowane)
       if (Zbuduj(i, z, powtorzone[c])) return true;
     if (!k_.Rymy.GramatycznyDozwolony()) return false;
     for (int c = 0; c < gramatyczne && budowane < kPartnerzyDoBudowy; ++c, ++budowane)
@@ -309,8 +309,8 @@ class TPisanie {
   // The later tries of the poem: every form of a rhyme key looked at, and
   // no group opened on grammatical partners that the share would refuse.
   bool szeroko_ = false;
-  // The tries of the poem that keep off the latest words (k.Slowa): a
-  // partner among them only when no other could be built, in the others.
+  // The tries of a stanza that keep off the latest words (k.Slowa) in its
+  // rhyme partners.
   bool bezPowtorzen_ = true;
 };
 
