@@ -108,9 +108,7 @@ uint16_t PrzymiotnikDo(TKompozytor& k, TKlasy klasy, bool orzekajacy, bool samod
 
 // Appends the genitive of the given noun, any noun, with no space after it.
 void DopiszDopelniaczRzeczownika(TKompozytor& k, uint16_t rzeczownik, std::string& s) {
-  CStr forma;
-  k.Odmiany.FormaRzeczownika(rzeczownik, Dopelniacz, TPozycja::BezPrzyimka, forma);
-  s += forma.view();
+  s += k.Odmiany.Rzeczownik(rzeczownik, Dopelniacz, TPozycja::BezPrzyimka).view();
 }
 
 // The genitive after "pełn": any noun (other than `unikaj` unless that is
@@ -255,13 +253,12 @@ int32_t PiszPodmiot(TKompozytor& k, std::string& s, uint8_t opcje) {
     break;
   }
 
-  const TRzeczownik& rz = Rzeczowniki[i];
-  CStr forma;
   if (!samPrzymiotnik) {
-    k.Odmiany.FormaRzeczownika(i, Mianownik, TPozycja::BezPrzyimka, forma);
-    s += forma.view();
+    s += k.Odmiany.Rzeczownik(i, Mianownik, TPozycja::BezPrzyimka).view();
     return i;
   }
+  const TRzeczownik& rz = Rzeczowniki[i];
+  CStr forma;
   // Standing alone, the adjective means a person.
   const uint16_t a =
       SlownikZKlasami ? PrzymiotnikDo(k, KlasyZaimkow, true, true) : PrzymiotnikOrzekajacy(k);
@@ -357,16 +354,18 @@ void PiszOrzeczenie(TKompozytor& k, uint16_t podmiot, std::string& linia,
   if (zaprzeczone) linia += "nie ";
 
   uint16_t v;
-  CStr forma;
   if (SlownikZKlasami) {
+    CStr forma;
     v = CzasownikDla(k, podmiot, rz.Osoba, forma);
+    linia += forma.view();
   } else {
+    const CStr* forma;
     do {
       v = LosowyCzasownik(k);
-      k.Odmiany.FormaCzasownika(v, rz.Osoba, forma);
-    } while (forma.empty());
+      forma = &k.Odmiany.Czasownik(v, rz.Osoba);
+    } while (forma->empty());
+    linia += forma->view();
   }
-  linia += forma.view();
 
   const int32_t o = PiszDopelnienie(k, podmiot, v, zaprzeczone, dopelnienie);
   if (o == kNikt && !zaprzeczone) linia.insert(orzeczenie, "nie ");

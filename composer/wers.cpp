@@ -62,21 +62,22 @@ bool MaDopelniacz(uint16_t podmiot) {
 // A dictionary noun in the genitive after the subject, unless the dictionary
 // has fewer than two nouns (then the first draw stands).
 void DopiszDopelniaczSlownikowyProczPodmiotu(TKompozytor& k, uint16_t podmiot, std::string& linia) {
-  CStr forma;
+  CStr klasowa;
+  const CStr* forma = &klasowa;
   if (SlownikZKlasami) {
     // Of a kind that the subject takes in the genitive.
     RzeczownikDo(k, podmiot, KlasyDopelniacza(KlasyRzeczownika(podmiot)), Dopelniacz,
-                 TPozycja::BezPrzyimka, forma, true);
+                 TPozycja::BezPrzyimka, klasowa, true);
   } else {
     uint16_t j;
     do {
       j = static_cast<uint16_t>(k.LosowaPonizej(IleRzeczownikow));
-      k.Odmiany.FormaRzeczownika(j, Dopelniacz, TPozycja::BezPrzyimka, forma);
+      forma = &k.Odmiany.Rzeczownik(j, Dopelniacz, TPozycja::BezPrzyimka);
     } while ((j < WbudowaneRzeczowniki || j == podmiot) &&
              IleRzeczownikow > WbudowaneRzeczowniki + 1);
   }
-  if (!forma.empty()) {
-    linia += forma.view();
+  if (!forma->empty()) {
+    linia += forma->view();
     linia += ' ';
   }
 }
@@ -161,16 +162,16 @@ void Zbuduj(TKompozytor& k, TWzor wzor, std::string& L) {
       PiszDopelnienieWPrzypadku(k, kOna, Dopelniacz, L);  // never "ona" after "nie ma "
       break;
     case TWzor::E: {
-      CStr forma;
       if (SlownikZKlasami) {
+        CStr forma;
         CzasownikDla(k, kJa, 1, forma);
+        L += forma.view();
       } else {
-        do
-          k.Odmiany.FormaCzasownika(static_cast<uint16_t>(k.LosowaPonizej(IleCzasownikow)), 1,
-                                    forma);
-        while (forma.empty());
+        const CStr* forma;
+        do forma = &k.Odmiany.Czasownik(static_cast<uint16_t>(k.LosowaPonizej(IleCzasownikow)), 1);
+        while (forma->empty());
+        L += forma->view();
       }
-      L += forma.view();
       break;
     }
   }
