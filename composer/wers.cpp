@@ -245,7 +245,7 @@ void ZdejmijSpacjeFrazy(TKompozytor& k, std::string& linia) {
 
 void PiszWers(TKompozytor& k, uint8_t flagi, std::string& linia) {
   if (!k.Przeniesienie.empty()) {
-    linia = k.Przeniesienie;
+    linia.swap(k.Przeniesienie);
     k.Przeniesienie.clear();
     return;
   }
@@ -261,8 +261,10 @@ void PiszWers(TKompozytor& k, uint8_t flagi, std::string& linia) {
   DodajPoczatek(k, linia, SlownikZKlasami && wzor == TWzor::H);
   DodajZakonczenie(k, linia);
   // Spaces before the line, within a phrase too (an empty opening's), go.
-  constexpr char kOdstepy[] = {' ', kSpacjaFrazy, '\0'};
-  linia.erase(0, linia.find_first_not_of(kOdstepy));
+  std::size_t odstepy = 0;
+  while (odstepy < linia.size() && (linia[odstepy] == ' ' || linia[odstepy] == kSpacjaFrazy))
+    ++odstepy;
+  if (odstepy > 0) linia.erase(0, odstepy);
   Kapitalizuj(linia);
   if (SlownikZKlasami) ZdejmijSpacjeFrazy(k, linia);
   PodzielWers(k, flagi, linia);
