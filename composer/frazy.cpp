@@ -258,12 +258,10 @@ int32_t PiszPodmiot(TKompozytor& k, std::string& s, uint8_t opcje) {
     return i;
   }
   const TRzeczownik& rz = Rzeczowniki[i];
-  CStr forma;
   // Standing alone, the adjective means a person.
   const uint16_t a =
       SlownikZKlasami ? PrzymiotnikDo(k, KlasyZaimkow, true, true) : PrzymiotnikOrzekajacy(k);
-  OdmienPrzymiotnik(Przymiotniki[a], rz.Osoba, Mianownik, rz.Rodzaj, 1, forma);
-  s += forma.view();
+  s += k.Odmiany.Przymiotnik(a, rz.Osoba, Mianownik, rz.Rodzaj, 1).view();
   if (a == kPelny) {
     s += ' ';
     DopiszDopelniaczPelnego(k, kZaden, s);
@@ -292,8 +290,7 @@ void PiszPrzydawke(TKompozytor& k, uint16_t rzeczownik, uint8_t przypadek, std::
   }
   // Before its noun the phrase goes on: with classes no split falls there.
   const char odstep = SlownikZKlasami && !orzekajacy ? kSpacjaFrazy : ' ';
-  CStr forma;
-  OdmienPrzymiotnik(Przymiotniki[a], osoba, przypadek, rodzaj, rz.Zywotnosc, forma);
+  const CStr& forma = k.Odmiany.Przymiotnik(a, osoba, przypadek, rodzaj, rz.Zywotnosc);
   if (!forma.empty()) {
     s += forma.view();
     s += odstep;

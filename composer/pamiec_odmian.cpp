@@ -2,6 +2,7 @@
 #include "composer/pamiec_odmian.h"
 
 #include "grammar/czasownik.h"
+#include "grammar/przymiotnik.h"
 
 namespace {
 
@@ -29,9 +30,9 @@ const CStr& TPamiecOdmian::RzeczownikOdNowa(uint16_t rzeczownik, uint8_t przypad
                                             TPozycja pozycja) {
   const TRzeczownik& r = Rzeczowniki[rzeczownik];
   // Personal pronouns take their form from the position in the sentence.
-  TOdmianyWpisu<TRzeczownik>* f = nullptr;
-  if (rzeczownik >= WbudowaneRzeczowniki && r.Deklinacja != 1 && przypadek >= Mianownik &&
-      przypadek <= Narzednik)
+  TOdmianyRzeczownika* f = nullptr;
+  if (rzeczownik >= WbudowaneRzeczowniki && r.Deklinacja != 1 && r.Wypisane == 0 &&
+      przypadek >= Mianownik && przypadek <= Narzednik)
     f = Odmiany(rzeczowniki_, rzeczownik, IleRzeczownikow, r);
   if (f == nullptr) {
     OdmienRzeczownikWZdaniu(r, przypadek, pozycja, robocza_);
@@ -39,14 +40,14 @@ const CStr& TPamiecOdmian::RzeczownikOdNowa(uint16_t rzeczownik, uint8_t przypad
   }
   CStr& forma = f->Formy[przypadek - 1];
   OdmienRzeczownikWZdaniu(r, przypadek, pozycja, forma);
-  f->Gotowe = static_cast<uint8_t>(f->Gotowe | 1u << (przypadek - 1));
+  f->Gotowe = static_cast<uint16_t>(f->Gotowe | 1u << (przypadek - 1));
   return forma;
 }
 
 const CStr& TPamiecOdmian::CzasownikOdNowa(uint16_t czasownik, uint8_t osoba) {
   const TCzasownik& c = Czasowniki[czasownik];
-  TOdmianyWpisu<TCzasownik>* f = nullptr;
-  if (czasownik >= WbudowaneCzasowniki && osoba >= 1 && osoba <= 6)
+  TOdmianyCzasownika* f = nullptr;
+  if (czasownik >= WbudowaneCzasowniki && c.Wypisane == 0 && osoba >= 1 && osoba <= 6)
     f = Odmiany(czasowniki_, czasownik, IleCzasownikow, c);
   if (f == nullptr) {
     OdmienCzasownik(c, osoba, robocza_);
@@ -54,6 +55,23 @@ const CStr& TPamiecOdmian::CzasownikOdNowa(uint16_t czasownik, uint8_t osoba) {
   }
   CStr& forma = f->Formy[osoba - 1];
   OdmienCzasownik(c, osoba, forma);
-  f->Gotowe = static_cast<uint8_t>(f->Gotowe | 1u << (osoba - 1));
+  f->Gotowe = static_cast<uint16_t>(f->Gotowe | 1u << (osoba - 1));
+  return forma;
+}
+
+const CStr& TPamiecOdmian::PrzymiotnikOdNowa(uint16_t przymiotnik, uint8_t liczba,
+                                             uint8_t przypadek, uint8_t rodzaj, uint8_t zywotnosc,
+                                             uint8_t miejsce) {
+  const TPrzymiotnik& p = Przymiotniki[przymiotnik];
+  TOdmianyPrzymiotnika* f = nullptr;
+  if (przymiotnik >= WbudowanePrzymiotniki && p.Wypisane == 0 && miejsce != BrakMiejsca)
+    f = Odmiany(przymiotniki_, przymiotnik, IlePrzymiotnikow, p);
+  if (f == nullptr) {
+    OdmienPrzymiotnik(p, liczba, przypadek, rodzaj, zywotnosc, robocza_);
+    return robocza_;
+  }
+  CStr& forma = f->Formy[miejsce];
+  OdmienPrzymiotnik(p, liczba, przypadek, rodzaj, zywotnosc, forma);
+  f->Gotowe = static_cast<uint16_t>(f->Gotowe | 1u << miejsce);
   return forma;
 }
