@@ -17,9 +17,10 @@ TOdmiany* Odmiany(std::vector<TOdmiany>& pamiec, uint16_t indeks, uint16_t ile, 
   if (ile > kNajwiecejPamietanych) return nullptr;
   if (pamiec.size() < ile) pamiec.resize(ile);
   TOdmiany& f = pamiec[indeks];
-  if (std::memcmp(&f.Wpis, &wpis, sizeof wpis) != 0) {
+  if (f.Pokolenie != PokolenieFormWypisanych || std::memcmp(&f.Wpis, &wpis, sizeof wpis) != 0) {
     f.Wpis = wpis;
     f.Gotowe = 0;
+    f.Pokolenie = PokolenieFormWypisanych;
   }
   return &f;
 }
@@ -31,8 +32,8 @@ const CStr& TPamiecOdmian::RzeczownikOdNowa(uint16_t rzeczownik, uint8_t przypad
   const TRzeczownik& r = Rzeczowniki[rzeczownik];
   // Personal pronouns take their form from the position in the sentence.
   TOdmianyRzeczownika* f = nullptr;
-  if (rzeczownik >= WbudowaneRzeczowniki && r.Deklinacja != 1 && r.Wypisane == 0 &&
-      przypadek >= Mianownik && przypadek <= Narzednik)
+  if (rzeczownik >= WbudowaneRzeczowniki && r.Deklinacja != 1 && przypadek >= Mianownik &&
+      przypadek <= Narzednik)
     f = Odmiany(rzeczowniki_, rzeczownik, IleRzeczownikow, r);
   if (f == nullptr) {
     OdmienRzeczownikWZdaniu(r, przypadek, pozycja, robocza_);
@@ -47,7 +48,7 @@ const CStr& TPamiecOdmian::RzeczownikOdNowa(uint16_t rzeczownik, uint8_t przypad
 const CStr& TPamiecOdmian::CzasownikOdNowa(uint16_t czasownik, uint8_t osoba) {
   const TCzasownik& c = Czasowniki[czasownik];
   TOdmianyCzasownika* f = nullptr;
-  if (czasownik >= WbudowaneCzasowniki && c.Wypisane == 0 && osoba >= 1 && osoba <= 6)
+  if (czasownik >= WbudowaneCzasowniki && osoba >= 1 && osoba <= 6)
     f = Odmiany(czasowniki_, czasownik, IleCzasownikow, c);
   if (f == nullptr) {
     OdmienCzasownik(c, osoba, robocza_);
@@ -64,7 +65,7 @@ const CStr& TPamiecOdmian::PrzymiotnikOdNowa(uint16_t przymiotnik, uint8_t liczb
                                              uint8_t miejsce) {
   const TPrzymiotnik& p = Przymiotniki[przymiotnik];
   TOdmianyPrzymiotnika* f = nullptr;
-  if (przymiotnik >= WbudowanePrzymiotniki && p.Wypisane == 0 && miejsce != BrakMiejsca)
+  if (przymiotnik >= WbudowanePrzymiotniki && miejsce != BrakMiejsca)
     f = Odmiany(przymiotniki_, przymiotnik, IlePrzymiotnikow, p);
   if (f == nullptr) {
     OdmienPrzymiotnik(p, liczba, przypadek, rodzaj, zywotnosc, robocza_);

@@ -2,13 +2,13 @@
 // Inflected forms of dictionary entries remembered per entry, for the phrase
 // builders; one composer's part. A store small enough for its forms to stay
 // in the cache is served from arrays filled on first use; a larger one, the
-// built-in entries, the personal pronouns and the entries that list their
-// own forms (a copy from the list is as quick as a look-up) are inflected on
-// every call. Each remembered form carries a copy of the entry it was made
-// from, so an entry changed in place (by a load or by a test) is inflected
-// afresh: callers get exactly what the grammar functions give. A form handed
-// out by reference stays valid until the next call of the same memory.
-// Single-threaded.
+// built-in entries and the personal pronouns are inflected on every call.
+// Each remembered form carries a copy of the entry it was made from and the
+// generation of the listed forms (PokolenieFormWypisanych), so an entry
+// changed in place (by a load or by a test) or a list loaded anew is
+// inflected afresh: callers get exactly what the grammar functions give. A
+// form handed out by reference stays valid until the next call of the same
+// memory. Single-threaded.
 #pragma once
 
 #include <cstdint>
@@ -54,13 +54,15 @@ class TPamiecOdmian {
 
  private:
   // The forms of one entry (six of a noun or verb, eleven of an adjective),
-  // valid while `Wpis` equals the entry byte for byte; bit k of `Gotowe`
+  // valid while `Wpis` equals the entry byte for byte and `Pokolenie` the
+  // generation of the listed forms; bit k of `Gotowe`
   // marks form k as made. Entries that are never remembered keep `Gotowe` 0.
   template <typename TWpis, unsigned N>
   struct TOdmianyWpisu {
     static constexpr unsigned kFormy = N;
     TWpis Wpis;
     uint16_t Gotowe = 0;
+    uint32_t Pokolenie = 0;
     CStr Formy[N];
   };
   using TOdmianyRzeczownika = TOdmianyWpisu<TRzeczownik, 6>;
@@ -77,7 +79,7 @@ class TPamiecOdmian {
     const unsigned miejsce = numer - 1u;
     if (indeks >= pamiec.size() || miejsce >= TOdmiany::kFormy) return nullptr;
     const TOdmiany& f = pamiec[indeks];
-    if ((f.Gotowe >> miejsce & 1) == 0 ||
+    if ((f.Gotowe >> miejsce & 1) == 0 || f.Pokolenie != PokolenieFormWypisanych ||
         std::memcmp(&f.Wpis, &magazyn[indeks], sizeof(TWpis)) != 0)
       return nullptr;
     return &f.Formy[miejsce];
