@@ -87,6 +87,7 @@ void DopiszPodmiot(const std::string& podmiot, std::string& linia) {
   linia += ' ';
 }
 
+// Writes the sentence of pattern `wzor` into the line L, which is empty.
 void Zbuduj(TKompozytor& k, TWzor wzor, std::string& L) {
   std::string& S = k.Podmiot;
   std::string& T = k.Druga;
@@ -102,8 +103,9 @@ void Zbuduj(TKompozytor& k, TWzor wzor, std::string& L) {
       L += S;
       break;
     case TWzor::B:
-      i = static_cast<uint16_t>(PiszPodmiot(k, S, 0));
-      if (!S.empty()) DopiszPodmiot(S, L);
+      // Nothing stands before the subject: it goes straight into the empty line.
+      i = static_cast<uint16_t>(PiszPodmiot(k, L, 0));
+      if (!L.empty()) L += ' ';
       PiszOrzeczenie(k, i, L, S);
       L += S;
       break;
