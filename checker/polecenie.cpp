@@ -71,9 +71,12 @@ int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustaw
   TLinieWpisow linie;
   TWynikWczytania wczytanie;
   try {
-    wczytanie = WczytajSlownik(nazwa, [&linie](uint8_t sekcja, std::size_t linia) {
-      linie.Linie[sekcja - 1].push_back(linia);
-    });
+    // A named pipe that nobody writes into (a default.slk left as one) is
+    // refused rather than waited for: the check never hangs on its file.
+    wczytanie = WczytajSlownik(
+        nazwa,
+        [&linie](uint8_t sekcja, std::size_t linia) { linie.Linie[sekcja - 1].push_back(linia); },
+        TPotokBezPiszacego::Odmow);
   } catch (const TBladPliku& blad) {
     ui.PokazBlad(blad);
     return kKodBladPliku;

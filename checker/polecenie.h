@@ -27,16 +27,15 @@ struct TUstawieniaSprawdzania {
 TUstawieniaSprawdzania DomyslneUstawieniaSprawdzania();
 
 // Checks the dictionary `nazwa` and appends the report's lines, each ended
-// by a line feed, to `wyjscie` (UTF-8). A dictionary that cannot be read goes
-// to ui.PokazBlad and a PoliMorf that cannot be opened to ui.PokazKomunikat,
-// the report then empty; a spelling dictionary or allow-list that fails
-// when a word needs it goes to ui.PokazKomunikat, and the word counts as
-// unknown. `pisownia` is opened at the first need (the caller decides how
-// it ends). What the load leaves out is told as every load tells it
-// (ZglosWczytanie), each line passed over also in the report, and leaves
-// something unchecked; a file without a single entry is no dictionary
-// (ui.PokazBlad, the report empty). Returns a status of shell/kody_wyjscia.h
-// (1: something wrong, unknown or unchecked, or a file failed).
+// by a line feed, to `wyjscie` (UTF-8). A dictionary that cannot be read (a
+// device, a pipe that nobody writes into) goes to ui.PokazBlad and a PoliMorf that cannot be opened
+// to ui.PokazKomunikat, the report then empty; a spelling dictionary or allow-list that fails when
+// a word needs it goes to ui.PokazKomunikat, and the word counts as unknown. `pisownia` is opened
+// at the first need (the caller decides how it ends). What the load leaves out is told as every
+// load tells it (ZglosWczytanie), each line passed over also in the report, and leaves something
+// unchecked; a file without a single entry is no dictionary (ui.PokazBlad, the report empty).
+// Returns a status of shell/kody_wyjscia.h (1: something wrong, unknown or unchecked, or a file
+// failed).
 int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustawienia,
                    TPisowniaNaZadanie& pisownia, TInterfejs& ui, std::string& wyjscie);
 int SprawdzSlownik(const std::string& nazwa, const TUstawieniaSprawdzania& ustawienia,

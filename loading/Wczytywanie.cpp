@@ -34,6 +34,7 @@ constexpr const char* kNieZwyklyPlik = "to nie jest zwykły plik ani potok";
 constexpr const char* kZaDlugi =
     "potok albo plik w UTF-16 lub UTF-32 dłuższy niż 256 MB; zapisz słownik do pliku w UTF-8";
 static_assert(kNajwiecejWPamieci == std::size_t{256} << 20, "kZaDlugi names the limit");
+constexpr const char* kBezPiszacego = "nikt nie pisze do tego potoku";
 
 // The first LF, CR, Ctrl+Z or byte 0 in [p, koniec), or koniec; sixteen
 // bytes at a time where the processor can compare them so.
@@ -235,13 +236,14 @@ void TPlikSlownika::TDeskryptor::Zamknij() {
   Numer = -1;
 }
 
-TPlikSlownika::TPlikSlownika(int deskryptor, std::string nazwa, unsigned rodzaj, uint64_t rozmiar)
+TPlikSlownika::TPlikSlownika(int deskryptor, std::string nazwa, unsigned rodzaj, uint64_t rozmiar,
+                             bool bezCzekania)
     : nazwa_(std::move(nazwa)),
       deskryptor_(deskryptor),
       bufor_(std::make_unique_for_overwrite<char[]>(kRozmiarBloku)),
       rozmiar_(rozmiar) {
   if (S_ISREG(rodzaj)) Rozpoznaj();
-  if (S_ISFIFO(rodzaj)) CzytajCalosc();
+  if (S_ISFIFO(rodzaj)) CzytajCalosc(bezCzekania);
 }
 
 TPlikSlownika::TPlikSlownika(std::string_view tekst) : reszta_(tekst), rozmiar_(tekst.size()) {
@@ -260,17 +262,28 @@ void TPlikSlownika::Rozpoznaj(const TRozpoznanieKodowania& rozpoznanie) {
   koniecCr_ = RozpoznajKodowanie(wlasny_).KoniecLiniiCr();
 }
 
-void TPlikSlownika::CzytajCalosc() {
+void TPlikSlownika::CzytajCalosc(bool bezCzekania) {
   // A stretch between line ends longer than a line may be is cut as the line
   // reader would cut it, so that an endless line takes bounded memory; not
   // in UTF-16 or UTF-32 text, whose units a cut would split.
   std::string tekst;
   std::size_t bieg = 0;  // bytes since the last LF or CR
-  for (;;) {
+  for (bool pierwszy = true;; pierwszy = false) {
     ssize_t n;
     do {
       n = ::read(deskryptor_.Numer, bufor_.get(), kRozmiarBloku);
     } while (n < 0 && errno == EINTR);
+    // A pipe read without waiting ends at once when nobody writes into it;
+    // with a writer there, the reads wait for its text from now on.
+    if (pierwszy && bezCzekania) {
+      const int blad = errno;
+      if (n == 0) throw TBladPliku(nazwa_, kBezPiszacego);
+      const int flagi = ::fcntl(deskryptor_.Numer, F_GETFL);
+      if (flagi < 0 || ::fcntl(deskryptor_.Numer, F_SETFL, flagi & ~O_NONBLOCK) != 0)
+        throw TBladPliku(errno, nazwa_);
+      if (n < 0 && blad == EAGAIN) continue;
+      errno = blad;
+    }
     if (n < 0) throw TBladPliku(errno, nazwa_);
     if (n == 0) break;
     const char* p = bufor_.get();
@@ -328,9 +341,13 @@ void TPlikSlownika::Rozpoznaj() {
     throw TBladPliku(errno, nazwa_);
 }
 
-TPlikSlownika TPlikSlownika::Otworz(const std::string& nazwa) {
+TPlikSlownika TPlikSlownika::Otworz(const std::string& nazwa, TPotokBezPiszacego potok) {
   std::string kopia = nazwa;  // before the open, so that no throw leaks the descriptor
-  const int deskryptor = ::open(nazwa.c_str(), O_RDONLY | O_CLOEXEC);
+  // O_NONBLOCK: opening a named pipe waits for no writer; only a pipe is
+  // read that way (CzytajCalosc), and any other file ignores the flag.
+  const bool bezCzekania = potok == TPotokBezPiszacego::Odmow;
+  const int deskryptor =
+      ::open(nazwa.c_str(), O_RDONLY | O_CLOEXEC | (bezCzekania ? O_NONBLOCK : 0));
   if (deskryptor < 0) throw TBladPliku(errno, nazwa);
   // A device such as /dev/zero would be read for ever. A folder passes: its
   // first read fails with the system's reason.
@@ -344,7 +361,7 @@ TPlikSlownika TPlikSlownika::Otworz(const std::string& nazwa) {
   }
   // Only a regular file's size says how much text is coming.
   const uint64_t rozmiar = S_ISREG(opis.st_mode) ? static_cast<uint64_t>(opis.st_size) : 0;
-  return TPlikSlownika(deskryptor, std::move(kopia), opis.st_mode, rozmiar);
+  return TPlikSlownika(deskryptor, std::move(kopia), opis.st_mode, rozmiar, bezCzekania);
 }
 
 TPlikSlownika TPlikSlownika::ZTekstu(std::string_view tekst) { return TPlikSlownika(tekst); }
@@ -444,8 +461,9 @@ bool BajtZerowyWLinii(const TPlikSlownika& plik) { return plik.zerowy_; }
 
 TWynikWczytania WczytajSlownik(const std::string& nazwa) { return WczytajSlownik(nazwa, {}); }
 
-TWynikWczytania WczytajSlownik(const std::string& nazwa, const TZapisanyWpis& zapisany) {
-  TPlikSlownika plik = TPlikSlownika::Otworz(nazwa);
+TWynikWczytania WczytajSlownik(const std::string& nazwa, const TZapisanyWpis& zapisany,
+                               TPotokBezPiszacego potok) {
+  TPlikSlownika plik = TPlikSlownika::Otworz(nazwa, potok);
   return Wczytaj(plik, zapisany);
 }
 

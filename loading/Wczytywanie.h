@@ -119,8 +119,14 @@ TWynikWczytania WczytajTekstSlownika(std::string_view tekst);
 // ends a line, empty lines included).
 using TZapisanyWpis = std::function<void(uint8_t sekcja, std::size_t linia)>;
 
+// How a load meets a pipe that nobody writes into when it is opened (a
+// named pipe left in a folder): it waits for a writer, as reading a pipe
+// does, or refuses it at once with "nikt nie pisze do tego potoku".
+enum class TPotokBezPiszacego : uint8_t { Czekaj, Odmow };
+
 // The loads above that also tell `zapisany` of every stored entry, in order.
-TWynikWczytania WczytajSlownik(const std::string& nazwa, const TZapisanyWpis& zapisany);
+TWynikWczytania WczytajSlownik(const std::string& nazwa, const TZapisanyWpis& zapisany,
+                               TPotokBezPiszacego potok = TPotokBezPiszacego::Czekaj);
 TWynikWczytania WczytajTekstSlownika(std::string_view tekst, const TZapisanyWpis& zapisany);
 
 // The section number 1-6 of a header name, or SekcjaOdmian for [Odmiany],
@@ -139,8 +145,10 @@ class TPlikSlownika {
   // Opens the file `nazwa` and learns its encoding. Throws TBladPliku when it
   // cannot be opened or read, when it is a device or anything else that is no
   // regular file, pipe or folder, or when what must be held in memory is too
-  // long.
-  static TPlikSlownika Otworz(const std::string& nazwa);
+  // long; with TPotokBezPiszacego::Odmow also when it is a pipe that nobody
+  // writes into.
+  static TPlikSlownika Otworz(const std::string& nazwa,
+                              TPotokBezPiszacego potok = TPotokBezPiszacego::Czekaj);
   // Reads text in memory; `tekst` must outlive the reader.
   static TPlikSlownika ZTekstu(std::string_view tekst);
 
@@ -172,16 +180,19 @@ class TPlikSlownika {
   };
 
   // Takes over the open file `deskryptor` of kind `rodzaj` (st_mode) and
-  // learns its encoding.
-  TPlikSlownika(int deskryptor, std::string nazwa, unsigned rodzaj, uint64_t rozmiar);
+  // learns its encoding; a pipe opened without waiting is `bezCzekania`.
+  TPlikSlownika(int deskryptor, std::string nazwa, unsigned rodzaj, uint64_t rozmiar,
+                bool bezCzekania);
   explicit TPlikSlownika(std::string_view tekst);
   friend bool CzytajLinie(TPlikSlownika& plik, std::string_view& linia);
   friend std::size_t NumerLinii(const TPlikSlownika& plik);
   friend bool BajtZerowyWLinii(const TPlikSlownika& plik);
   void Rozpoznaj(const TRozpoznanieKodowania& rozpoznanie);
-  void Rozpoznaj();     // learns the encoding of an open regular file
-  void CzytajCalosc();  // reads a pipe, or the rest of a file, into wlasny_
-  bool Dolej();         // the next block of the file into reszta_; false at its end
+  void Rozpoznaj();  // learns the encoding of an open regular file
+  // Reads a pipe, or the rest of a file, into wlasny_; `bezCzekania`: the
+  // descriptor does not wait, and a first read that finds no writer refuses.
+  void CzytajCalosc(bool bezCzekania = false);
+  bool Dolej();  // the next block of the file into reszta_; false at its end
   // Adds [od, do_) of the current line to linia_, as far as the limit allows.
   void Skladaj(const char* od, const char* do_);
 

@@ -5,11 +5,11 @@
 
 TSesja::TSesja(uint32_t ziarno) : kompozytor_(std::make_unique<TKompozytor>(TLosowanie(ziarno))) {}
 
-TWynikWczytania TSesja::Zaladuj(const std::string& nazwa) {
+TWynikWczytania TSesja::Zaladuj(const std::string& nazwa, TPotokBezPiszacego potok) {
   // What may fail for memory comes first, so that such a failure changes nothing.
   auto swiezy = std::make_unique<TKompozytor>(kompozytor_->Losowanie);
   nazwa_ = nazwa;
   ZerujSlownik();
   kompozytor_ = std::move(swiezy);
-  return WczytajSlownik(nazwa);
+  return WczytajSlownik(nazwa, {}, potok);
 }

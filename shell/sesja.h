@@ -27,8 +27,10 @@ class TSesja {
   // loads the file. Throws TBladPliku from the loader (naming the file, with
   // the system's text) when it cannot be opened or read; the stores then hold
   // the entries read before the error, and the name and the composer are the
-  // new ones all the same.
-  TWynikWczytania Zaladuj(const std::string& nazwa);
+  // new ones all the same. `potok` says whether a named pipe that nobody
+  // writes into is waited for (a console run) or refused at once (the window).
+  TWynikWczytania Zaladuj(const std::string& nazwa,
+                          TPotokBezPiszacego potok = TPotokBezPiszacego::Czekaj);
 
   TKompozytor& Kompozytor() { return *kompozytor_; }
 

@@ -33,10 +33,11 @@ bool ZglosWczytanie(TInterfejs& ui, const std::string& nazwa, const TWynikWczyta
   return false;
 }
 
-bool ZaladujIZglos(TSesja& sesja, TInterfejs& ui, const std::string& nazwa) {
+bool ZaladujIZglos(TSesja& sesja, TInterfejs& ui, const std::string& nazwa,
+                   TPotokBezPiszacego potok) {
   TWynikWczytania wynik;
   try {
-    wynik = sesja.Zaladuj(nazwa);
+    wynik = sesja.Zaladuj(nazwa, potok);
   } catch (const TBladPliku& blad) {
     ui.PokazBlad(blad);
     return false;

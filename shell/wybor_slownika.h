@@ -24,11 +24,12 @@ bool PlikIstnieje(const std::string& nazwa);
 // that reports goes through it, the checker's too.
 bool ZglosWczytanie(TInterfejs& ui, const std::string& nazwa, const TWynikWczytania& wynik);
 
-// sesja.Zaladuj(nazwa) with its outcome told to `ui` (ZglosWczytanie; the
+// sesja.Zaladuj(nazwa, potok) with its outcome told to `ui` (ZglosWczytanie; the
 // load still counts as done); a file error or memory that did not suffice
 // through PokazBlad naming the file. Returns false after such an error, and
 // for a file that ZglosWczytanie finds no dictionary.
-bool ZaladujIZglos(TSesja& sesja, TInterfejs& ui, const std::string& nazwa);
+bool ZaladujIZglos(TSesja& sesja, TInterfejs& ui, const std::string& nazwa,
+                   TPotokBezPiszacego potok = TPotokBezPiszacego::Czekaj);
 
 // The installed default dictionary: the full name of "default.slk" in the
 // first of the program's data folders (ZnajdzDane) that holds it as a

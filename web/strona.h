@@ -73,7 +73,7 @@ void StronaWyczysc();
 const char* StronaRaport();
 
 // How the browser's read of a chosen file ended.
-enum TOdczyt : int {
+enum TOdczytPliku : int {
   kOdczytany = 0,     // the bytes are there
   kBrakPliku = 1,     // the file is gone
   kOdmowaOdczytu = 2  // the file is there but may not be read

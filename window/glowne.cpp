@@ -723,9 +723,11 @@ void TOknoGlowne::SlownikBtnClick() {
 void TOknoGlowne::WczytajSlownik(const std::string& nazwa) {
   DokonczStart();  // the user's choice comes after the first dictionary
   Polecenie(*this, [this, &nazwa] {
-    // A load that failed leaves the built-in words and what it read before.
+    // A load that failed leaves the built-in words and what it read before;
+    // a named pipe that nobody writes into is refused, never waited for.
     SlownikWTytule.clear();
-    if (ZaladujIZglos(Sesja, *this, nazwa)) SlownikWTytule = NazwaSlownikaWTytule(nazwa);
+    if (ZaladujIZglos(Sesja, *this, nazwa, TPotokBezPiszacego::Odmow))
+      SlownikWTytule = NazwaSlownikaWTytule(nazwa);
     UstawTytul();
   });
 }

@@ -6,12 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include "shell/teksty.h"
@@ -80,6 +80,50 @@ void ZapiszWprost(int deskryptor, const QString& nazwa, const QByteArray& tresc)
   if (blad != 0) throw TBladPliku(blad, NazwaSystemowa(nazwa));
 }
 
+// Where the save renames its temporary file to: the file a link at the
+// chosen name leads to (the link stays), or the name itself when nothing is
+// there yet; and the permissions of the file that is there, if any.
+struct TCelZapisu {
+  std::string Sciezka;
+  bool Nowy = true;
+  mode_t Tryb = 0666;  // a new file's is narrowed by the umask
+};
+
+// The save's target for `nazwa`. A file that is there but may not be written
+// is refused, as the command line refuses it.
+TCelZapisu CelZapisu(const QString& nazwa) {
+  TCelZapisu cel;
+  cel.Sciezka = QFile::encodeName(nazwa).toStdString();
+  struct stat opis {};
+  if (::stat(cel.Sciezka.c_str(), &opis) != 0) {
+    if (errno != ENOENT) throw TBladPliku(errno, NazwaSystemowa(nazwa));
+    return cel;
+  }
+  if (::access(cel.Sciezka.c_str(), W_OK) != 0) throw TBladPliku(errno, NazwaSystemowa(nazwa));
+  char* prawdziwa = ::realpath(cel.Sciezka.c_str(), nullptr);
+  if (prawdziwa == nullptr) throw TBladPliku(errno, NazwaSystemowa(nazwa));
+  cel.Sciezka = prawdziwa;
+  std::free(prawdziwa);
+  cel.Nowy = false;
+  cel.Tryb = opis.st_mode & 07777;
+  return cel;
+}
+
+// Creates a new temporary file beside `docelowa` (".<name>.<pid>-<n>"), with
+// `tryb` narrowed by the umask; its name goes to `tymczasowa`.
+int UtworzTymczasowy(const std::string& docelowa, mode_t tryb, std::string& tymczasowa) {
+  const std::size_t ukosnik = docelowa.rfind('/');
+  const std::size_t poczatek = ukosnik == std::string::npos ? 0 : ukosnik + 1;
+  const std::string przedrostek = docelowa.substr(0, poczatek) + "." + docelowa.substr(poczatek) +
+                                  "." + std::to_string(::getpid()) + "-";
+  for (int proba = 0;; ++proba) {
+    tymczasowa = przedrostek + std::to_string(proba);
+    const int deskryptor =
+        ::open(tymczasowa.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, tryb);
+    if (deskryptor >= 0 || errno != EEXIST || proba == 1000) return deskryptor;
+  }
+}
+
 }  // namespace
 
 void ZapiszPlik(const QString& nazwa, const QByteArray& tresc) {
@@ -87,16 +131,20 @@ void ZapiszPlik(const QString& nazwa, const QByteArray& tresc) {
     ZapiszWprost(deskryptor, nazwa, tresc);
     return;
   }
-  QSaveFile plik(nazwa);
-  if (!plik.open(QIODevice::WriteOnly)) ZglosBlad(nazwa, plik.errorString());
-  // The bytes go through the descriptor, not QSaveFile::write: Qt reports a
-  // write that stops part-way (a full disk, the file size limit) as done, and
-  // commit() would then put a cut poem in place of the old file.
-  const int blad = ZapiszCalosc(
-      plik.handle(), std::string_view(tresc.constData(), static_cast<std::size_t>(tresc.size())));
+  const TCelZapisu cel = CelZapisu(nazwa);
+  std::string tymczasowa;
+  const int deskryptor = UtworzTymczasowy(cel.Sciezka, cel.Tryb, tymczasowa);
+  if (deskryptor < 0) throw TBladPliku(errno, NazwaSystemowa(nazwa));
+  // The old file's permissions hold even where the umask is narrower.
+  int blad = !cel.Nowy && ::fchmod(deskryptor, cel.Tryb) != 0 ? errno : 0;
+  if (blad == 0)
+    blad = ZapiszCalosc(
+        deskryptor, std::string_view(tresc.constData(), static_cast<std::size_t>(tresc.size())));
+  if (blad == 0 && ::fsync(deskryptor) != 0) blad = errno;
+  if (::close(deskryptor) != 0 && blad == 0) blad = errno;
+  if (blad == 0 && ::rename(tymczasowa.c_str(), cel.Sciezka.c_str()) != 0) blad = errno;
   if (blad != 0) {
-    plik.cancelWriting();
+    ::unlink(tymczasowa.c_str());
     throw TBladPliku(blad, NazwaSystemowa(nazwa));
   }
-  if (!plik.commit()) ZglosBlad(nazwa, plik.errorString());
 }

@@ -29,5 +29,6 @@ QString KatalogZapisu();
 // and no temporary file stays behind. Anything else (a named pipe, a device,
 // a link to one) stays what it is and is written into directly; a pipe that
 // nobody reads is refused rather than waited for. Throws TBladPliku, naming
-// the file in the system's form, on every failure.
+// the file in the system's form, on every failure: the reason is the one the
+// command line gives for the same failure (text/powody.h).
 void ZapiszPlik(const QString& nazwa, const QByteArray& tresc);

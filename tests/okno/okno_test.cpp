@@ -181,6 +181,7 @@ class OknoTest : public QObject {
   void SlownikZDialogu();
   void AnulowanySlownikNicNieZmienia();
   void BladWczytaniaSlownika();
+  void PotokBezPiszacegoNieZatrzymujeOkna();
   void BrakPamieci_data();
   void BrakPamieci();
   void ZapisBajtPoBajcie_data();
@@ -765,6 +766,19 @@ void OknoTest::BladWczytaniaSlownika() {
   QCOMPARE(Kartka()->IleLinii(), 5);
 }
 
+// A named pipe that nobody writes into, chosen as the dictionary, is refused
+// at once: the window never waits for a writer.
+void OknoTest::PotokBezPiszacegoNieZatrzymujeOkna() {
+  const QString nazwa = Sciezka("potok.slk");
+  QCOMPARE(::mkfifo(QFile::encodeName(nazwa).constData(), 0600), 0);
+  odpowiedzi_.push_back(nazwa);
+  Kliknij("SlownikBtn");
+  QCOMPARE(komunikaty_.size(), std::size_t{1});
+  QCOMPARE(komunikaty_[0].ikona, QMessageBox::Critical);
+  QCOMPARE(komunikaty_[0].tekst, nazwa + QString::fromUtf8(": nikt nie pisze do tego potoku"));
+  QCOMPARE(IleRzeczownikow, WbudowaneRzeczowniki);
+}
+
 // Commands that the memory does not suffice for: the dictionary's load and
 // the report of a full store. A message tells so, the sheet stays as it was,
 // and the window goes on.
@@ -815,13 +829,22 @@ void OknoTest::ZapisBajtPoBajcie_data() {
 }
 
 // The file holds the sheet's lines, an empty line and the signature, in
-// Windows-1250 with CR LF after each; an older file is replaced whole.
+// Windows-1250 with CR LF after each; an older file is replaced whole and
+// keeps its permissions, a new one gets those the umask leaves.
 void OknoTest::ZapisBajtPoBajcie() {
   QFETCH(int, strofy);
   QFETCH(bool, raport);
   QFETCH(QByteArray, staryPlik);
   const QString nazwa = Sciezka("wiersz.txt");
-  if (!staryPlik.isEmpty()) Zapisz(nazwa, staryPlik);
+  const QByteArray sciezka = QFile::encodeName(nazwa);
+  const mode_t maska = ::umask(022);
+  ::umask(maska);
+  mode_t tryb = 0666 & ~maska;
+  if (!staryPlik.isEmpty()) {
+    Zapisz(nazwa, staryPlik);
+    tryb = 0640;
+    QCOMPARE(::chmod(sciezka.constData(), tryb), 0);
+  }
   filtr_ = kFiltrCp1250;
   Zasiej();
   for (int s = 0; s < strofy; ++s) Kliknij("PiszBtn");
@@ -840,6 +863,9 @@ void OknoTest::ZapisBajtPoBajcie() {
   if (raport) QVERIFY2(tresc.startsWith("Plik s\xB3ownika:  \r\n\r\n"), tresc.left(40).toHex().constData());
   QCOMPARE(tresc.count("Napisane przez program"), 1);
   QCOMPARE(QDir(katalog_->path()).entryList(QDir::Files), QStringList{"wiersz.txt"});
+  struct stat opis {};
+  QCOMPARE(::stat(sciezka.constData(), &opis), 0);
+  QCOMPARE(opis.st_mode & 07777, tryb);
 }
 
 // The UTF-8 filters, the first one chosen unless the user picks another,
@@ -874,14 +900,17 @@ void OknoTest::AnulowanyZapis() {
   QCOMPARE(Kartka()->IleLinii(), 5);
 }
 
-// Targets that fail for root too; the error names the file and the system's
-// reason, and the window goes on.
+// Targets that fail for root too (and one that fails for others only); the
+// error names the file and gives the reason in the command line's words, and
+// the window goes on.
 void OknoTest::NieudanyZapis_data() {
   QTest::addColumn<QString>("wzgledna");
   QTest::addColumn<QString>("powod");
   // clang-format off
-  QTest::newRow("brak folderu") << "brak/wiersz.txt" << "No such file or directory";
-  QTest::newRow("folder jest plikiem") << "plik/wiersz.txt" << "Not a directory";
+  QTest::newRow("brak folderu") << "brak/wiersz.txt" << QString::fromUtf8("nie ma takiego pliku ani folderu");
+  QTest::newRow("folder jest plikiem") << "plik/wiersz.txt" << QString::fromUtf8("część ścieżki nie jest folderem");
+  QTest::newRow("folder") << "folder" << QString::fromUtf8("to jest folder");
+  QTest::newRow("folder bez zapisu") << "tylko-odczyt/wiersz.txt" << QString::fromUtf8("brak uprawnień");
   // clang-format on
 }
 
@@ -889,6 +918,11 @@ void OknoTest::NieudanyZapis() {
   QFETCH(QString, wzgledna);
   QFETCH(QString, powod);
   Zapisz(Sciezka("plik"), "zwykly plik\n");
+  QVERIFY(QDir(katalog_->path()).mkdir("folder"));
+  QVERIFY(QDir(katalog_->path()).mkdir("tylko-odczyt"));
+  QVERIFY(QFile::setPermissions(Sciezka("tylko-odczyt"), QFile::ReadOwner | QFile::ExeOwner));
+  if (wzgledna.startsWith("tylko-odczyt") && ::access(QFile::encodeName(Sciezka("tylko-odczyt")), W_OK) == 0)
+    QSKIP("root writes into any folder");
   Kliknij("PiszBtn");
   const QString nazwa = Sciezka(wzgledna);
   odpowiedzi_.push_back(nazwa);
@@ -897,8 +931,7 @@ void OknoTest::NieudanyZapis() {
   QCOMPARE(komunikaty_[0].tytul, QString("Strofik"));
   QCOMPARE(komunikaty_[0].ikona, QMessageBox::Critical);
   QCOMPARE(komunikaty_[0].przyciski, QMessageBox::Ok);
-  QVERIFY2(komunikaty_[0].tekst.startsWith(nazwa + ": "), qPrintable(komunikaty_[0].tekst));
-  QVERIFY2(komunikaty_[0].tekst.contains(powod), qPrintable(komunikaty_[0].tekst));
+  QCOMPARE(komunikaty_[0].tekst, nazwa + ": " + powod);
   QCOMPARE(Zawartosc(Sciezka("plik")), QByteArray("zwykly plik\n"));
   Kliknij("PiszBtn");
   QCOMPARE(Kartka()->IleLinii(), 10);

@@ -102,6 +102,24 @@ TEST_F(WyjscieWSlownik, ThePoemNeverReplacesItsOwnDictionary) {
   EXPECT_EQ(Uruchom({"a.slk", "3", "w.txt"}).Kod, 0);
 }
 
+// A new name given as both (strofik nowy.txt 2 nowy.txt): the output made
+// first is the dictionary read, an empty one, so the run ends as for a file
+// without entries and leaves no file of that name behind.
+TEST_F(WyjscieWSlownik, ANewNameAsDictionaryAndOutputLeavesNoFile) {
+  for (const std::vector<std::string>& argumenty : {std::vector<std::string>{"nowy.txt", "2", "nowy.txt"},
+                                                    {"--utf8", "nowy.txt", "2", "nowy.txt"},
+                                                    {"nowy.txt", "1", "./nowy.txt", "--rhyme", "ABAB"}}) {
+    SCOPED_TRACE(argumenty.back());
+    const TPrzebieg p = Uruchom(argumenty);
+    EXPECT_EQ(p.Kod, 1);
+    EXPECT_TRUE(
+        p.Bledy.ends_with("nowy.txt: to nie jest słownik: nie ma w nim żadnego wpisu (nagłówka [Rzeczowniki], "
+                          "[Czasowniki] itd. i słów pod nim)\n"))
+        << p.Bledy;
+    EXPECT_FALSE(fs::exists(Plik("nowy.txt")));
+  }
+}
+
 // Standard output appended onto the dictionary (strofik 3 - >> default.slk)
 // is refused like an OUTPUT naming it; appended elsewhere, the poem follows
 // what the file held.

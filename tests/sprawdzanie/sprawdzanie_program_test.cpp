@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // strofik --check as a user runs it: arguments, exit statuses and streams.
+#include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -136,6 +139,54 @@ TEST_F(Sprawdzanie, WhatTheLoadLeavesOutIsToldAndFails) {
 }
 
 // --add: the entries to standard output; no word is refused.
+// A named pipe that nobody writes into, as default.slk in the working folder
+// or as the file given, is refused at once, as an unreadable dictionary is;
+// the run is killed after a few seconds should it wait.
+TEST_F(Sprawdzanie, APipeThatNobodyWritesIntoIsRefusedNotWaitedFor) {
+  ASSERT_EQ(::mkfifo(Plik("default.slk").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo(Plik("potok.slk").c_str(), 0600), 0);
+  TWarunki warunki;
+  warunki.Sekundy = 5;
+  for (const auto& [argumenty, bledy] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"--check"}, "default.slk: nikt nie pisze do tego potoku\n"},
+           {{"--check", "potok.slk"}, "potok.slk: nikt nie pisze do tego potoku\n"},
+       }) {
+    const TPrzebieg przebieg = Uruchom(warunki, argumenty);
+    EXPECT_EQ(przebieg.Kod, 1) << argumenty.back();
+    EXPECT_EQ(przebieg.Wyjscie, "") << argumenty.back();
+    EXPECT_EQ(przebieg.Bledy, bledy) << argumenty.back();
+  }
+}
+
+// A pipe with a writer is read whole, however late its text comes: here the
+// writer is there when the check opens the pipe and writes a moment after.
+TEST_F(Sprawdzanie, APipeWithAWriterIsWaitedForAndChecked) {
+  const std::string potok = Plik("potok.slk");
+  ASSERT_EQ(::mkfifo(potok.c_str(), 0600), 0);
+  const int czytelnik = ::open(potok.c_str(), O_RDONLY | O_NONBLOCK);  // lets the writer open
+  ASSERT_GE(czytelnik, 0);
+  const int pisarz = ::open(potok.c_str(), O_WRONLY);
+  ASSERT_GE(pisarz, 0);
+  const pid_t dziecko = ::fork();
+  ASSERT_GE(dziecko, 0);
+  if (dziecko == 0) {
+    ::usleep(300'000);
+    constexpr std::string_view kTekst = "[Rzeczowniki]\r\ndom 3 1 1 3\r\n[Inne]\r\nlecz\r\n";
+    ::_exit(::write(pisarz, kTekst.data(), kTekst.size()) == static_cast<ssize_t>(kTekst.size()) ? 0 : 1);
+  }
+  ::close(pisarz);
+  TWarunki warunki;
+  warunki.Sekundy = 10;
+  const TPrzebieg przebieg = Uruchom(warunki, {"--check", "potok.slk"});
+  ::close(czytelnik);
+  int status = 0;
+  ASSERT_EQ(::waitpid(dziecko, &status, 0), dziecko);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(przebieg.Kod, 0) << przebieg.Bledy;
+  EXPECT_EQ(przebieg.Wyjscie, kSumaCzysta);
+  EXPECT_EQ(przebieg.Bledy, "");
+}
+
 TEST_F(Sprawdzanie, AddPrintsAnEntryForEachWord) {
   const struct {
     std::vector<std::string> argumenty;
