@@ -5,8 +5,9 @@
 #   --version, --help, --report and --check of default.slk, a 1,000-stanza
 #     batch: the floor is a build without
 #     the window (goal: within 1.5x, at most 4 MB more);
-#   a 1,000,000-stanza batch of the shipped default.slk: the floor is drawing
-#     as many std::mt19937 numbers as it draws (goal: 4 M lines/s);
+#   a 1,000,000-stanza batch of the shipped default.slk, and of a copy with
+#     its meaning classes taken out: the floor is drawing as many
+#     std::mt19937 numbers as it draws (goals: 4 M lines/s, 2x the floor);
 #   20,000 stanzas of default.slk in each form (--rhyme ABAB, with 8
 #     syllables, --syllables 13, ABAB with a trochee, ABAB 7+6, AABB 5+6):
 #     the floor is the plain batch of the same count (goals: 6x, 15x, 8x);
@@ -64,6 +65,21 @@ generate() {
       for (i = 0; i < verbs; i++)
         printf "%s%s %d %d %d\r\n", word(i, "czyt"), "am", i % 7, (i % 3) * 10 + i % 5, i % 8 + 1
     }'
+}
+
+# The dictionary $1 with its meaning classes taken out: the text after the
+# numbers of a noun, verb or adjective, and after the forms of a listed
+# entry (a noun's 3 numbers and 6 forms, a verb's 2 and 6, an adjective's 1
+# and 11).
+bez_klas() {
+  awk 'BEGIN { n["rzeczownik"] = 10; n["czasownik"] = 9; n["przymiotnik"] = 13 }
+    /^\[/ { sekcja = $0; print; next }
+    /^\/\// || NF == 0 { print; next }
+    sekcja == "[Rzeczowniki]" || sekcja == "[Czasowniki]" || sekcja == "[Przymiotniki]" {
+      w = $1; for (i = 2; i <= NF && $i ~ /^[0-9]+$/; i++) w = w " " $i; print w; next
+    }
+    sekcja == "[Odmiany]" && ($1 in n) { w = $1; for (i = 2; i <= n[$1]; i++) w = w " " $i; print w; next }
+    { print }' "$1"
 }
 
 # Runs the command five times; sets ms (best wall time) and mb (lowest peak).
@@ -135,6 +151,10 @@ if [ -x "$podloga" ]; then
     "$podloga" "$draws"
   "$strofik" --seed 1 default.slk 1000000 out.txt
   echo "  $(wc -l < out.txt) lines: $(echo "scale=2; $(wc -l < out.txt) / $path_ms / 1000" | bc -l) M lines/s (goal 4)"
+  bez_klas default.slk > bezklas.slk
+  draws=$("$podloga" --policz bezklas.slk 1000000)
+  row "batch 1,000,000, no classes" "$((draws / 100000))e5 draws" \
+    "$strofik" --seed 1 bezklas.slk 1000000 out.txt -- "$podloga" "$draws"
 fi
 if [ -x "$start_okna" ] && [ -x "$okno_witaj" ]; then
   row "window, start to first frame" "bare Qt window" env QT_QPA_PLATFORM=offscreen "$start_okna" -- \

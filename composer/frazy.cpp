@@ -133,9 +133,7 @@ TKlasy KlasyPorownania(TKlasy przymiotnik, TKlasy rzeczownik) {
 
 // Appends the genitive of the given noun, any noun, with no space after it.
 void DopiszDopelniaczRzeczownika(TKompozytor& k, uint16_t rzeczownik, std::string& s) {
-  CStr forma;
-  k.Odmiany.FormaRzeczownika(rzeczownik, Dopelniacz, TPozycja::BezPrzyimka, forma);
-  s += forma.view();
+  s += k.Odmiany.Rzeczownik(rzeczownik, Dopelniacz, TPozycja::BezPrzyimka).view();
 }
 
 // The genitive after "pełn": any noun (other than `unikaj` unless that is
@@ -281,18 +279,15 @@ int32_t PiszPodmiot(TKompozytor& k, std::string& s, uint8_t opcje) {
     break;
   }
 
-  const TRzeczownik& rz = Rzeczowniki[i];
-  CStr forma;
   if (!samPrzymiotnik) {
-    k.Odmiany.FormaRzeczownika(i, Mianownik, TPozycja::BezPrzyimka, forma);
-    s += forma.view();
+    s += k.Odmiany.Rzeczownik(i, Mianownik, TPozycja::BezPrzyimka).view();
     return i;
   }
+  const TRzeczownik& rz = Rzeczowniki[i];
   // Standing alone, the adjective means a person.
   const uint16_t a =
       SlownikZKlasami ? PrzymiotnikDo(k, KlasyZaimkow, true, true) : PrzymiotnikOrzekajacy(k);
-  OdmienPrzymiotnik(Przymiotniki[a], rz.Osoba, Mianownik, rz.Rodzaj, 1, forma);
-  s += forma.view();
+  s += k.Odmiany.Przymiotnik(a, rz.Osoba, Mianownik, rz.Rodzaj, 1).view();
   if (a == kPelny) {
     s += ' ';
     DopiszDopelniaczPelnego(k, kZaden, s);
@@ -320,8 +315,7 @@ void PiszPrzydawke(TKompozytor& k, uint16_t rzeczownik, uint8_t przypadek, std::
     if (osoba == 1 || osoba == 2) osoba = 3;
     if (osoba == 4 || osoba == 5) osoba = 6;
   }
-  CStr forma;
-  OdmienPrzymiotnik(Przymiotniki[a], osoba, przypadek, rodzaj, rz.Zywotnosc, forma);
+  const CStr& forma = k.Odmiany.Przymiotnik(a, osoba, przypadek, rodzaj, rz.Zywotnosc);
   if (!forma.empty()) {
     s += forma.view();
     s += ' ';
@@ -385,16 +379,18 @@ void PiszOrzeczenie(TKompozytor& k, uint16_t podmiot, std::string& linia, std::s
   if (zaprzeczone) linia += "nie ";
 
   uint16_t v;
-  CStr forma;
   if (SlownikZKlasami) {
+    CStr forma;
     v = CzasownikDla(k, podmiot, rz.Osoba, forma);
+    linia += forma.view();
   } else {
+    const CStr* forma;
     do {
       v = LosowyCzasownik(k);
-      k.Odmiany.FormaCzasownika(v, rz.Osoba, forma);
-    } while (forma.empty());
+      forma = &k.Odmiany.Czasownik(v, rz.Osoba);
+    } while (forma->empty());
+    linia += forma->view();
   }
-  linia += forma.view();
 
   const int32_t o = PiszDopelnienie(k, podmiot, v, zaprzeczone, dopelnienie);
   if (o == kNikt && !zaprzeczone) linia.insert(orzeczenie, "nie ");

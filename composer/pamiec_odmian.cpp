@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "composer/pamiec_odmian.h"
 
-#include <cstring>
-
 #include "grammar/czasownik.h"
+#include "grammar/przymiotnik.h"
 
 namespace {
 
@@ -12,56 +11,68 @@ namespace {
 constexpr uint16_t kNajwiecejPamietanych = 4096;
 
 // The remembered forms of `wpis` at `indeks`, emptied when the entry is new
-// or changed; nullptr when the store is too large to remember. Inlined: as a
-// call it costs a batch 2 % of its instructions.
+// or changed; nullptr when the store is too large to remember.
 template <typename TOdmiany, typename TWpis>
-[[gnu::always_inline]] inline TOdmiany* Odmiany(std::vector<TOdmiany>& pamiec, uint16_t indeks,
-                                                uint16_t ile, const TWpis& wpis) {
+TOdmiany* Odmiany(std::vector<TOdmiany>& pamiec, uint16_t indeks, uint16_t ile, const TWpis& wpis) {
   if (ile > kNajwiecejPamietanych) return nullptr;
   if (pamiec.size() < ile) pamiec.resize(ile);
   TOdmiany& f = pamiec[indeks];
-  if (std::memcmp(&f.Wpis, &wpis, sizeof wpis) != 0) {
+  if (f.Pokolenie != PokolenieFormWypisanych || std::memcmp(&f.Wpis, &wpis, sizeof wpis) != 0) {
     f.Wpis = wpis;
     f.Gotowe = 0;
+    f.Pokolenie = PokolenieFormWypisanych;
   }
   return &f;
 }
 
 }  // namespace
 
-void TPamiecOdmian::FormaRzeczownika(uint16_t rzeczownik, uint8_t przypadek, TPozycja pozycja,
-                                     CStr& forma) {
+const CStr& TPamiecOdmian::RzeczownikOdNowa(uint16_t rzeczownik, uint8_t przypadek,
+                                            TPozycja pozycja) {
   const TRzeczownik& r = Rzeczowniki[rzeczownik];
   // Personal pronouns take their form from the position in the sentence.
-  TOdmianyWpisu<TRzeczownik>* f = nullptr;
+  TOdmianyRzeczownika* f = nullptr;
   if (rzeczownik >= WbudowaneRzeczowniki && r.Deklinacja != 1 && przypadek >= Mianownik &&
       przypadek <= Narzednik)
     f = Odmiany(rzeczowniki_, rzeczownik, IleRzeczownikow, r);
   if (f == nullptr) {
-    OdmienRzeczownikWZdaniu(r, przypadek, pozycja, forma);
-    return;
+    OdmienRzeczownikWZdaniu(r, przypadek, pozycja, robocza_);
+    return robocza_;
   }
-  const uint8_t bit = static_cast<uint8_t>(1u << (przypadek - 1));
-  if ((f->Gotowe & bit) == 0) {
-    OdmienRzeczownikWZdaniu(r, przypadek, pozycja, f->Formy[przypadek - 1]);
-    f->Gotowe |= bit;
-  }
-  forma = f->Formy[przypadek - 1];
+  CStr& forma = f->Formy[przypadek - 1];
+  OdmienRzeczownikWZdaniu(r, przypadek, pozycja, forma);
+  f->Gotowe = static_cast<uint16_t>(f->Gotowe | 1u << (przypadek - 1));
+  return forma;
 }
 
-void TPamiecOdmian::FormaCzasownika(uint16_t czasownik, uint8_t osoba, CStr& forma) {
+const CStr& TPamiecOdmian::CzasownikOdNowa(uint16_t czasownik, uint8_t osoba) {
   const TCzasownik& c = Czasowniki[czasownik];
-  TOdmianyWpisu<TCzasownik>* f = nullptr;
+  TOdmianyCzasownika* f = nullptr;
   if (czasownik >= WbudowaneCzasowniki && osoba >= 1 && osoba <= 6)
     f = Odmiany(czasowniki_, czasownik, IleCzasownikow, c);
   if (f == nullptr) {
-    OdmienCzasownik(c, osoba, forma);
-    return;
+    OdmienCzasownik(c, osoba, robocza_);
+    return robocza_;
   }
-  const uint8_t bit = static_cast<uint8_t>(1u << (osoba - 1));
-  if ((f->Gotowe & bit) == 0) {
-    OdmienCzasownik(c, osoba, f->Formy[osoba - 1]);
-    f->Gotowe |= bit;
+  CStr& forma = f->Formy[osoba - 1];
+  OdmienCzasownik(c, osoba, forma);
+  f->Gotowe = static_cast<uint16_t>(f->Gotowe | 1u << (osoba - 1));
+  return forma;
+}
+
+const CStr& TPamiecOdmian::PrzymiotnikOdNowa(uint16_t przymiotnik, uint8_t liczba,
+                                             uint8_t przypadek, uint8_t rodzaj, uint8_t zywotnosc,
+                                             uint8_t miejsce) {
+  const TPrzymiotnik& p = Przymiotniki[przymiotnik];
+  TOdmianyPrzymiotnika* f = nullptr;
+  if (przymiotnik >= WbudowanePrzymiotniki && miejsce != BrakMiejsca)
+    f = Odmiany(przymiotniki_, przymiotnik, IlePrzymiotnikow, p);
+  if (f == nullptr) {
+    OdmienPrzymiotnik(p, liczba, przypadek, rodzaj, zywotnosc, robocza_);
+    return robocza_;
   }
-  forma = f->Formy[osoba - 1];
+  CStr& forma = f->Formy[miejsce];
+  OdmienPrzymiotnik(p, liczba, przypadek, rodzaj, zywotnosc, forma);
+  f->Gotowe = static_cast<uint16_t>(f->Gotowe | 1u << miejsce);
+  return forma;
 }

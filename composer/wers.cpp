@@ -65,21 +65,22 @@ bool MaDopelniacz(uint16_t podmiot) {
 // A dictionary noun in the genitive after the subject, unless the dictionary
 // has fewer than two nouns (then the first draw stands).
 void DopiszDopelniaczSlownikowyProczPodmiotu(TKompozytor& k, uint16_t podmiot, std::string& linia) {
-  CStr forma;
+  CStr klasowa;
+  const CStr* forma = &klasowa;
   if (SlownikZKlasami) {
     // Of a kind that the subject takes in the genitive.
     RzeczownikDo(k, podmiot, KlasyDopelniacza(KlasyRzeczownika(podmiot)), Dopelniacz,
-                 TPozycja::BezPrzyimka, forma, true);
+                 TPozycja::BezPrzyimka, klasowa, true);
   } else {
     uint16_t j;
     do {
       j = static_cast<uint16_t>(k.LosowaPonizej(IleRzeczownikow));
-      k.Odmiany.FormaRzeczownika(j, Dopelniacz, TPozycja::BezPrzyimka, forma);
+      forma = &k.Odmiany.Rzeczownik(j, Dopelniacz, TPozycja::BezPrzyimka);
     } while ((j < WbudowaneRzeczowniki || j == podmiot) &&
              IleRzeczownikow > WbudowaneRzeczowniki + 1);
   }
-  if (!forma.empty()) {
-    linia += forma.view();
+  if (!forma->empty()) {
+    linia += forma->view();
     linia += ' ';
   }
 }
@@ -101,6 +102,7 @@ void ZaznaczPodzial(std::string& linia) {
   if (SlownikZKlasami && !linia.empty() && linia.back() == ' ') linia.back() = kMiejscePodzialu;
 }
 
+// Writes the sentence of pattern `wzor` into the line L, which is empty.
 void Zbuduj(TKompozytor& k, TWzor wzor, std::string& L) {
   std::string& S = k.Podmiot;
   std::string& T = k.Druga;
@@ -117,9 +119,10 @@ void Zbuduj(TKompozytor& k, TWzor wzor, std::string& L) {
       L += S;
       break;
     case TWzor::B:
-      i = static_cast<uint16_t>(PiszPodmiot(k, S, 0));
-      if (!S.empty()) {
-        DopiszPodmiot(S, L);
+      // Nothing stands before the subject: it goes straight into the empty line.
+      i = static_cast<uint16_t>(PiszPodmiot(k, L, 0));
+      if (!L.empty()) {
+        L += ' ';
         ZaznaczPodzial(L);
       }
       PiszOrzeczenie(k, i, L, S);
@@ -196,19 +199,19 @@ void Zbuduj(TKompozytor& k, TWzor wzor, std::string& L) {
       PiszDopelnienieWPrzypadku(k, kOna, Dopelniacz, L);  // never "ona" after "nie ma "
       break;
     case TWzor::E: {
-      CStr forma;
       if (SlownikZKlasami) {
         // With classes the verb has its object; "nikt" there brings "nie".
+        CStr forma;
         const uint16_t v = CzasownikDla(k, kJa, 1, forma);
         L += forma.view();
         L += ' ';
         if (PiszDopelnienie(k, kJa, v, false, L) == kNikt) L.insert(0, "nie ");
-        break;
+      } else {
+        const CStr* forma;
+        do forma = &k.Odmiany.Czasownik(static_cast<uint16_t>(k.LosowaPonizej(IleCzasownikow)), 1);
+        while (forma->empty());
+        L += forma->view();
       }
-      do
-        k.Odmiany.FormaCzasownika(static_cast<uint16_t>(k.LosowaPonizej(IleCzasownikow)), 1, forma);
-      while (forma.empty());
-      L += forma.view();
       break;
     }
   }
@@ -295,7 +298,7 @@ void ZdejmijMiejscaPodzialu(TKompozytor& k, uint8_t flagi, std::string& linia) {
 
 void PiszWers(TKompozytor& k, uint8_t flagi, std::string& linia) {
   if (!k.Przeniesienie.empty()) {
-    linia = k.Przeniesienie;
+    linia.swap(k.Przeniesienie);
     k.Przeniesienie.clear();
     return;
   }
@@ -311,8 +314,10 @@ void PiszWers(TKompozytor& k, uint8_t flagi, std::string& linia) {
   DodajPoczatek(k, linia, SlownikZKlasami && wzor == TWzor::H);
   DodajZakonczenie(k, linia);
   // Spaces before the line (an empty opening's, a place of a split) go.
-  constexpr char kOdstepy[] = {' ', kMiejscePodzialu, '\0'};
-  linia.erase(0, linia.find_first_not_of(kOdstepy));
+  std::size_t odstepy = 0;
+  while (odstepy < linia.size() && (linia[odstepy] == ' ' || linia[odstepy] == kMiejscePodzialu))
+    ++odstepy;
+  if (odstepy > 0) linia.erase(0, odstepy);
   Kapitalizuj(linia);
   if (SlownikZKlasami) ZdejmijMiejscaPodzialu(k, flagi, linia);
   PodzielWers(k, flagi, linia);

@@ -21,6 +21,7 @@ uint16_t IlePrzyslowkow = 0;
 uint16_t IleRetorycznych = 0;
 uint16_t IleInnych = 0;
 uint16_t IleFormWypisanych = 0;
+uint32_t PokolenieFormWypisanych = 0;
 
 bool SlownikZKlasami = false;
 
@@ -90,6 +91,7 @@ void ZerujSlownik() {
   Przymiotniki.resize(IlePrzymiotnikow);
   IleFormWypisanych = 0;
   FormyWypisane.clear();
+  ++PokolenieFormWypisanych;
 }
 
 void WpiszWbudowane() {
@@ -110,4 +112,5 @@ void ZwolnijSlownik() {
   std::vector<TRzeczownik>().swap(Rzeczowniki);
   std::vector<TPrzymiotnik>().swap(Przymiotniki);
   std::vector<TFormyWypisane>().swap(FormyWypisane);
+  ++PokolenieFormWypisanych;
 }

@@ -67,6 +67,12 @@ extern uint16_t IleRetorycznych;
 extern uint16_t IleInnych;
 extern uint16_t IleFormWypisanych;
 
+// Grows each time the store of listed forms is emptied (ZerujSlownik,
+// ZwolnijSlownik). Between two changes of it the forms at each place of the
+// store stay what they are, so a copy of a listed entry's forms is valid
+// while this number and the entry stand.
+extern uint32_t PokolenieFormWypisanych;
+
 // True when some dictionary entry in the stores names its classes: the
 // composer then draws by them. ZerujSlownik clears it; the section handlers
 // set it.

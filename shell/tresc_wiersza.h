@@ -15,6 +15,11 @@
 // followed by that encoding's line end.
 void DopiszLinieWiersza(std::string& bajty, std::string_view linia, TKodowanieWiersza kodowanie);
 
+// Appends every line of `linie` as DopiszLinieWiersza does, then an empty
+// line: a stanza and the blank line after it, grown in one step.
+void DopiszStrofe(std::string& bajty, std::span<const std::string> linie,
+                  TKodowanieWiersza kodowanie);
+
 // Appends the signature line (kPodpis) as DopiszLinieWiersza does.
 void DopiszPodpis(std::string& bajty, TKodowanieWiersza kodowanie);
 

@@ -223,6 +223,12 @@ void TWyjscieWsadu::PiszLinie(std::string_view linia) {
   if (bufor_.size() >= kRozmiarBufora) Wypisz();
 }
 
+void TWyjscieWsadu::PiszStrofe(std::span<const std::string> wersy) {
+  assert(deskryptor_ >= 0);
+  DopiszStrofe(bufor_, wersy, kodowanie_);
+  if (bufor_.size() >= kRozmiarBufora) Wypisz();
+}
+
 void TWyjscieWsadu::PiszPodpis() {
   assert(deskryptor_ >= 0);
   DopiszPodpis(bufor_, kodowanie_);
@@ -258,8 +264,7 @@ void PiszStrofy(TWyjscieWsadu& wyjscie, TKompozytor& kompozytor, uint32_t strofy
   TPostep postep(strofy);
   for (uint32_t i = 0; i < strofy; ++i) {
     if (!PiszStrofe(kompozytor, forma, wersy)) throw TNiewykonalnaForma{i + 1};
-    for (const std::string& wers : wersy) wyjscie.PiszLinie(wers);
-    wyjscie.PiszLinie("");
+    wyjscie.PiszStrofe(wersy);
     postep.Zrobione(i + 1);
   }
   wyjscie.PiszPodpis();

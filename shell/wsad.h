@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +75,9 @@ class TWyjscieWsadu {
   // REQUIRES: Otworz and Polacz succeeded.
   void PiszLinie(std::string_view linia);
   void PiszPodpis();
+  // Appends the lines of a stanza, each with its line end, and an empty line.
+  // REQUIRES: Otworz and Polacz succeeded.
+  void PiszStrofe(std::span<const std::string> wersy);
 
   // The output's name in messages: as given, or the name of standard output.
   const std::string& Nazwa() const { return nazwa_; }

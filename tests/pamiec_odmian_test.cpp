@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "grammar/czasownik.h"
+#include "grammar/przymiotnik.h"
 #include "grammar/rzeczownik.h"
 #include "grammar/slownik.h"
+#include "loading/Wczytywanie.h"
 #include "tests/skrypt_losowania.h"
 #include "text/kodowanie.h"
 
@@ -35,6 +40,19 @@ void SprawdzCalyMagazyn(TPamiecOdmian& pamiec) {
         pamiec.FormaCzasownika(i, osoba, forma);
         ASSERT_EQ(forma, oczekiwana) << "verb " << i << " person " << int(osoba);
       }
+  // Adjectives in every agreement, also with numbers outside the grammar's.
+  for (uint16_t i = 0; i < IlePrzymiotnikow; ++i)
+    for (int powtorka = 0; powtorka < 2; ++powtorka)
+      for (const uint8_t liczba : {0, 3, 6})
+        for (uint8_t przypadek = 0; przypadek <= 7; ++przypadek)
+          for (uint8_t rodzaj = 0; rodzaj <= 4; ++rodzaj)
+            for (uint8_t zywotnosc = 0; zywotnosc <= 2; ++zywotnosc) {
+              CStr oczekiwana;
+              OdmienPrzymiotnik(Przymiotniki[i], liczba, przypadek, rodzaj, zywotnosc, oczekiwana);
+              ASSERT_EQ(pamiec.Przymiotnik(i, liczba, przypadek, rodzaj, zywotnosc), oczekiwana)
+                  << "adjective " << i << " " << int(liczba) << " " << int(przypadek) << " " << int(rodzaj) << " "
+                  << int(zywotnosc);
+            }
 }
 
 class PamiecOdmian : public ::testing::Test {
@@ -48,6 +66,9 @@ class PamiecOdmian : public ::testing::Test {
     DopiszRzeczownik("xyz", 3, 1, 1, 0);  // no pattern: no forms
     DopiszCzasownik("czytam", 4, 0, 4);
     DopiszCzasownik("śpię", 0, 10, 7);
+    // One of each declension, and one of none.
+    for (const auto& [slowo, odmiana] : {std::pair{"biały", 1}, {"drogi", 2}, {"mój", 11}, {"blond", 12}, {"xyz", 5}})
+      DopiszPrzymiotnik(slowo, static_cast<uint8_t>(odmiana));
   }
   void TearDown() override { ZerujSlownik(); }
 
@@ -66,11 +87,30 @@ TEST_F(PamiecOdmian, AnEntryChangedInPlaceIsInflectedAfresh) {
   Rzeczowniki[WbudowaneRzeczowniki + 1].Zywotnosc = 1;
   Czasowniki[WbudowaneCzasowniki].Slowo = CStr("piszę"_cp);
   Czasowniki[WbudowaneCzasowniki + 1].PrzyimekZaimek = 20;
+  Przymiotniki[WbudowanePrzymiotniki].Slowo = CStr("zielony");
+  Przymiotniki[WbudowanePrzymiotniki + 1].Odmiana = 1;
   SprawdzCalyMagazyn(pamiec);
 
   CStr forma;
   pamiec.FormaRzeczownika(WbudowaneRzeczowniki, Dopelniacz, TPozycja::BezPrzyimka, forma);
   EXPECT_EQ(Cp1250NaUtf8(forma.view()), "psa");
+}
+
+// Entries that list their forms, loaded again with the same words in the
+// same places but other forms, give the new forms.
+TEST_F(PamiecOdmian, ListedFormsLoadedAnewAreTheNewOnes) {
+  const auto wczytaj = [](std::string_view koncowka) {
+    ZerujSlownik();
+    WpiszWbudowane();
+    const std::string k(koncowka);
+    WczytajTekstSlownika("[Odmiany]\nrzeczownik 3 1 1 las las" + k + " las" + k + " las las" + k + " las" + k +
+                         "\nczasownik 0 0 mam ma" + k + " ma" + k + " ma" + k + " ma" + k + " ma" + k +
+                         "\nprzymiotnik 1 zły zł" + k + " zł" + k + " zł" + k + " złe zła złej złą źli złych złymi\n");
+  };
+  wczytaj("u");
+  SprawdzCalyMagazyn(pamiec);
+  wczytaj("x");
+  SprawdzCalyMagazyn(pamiec);
 }
 
 // A store too large to remember from is inflected on every call, alike.
