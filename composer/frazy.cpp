@@ -325,9 +325,7 @@ void PiszPrzydawke(TKompozytor& k, uint16_t rzeczownik, uint8_t przypadek, std::
     s += ' ';
   }
   // With classes a possessive (nasza) compares nothing.
-  const bool porownanie =
-      !SlownikZKlasami || (zPorownaniem && Przymiotniki[a].Odmiana != kZaimkowa);
-  if (k.Losuj(8) && porownanie) {
+  if (k.Losuj(8) && (!SlownikZKlasami || (zPorownaniem && Przymiotniki[a].Odmiana != kZaimkowa))) {
     s += k.Losuj(3) ? "niczym " : "jak ";
     PiszPorownanie(k, KlasyPorownania(Przymiotniki[a].Klasy, KlasyRzeczownika(rzeczownik)), s);
     s += ' ';
