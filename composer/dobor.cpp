@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "composer/dobor.h"
 
+#include <bit>
 #include <iterator>
 
 namespace {
@@ -37,7 +38,9 @@ static_assert(std::size(kDopelniacze) == IleKlas);
 uint16_t RzeczownikDo(TKompozytor& k, uint16_t unikaj, TKlasy klasy, uint8_t przypadek,
                       TPozycja pozycja, CStr& forma, bool slownikowy) {
   const bool bezWbudowanych = slownikowy && IleRzeczownikow > WbudowaneRzeczowniki + 1;
-  uint32_t wFormie = kZaden + 1u;  // whose form `forma` holds
+  // The form last looked at, valid until the next call of k.Odmiany, and whose.
+  const CStr* ostatnia = nullptr;
+  uint32_t wFormie = kZaden + 1u;
   const auto& pasujace = k.Klasy.Pasujace(TKlasyWpisow::TMagazyn::Rzeczownik, klasy);
   const uint16_t n = DobierzZ(k, pasujace, IleRzeczownikow, [&](uint16_t i, bool dokladnie) {
     if ((i == unikaj && IleRzeczownikow > 1) || (bezWbudowanych && i < WbudowaneRzeczowniki))
@@ -45,30 +48,32 @@ uint16_t RzeczownikDo(TKompozytor& k, uint16_t unikaj, TKlasy klasy, uint8_t prz
     if (!k.Klasy.Pasuje(TKlasyWpisow::TMagazyn::Rzeczownik, i, klasy)) return TOcena::Dopuszczony;
     const bool uzyty = k.Slowa.Uzyte(TRodzajSlowa::Rzeczownik, i);
     if (uzyty && !dokladnie) return TOcena::Powtorzony;
-    k.Odmiany.FormaRzeczownika(i, przypadek, pozycja, forma);
+    ostatnia = &k.Odmiany.Rzeczownik(i, przypadek, pozycja);
     wFormie = i;
-    if (forma.empty()) return TOcena::Dopuszczony;
+    if (ostatnia->empty()) return TOcena::Dopuszczony;
     return uzyty ? TOcena::Powtorzony : TOcena::Pasujacy;
   });
-  if (n != wFormie) k.Odmiany.FormaRzeczownika(n, przypadek, pozycja, forma);
+  forma = n == wFormie ? *ostatnia : k.Odmiany.Rzeczownik(n, przypadek, pozycja);
   if (!forma.empty()) k.Slowa.Dodaj(TRodzajSlowa::Rzeczownik, n);
   return n;
 }
 
 uint16_t CzasownikDla(TKompozytor& k, uint16_t podmiot, uint8_t osoba, CStr& forma) {
   const TKlasy klasy = KlasyRzeczownika(podmiot);
-  uint32_t wFormie = kZaden + 1u;  // whose form `forma` holds
+  // The form last looked at, valid until the next call of k.Odmiany, and whose.
+  const CStr* ostatnia = nullptr;
+  uint32_t wFormie = kZaden + 1u;
   const auto& pasujace = k.Klasy.Pasujace(TKlasyWpisow::TMagazyn::Czasownik, klasy);
   const uint16_t v = DobierzZ(k, pasujace, IleCzasownikow, [&](uint16_t i, bool dokladnie) {
     const bool pasuje = k.Klasy.Pasuje(TKlasyWpisow::TMagazyn::Czasownik, i, klasy);
     const bool uzyty = pasuje && k.Slowa.Uzyte(TRodzajSlowa::Czasownik, i);
     if (!dokladnie && (!pasuje || uzyty)) return TOcena::Dopuszczony;
-    k.Odmiany.FormaCzasownika(i, osoba, forma);
+    ostatnia = &k.Odmiany.Czasownik(i, osoba);
     wFormie = i;
-    if (forma.empty()) return TOcena::Wykluczony;
+    if (ostatnia->empty()) return TOcena::Wykluczony;
     return !pasuje ? TOcena::Dopuszczony : uzyty ? TOcena::Powtorzony : TOcena::Pasujacy;
   });
-  if (v != wFormie) k.Odmiany.FormaCzasownika(v, osoba, forma);
+  forma = v == wFormie ? *ostatnia : k.Odmiany.Czasownik(v, osoba);
   k.Slowa.Dodaj(TRodzajSlowa::Czasownik, v);
   return v;
 }
@@ -76,7 +81,8 @@ uint16_t CzasownikDla(TKompozytor& k, uint16_t podmiot, uint8_t osoba, CStr& for
 TKlasy KlasyDopelniacza(TKlasy glowa) {
   if (glowa.Puste()) return KazdaKlasa;
   TKlasy klasy = KazdaKlasa;
-  for (uint8_t k = 0; k < IleKlas; ++k)
-    if (glowa.Ma(static_cast<K>(k))) klasy = klasy & kDopelniacze[k];
+  // Only the head's own classes are visited, lowest first.
+  for (uint32_t m = (glowa & KazdaKlasa).Maska(); m != 0; m &= m - 1)
+    klasy = klasy & kDopelniacze[std::countr_zero(m)];
   return klasy;
 }

@@ -63,14 +63,14 @@ bool MaDopelniacz(uint16_t podmiot) {
 }
 
 // A dictionary noun in the genitive after the subject, unless the dictionary
-// has fewer than two nouns (then the first draw stands).
-void DopiszDopelniaczSlownikowyProczPodmiotu(TKompozytor& k, uint16_t podmiot, std::string& linia) {
+// has fewer than two nouns (then the first draw stands); with classes, one
+// of `klasy`, those that the subject takes in the genitive.
+void DopiszDopelniaczSlownikowyProczPodmiotu(TKompozytor& k, uint16_t podmiot, TKlasy klasy,
+                                             std::string& linia) {
   CStr klasowa;
   const CStr* forma = &klasowa;
   if (SlownikZKlasami) {
-    // Of a kind that the subject takes in the genitive.
-    RzeczownikDo(k, podmiot, KlasyDopelniacza(KlasyRzeczownika(podmiot)), Dopelniacz,
-                 TPozycja::BezPrzyimka, klasowa, true);
+    RzeczownikDo(k, podmiot, klasy, Dopelniacz, TPozycja::BezPrzyimka, klasowa, true);
   } else {
     uint16_t j;
     do {
@@ -134,9 +134,11 @@ void Zbuduj(TKompozytor& k, TWzor wzor, std::string& L) {
       if (!S.empty()) {
         if (wzor == TWzor::G) PiszPrzydawke(k, i, Mianownik, L);
         DopiszPodmiot(S, L);
-        // With classes only a subject that some genitive fits takes one.
-        if (MaDopelniacz(i) && (!SlownikZKlasami || !KlasyDopelniacza(KlasyRzeczownika(i)).Puste()))
-          DopiszDopelniaczSlownikowyProczPodmiotu(k, i, L);
+        if (MaDopelniacz(i)) {
+          // With classes only a subject that some genitive fits takes one.
+          const TKlasy klasy = SlownikZKlasami ? KlasyDopelniacza(KlasyRzeczownika(i)) : KazdaKlasa;
+          if (!klasy.Puste()) DopiszDopelniaczSlownikowyProczPodmiotu(k, i, klasy, L);
+        }
         ZaznaczPodzial(L);
       }
       PiszOrzeczenie(k, i, L, S);
