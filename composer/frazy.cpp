@@ -65,6 +65,9 @@ uint16_t LosowyPrzymiotnik(TKompozytor& k) {
   return static_cast<uint16_t>(k.LosowaPonizej(IlePrzymiotnikow));
 }
 
+// The text of `s` from place `od` (at most its size) on.
+std::string_view Od(const std::string& s, std::size_t od) { return {s.data() + od, s.size() - od}; }
+
 // True when `fraza` (words each followed by a space) is one short pronoun
 // that leans on the word before it (mi, ci, go, ją...).
 bool KrotkiZaimek(std::string_view fraza) {
@@ -175,7 +178,7 @@ int32_t PiszFrazeRzeczownikowa(TKompozytor& k, uint16_t unikaj, uint8_t przypade
   s += forma.view();
   s += ' ';
   if (czasownik == nullptr) return n;
-  const CStr przyimek = DobierzPrzyimek(*czasownik, n, std::string_view(s).substr(poczatek));
+  const CStr przyimek = DobierzPrzyimek(*czasownik, n, Od(s, poczatek));
   if (!przyimek.empty()) s.insert(poczatek, przyimek.view());
   return n;
 }
@@ -188,7 +191,7 @@ int32_t DopiszFrazePoPrzyimku(TKompozytor& k, std::string_view przyimek, uint8_t
   const int32_t n =
       PiszFrazeRzeczownikowa(k, kOn, przypadek, nullptr, TPozycja::PoPrzyimku, klasy, adv);
   adv.insert(poczatek, 1, ' ');
-  adv.insert(poczatek, PrzyimekPrzedFraza(przyimek, std::string_view(adv).substr(poczatek + 1)));
+  adv.insert(poczatek, PrzyimekPrzedFraza(przyimek, Od(adv, poczatek + 1)));
   return n;
 }
 
@@ -395,7 +398,7 @@ void PiszOrzeczenie(TKompozytor& k, uint16_t podmiot, std::string& linia, std::s
   if (nieNaPoczatek != nullptr)
     *nieNaPoczatek = DopelnienieNiePierwsze(k, v, zaprzeczone, o, dopelnienie);
 
-  const std::string_view pred = std::string_view(linia).substr(orzeczenie);
+  const std::string_view pred = Od(linia, orzeczenie);
   if (pred.ends_with("ł"_cp)) {
     if (rz.Rodzaj == 2) linia += 'o';
     else if (rz.Rodzaj == 3) linia += 'a';

@@ -85,8 +85,10 @@ void DopiszDopelniaczSlownikowyProczPodmiotu(TKompozytor& k, uint16_t podmiot, T
   }
 }
 
-// Writes each place of a split in `fraza` as a plain space.
+// Writes each place of a split in `fraza` as a plain space; without classes
+// there are none.
 void BezPodzialu(std::string& fraza) {
+  if (!SlownikZKlasami) return;
   for (char& c : fraza)
     if (c == kMiejscePodzialu) c = ' ';
 }
