@@ -85,11 +85,10 @@ bool DopelnienieNiePierwsze(TKompozytor& k, uint16_t czasownik, bool zaprzeczone
   const TCzasownik& cz = Czasowniki[czasownik];
   if (cz.Rekcja != Biernik || MaPrzyimek(cz) || (zaprzeczone && cz.PrzyimekZaimek == 0))
     return false;
-  CStr mianownik, biernik;
   const auto n = static_cast<uint16_t>(dopelnienie);
-  k.Odmiany.FormaRzeczownika(n, Mianownik, TPozycja::BezPrzyimka, mianownik);
-  k.Odmiany.FormaRzeczownika(n, Biernik, TPozycja::BezPrzyimka, biernik);
-  return mianownik.view() == biernik.view();
+  // A copy: the second form may take the first one's place in the memory.
+  const CStr mianownik = k.Odmiany.Rzeczownik(n, Mianownik, TPozycja::BezPrzyimka);
+  return mianownik.view() == k.Odmiany.Rzeczownik(n, Biernik, TPozycja::BezPrzyimka).view();
 }
 
 // A random noun other than `unikaj`; a store of one noun gives that noun.
