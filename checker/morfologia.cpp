@@ -27,9 +27,9 @@ bool TMorfologia::Znajdz(std::string_view cp1250) {
   return slownik_.Znajdz(utf8_, analizy_) && !analizy_.empty();
 }
 
-TOcena TMorfologia::Ocen(std::span<const TFormaWMiejscu> formy, TRozroznienie rozroznienie,
-                         std::uint16_t preferowane, std::uint16_t dopuszczalne) {
-  TOcena ocena;
+TOcenaForm TMorfologia::Ocen(std::span<const TFormaWMiejscu> formy, TRozroznienie rozroznienie,
+                             std::uint16_t preferowane, std::uint16_t dopuszczalne) {
+  TOcenaForm ocena;
   kandydaci_.clear();
   ocena.Miejsca = std::min(formy.size(), kNajwiecejMiejsc);
   std::bitset<kNajwiecejMiejsc> zrobione;

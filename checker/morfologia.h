@@ -41,7 +41,7 @@ struct TFormaWMiejscu {
 inline constexpr std::size_t kNajwiecejMiejsc = 64;
 
 // The verdict on an entry's forms.
-struct TOcena {
+struct TOcenaForm {
   bool Znane = false;                          // some form has a reading of the kind at all
   std::bitset<kNajwiecejMiejsc> Potwierdzone;  // places the best candidate fills
   std::size_t Miejsca = 0;                     // places judged
@@ -72,8 +72,8 @@ class TMorfologia {
   // fills the most places wins; of equal ones, the first whose rozroznik
   // shares a bit with `preferowane`, then with `dopuszczalne`, then the
   // first met.
-  TOcena Ocen(std::span<const TFormaWMiejscu> formy, TRozroznienie rozroznienie,
-              std::uint16_t preferowane, std::uint16_t dopuszczalne);
+  TOcenaForm Ocen(std::span<const TFormaWMiejscu> formy, TRozroznienie rozroznienie,
+                  std::uint16_t preferowane, std::uint16_t dopuszczalne);
 
   // True when PoliMorf knows the single word `slowo` (Windows-1250) as it
   // stands, in small letters, or with a capital first.

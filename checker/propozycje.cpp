@@ -105,8 +105,8 @@ bool Potwierdzony(TOdmienny rodzaj, const TWpis& wpis, const TOdczytWpisu& odczy
   std::array<TFormaWMiejscu, kNajwiecejMiejsc> doOceny;
   const std::size_t ile = FormyDoOceny(formy, doOceny);
   const std::uint16_t preferowane = odczyt.Rodzaje != 0 ? odczyt.Rodzaje : 0xFFFF;
-  const TOcena o = morfologia.Ocen(std::span(doOceny).first(ile), Opis(rodzaj).Rozroznienie,
-                                   preferowane, preferowane);
+  const TOcenaForm o = morfologia.Ocen(std::span(doOceny).first(ile), Opis(rodzaj).Rozroznienie,
+                                       preferowane, preferowane);
   return o.Wszystkie() && o.Lemat == odczyt.Lemat &&
          (odczyt.Rodzaje == 0 || o.Rozroznik == odczyt.Rodzaje);
 }

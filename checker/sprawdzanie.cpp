@@ -45,8 +45,8 @@ std::uint16_t Dopuszczalne(const TPrzymiotnik&) { return 0xFFFF; }
 
 // PoliMorf's verdict on the entry under value `wartosc`.
 template <typename TWpis>
-TOcena Ocen(TOdmienny rodzaj, const TWpis& wpis, uint8_t wartosc, TBudowaForm<TWpis> budowa,
-            TMorfologia& morfologia, TFormyWpisu& formy) {
+TOcenaForm Ocen(TOdmienny rodzaj, const TWpis& wpis, uint8_t wartosc, TBudowaForm<TWpis> budowa,
+                TMorfologia& morfologia, TFormyWpisu& formy) {
   budowa(wpis, wartosc, false, formy);
   std::array<TFormaWMiejscu, kNajwiecejMiejsc> doOceny;
   const std::size_t ile = FormyDoOceny(formy, doOceny);
@@ -172,7 +172,7 @@ std::string_view NazwaRodzaju(std::uint16_t rodzaj) {
 
 // The gender of a noun whose forms are right: a line when PoliMorf's gender
 // is not one the entry's Rodzaj allows.
-bool SprawdzRodzaj(const TRzeczownik& r, const TOcena& ocena, std::size_t linia,
+bool SprawdzRodzaj(const TRzeczownik& r, const TOcenaForm& ocena, std::size_t linia,
                    std::vector<TZnalezisko>& znaleziska) {
   if (ocena.Dopuszczalny || r.Rodzaj == 0) return true;
   const bool mnoga = r.Osoba >= 4 && r.Osoba <= 6;
@@ -222,7 +222,7 @@ template <typename TWpis>
 bool SprawdzOdmienny(TOdmienny rodzaj, const TWpis& wpis, uint8_t wlasna, TBudowaForm<TWpis> budowa,
                      std::size_t linia, TKontekst& k, std::size_t& uwagi) {
   TFormyWpisu formy;
-  const TOcena ocena = Ocen(rodzaj, wpis, wlasna, budowa, k.Morfologia, formy);
+  const TOcenaForm ocena = Ocen(rodzaj, wpis, wlasna, budowa, k.Morfologia, formy);
   // The spelling dictionary judges only a word PoliMorf has nothing of.
   if (!ocena.Znane && !k.Morfologia.ZnaneJakNapisane(wpis.Slowo.view()))
     return SprawdzPisownia(rodzaj, wpis, wlasna, budowa, linia, k, uwagi);
@@ -250,7 +250,7 @@ bool SprawdzOdmienny(TOdmienny rodzaj, const TWpis& wpis, uint8_t wlasna, TBudow
   TFormyWpisu inne;
   ZglosWadliwy(opis, wpis, wlasna, linia, std::move(tekst), k,
                [&](uint8_t wartosc, bool& preferowana) {
-                 const TOcena o = Ocen(rodzaj, wpis, wartosc, budowa, k.Morfologia, inne);
+                 const TOcenaForm o = Ocen(rodzaj, wpis, wartosc, budowa, k.Morfologia, inne);
                  preferowana = o.Preferowany;
                  return o.Wszystkie() && o.Dopuszczalny && (o.Preferowany || o.InnyLemat.empty());
                });
