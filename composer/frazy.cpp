@@ -174,8 +174,7 @@ int32_t PiszFrazeRzeczownikowa(TKompozytor& k, uint16_t unikaj, uint8_t przypade
   const std::size_t poczatek = s.size();
   // With classes a comparison stays out of an object or an adverbial.
   if (!k.Losuj(8)) PiszPrzydawke(k, n, przypadek, s, !SlownikZKlasami);
-  s += forma.view();
-  s += ' ';
+  DopiszSlowo(s, forma);
   if (czasownik == nullptr) return n;
   const CStr przyimek = DobierzPrzyimek(*czasownik, n, Od(s, poczatek));
   if (!przyimek.empty()) s.insert(poczatek, przyimek.view());
@@ -234,8 +233,7 @@ TOkolicznik DopiszOkolicznik(TKompozytor& k, std::string& adv) {
   const uint16_t p = Przyslowek(k);
   const CStr& slowo = Przyslowki[p];
   if (!slowo.empty()) {
-    adv += slowo.view();
-    adv += ' ';
+    DopiszSlowo(adv, slowo);
   }
   wynik.przyslowek = p;
   return wynik;
@@ -319,8 +317,7 @@ void PiszPrzydawke(TKompozytor& k, uint16_t rzeczownik, uint8_t przypadek, std::
   }
   const CStr& forma = k.Odmiany.Przymiotnik(a, osoba, przypadek, rodzaj, rz.Zywotnosc);
   if (!forma.empty()) {
-    s += forma.view();
-    s += ' ';
+    DopiszSlowo(s, forma);
   }
   if (a == kPelny) {
     DopiszDopelniaczPelnego(k, rzeczownik, s);

@@ -11,15 +11,25 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "composer/kompozytor.h"
+#include "grammar/cstr.h"
 
 // With classes: a space between two whole phrases (a subject and its
 // predicate, a verb and an adverbial after it), where a split line may be
 // parted; PiszWers writes it as a space. A line feed, which no dictionary
 // text can hold.
 inline constexpr char kMiejscePodzialu = '\n';
+
+// Appends `slowo` and one space, in one step.
+inline void DopiszSlowo(std::string& s, const CStr& slowo) {
+  char bufor[CStr::Pojemnosc + 1];
+  std::memcpy(bufor, slowo.Znaki, CStr::Pojemnosc);
+  bufor[slowo.Dlugosc] = ' ';
+  s.append(bufor, slowo.Dlugosc + 1u);
+}
 
 // Options of PiszPodmiot.
 inline constexpr uint8_t TylkoSlownikowe = 1;  // a dictionary noun when there is one

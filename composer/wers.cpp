@@ -80,8 +80,7 @@ void DopiszDopelniaczSlownikowyProczPodmiotu(TKompozytor& k, uint16_t podmiot, T
              IleRzeczownikow > WbudowaneRzeczowniki + 1);
   }
   if (!forma->empty()) {
-    linia += forma->view();
-    linia += ' ';
+    DopiszSlowo(linia, *forma);
   }
 }
 
@@ -207,8 +206,7 @@ void Zbuduj(TKompozytor& k, TWzor wzor, std::string& L) {
         // With classes the verb has its object; "nikt" there brings "nie".
         CStr forma;
         const uint16_t v = CzasownikDla(k, kJa, 1, forma);
-        L += forma.view();
-        L += ' ';
+        DopiszSlowo(L, forma);
         if (PiszDopelnienie(k, kJa, v, false, L) == kNikt) L.insert(0, "nie ");
       } else {
         const CStr* forma;
