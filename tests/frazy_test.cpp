@@ -57,6 +57,17 @@ class Frazy : public ::testing::Test {
 // standard sequence for seed 5489 (3499211612, 581869302, 3890346734, ...).
 // A copy of the draws goes on with the same sequence, and so does a composer
 // made from them.
+// A word and its space land after what the text holds, whatever the word's
+// length, a full 32 bytes included.
+TEST(DopiszSlowo, AppendsTheWordAndOneSpace) {
+  const std::string pelne(CStr::Pojemnosc, 'w');
+  for (const std::string_view slowo : {std::string_view(), std::string_view("kot"), std::string_view(pelne)}) {
+    std::string s = "ab ";
+    DopiszSlowo(s, CStr(slowo));
+    EXPECT_EQ(s, "ab " + std::string(slowo) + " ");
+  }
+}
+
 TEST(Losowanie, EveryDrawTakesOneOutputOfTheSeededSequence) {
   struct {
     uint32_t n;
