@@ -188,8 +188,9 @@ int32_t DopiszFrazePoPrzyimku(TKompozytor& k, std::string_view przyimek, uint8_t
   const std::size_t poczatek = adv.size();
   const int32_t n =
       PiszFrazeRzeczownikowa(k, kOn, przypadek, nullptr, TPozycja::PoPrzyimku, klasy, adv);
-  adv.insert(poczatek, 1, ' ');
-  adv.insert(poczatek, PrzyimekPrzedFraza(przyimek, Od(adv, poczatek + 1)));
+  CStr przed = PrzyimekPrzedFraza(przyimek, Od(adv, poczatek));
+  przed.push_back(' ');
+  adv.insert(poczatek, przed.view());
   return n;
 }
 
