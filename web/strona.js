@@ -246,14 +246,21 @@
     dopisz(tekst(program._StronaRaport()));
   }
 
-  async function wczytajSlownik(plik) {
-    let zawartosc = new Uint8Array(0);
-    let odczyt = kOdczyt.odczytany;
+  // The bytes of a chosen file and how its reading went (a file gone or
+  // refused reads as empty, with its kOdczyt).
+  async function czytajPlik(plik) {
     try {
-      zawartosc = new Uint8Array(await plik.arrayBuffer());
+      return { zawartosc: new Uint8Array(await plik.arrayBuffer()), odczyt: kOdczyt.odczytany };
     } catch (blad) {
-      odczyt = blad.name === 'NotFoundError' ? kOdczyt.brak : kOdczyt.odmowa;
+      return {
+        zawartosc: new Uint8Array(0),
+        odczyt: blad.name === 'NotFoundError' ? kOdczyt.brak : kOdczyt.odmowa,
+      };
     }
+  }
+
+  async function wczytajSlownik(plik) {
+    const { zawartosc, odczyt } = await czytajPlik(plik);
     const nazwa = koder.encode(plik.name + '\0');
     const wskaznik = program._StronaBufor(nazwa.length + zawartosc.length);
     program.HEAPU8.set(nazwa, wskaznik);
@@ -309,13 +316,7 @@
   const rozbierzPole = () => rozbierz(kNazwaPola, koder.encode($('TekstWiersza').value), kOdczyt.odczytany, false);
 
   async function wczytajWiersz(plik) {
-    let zawartosc = new Uint8Array(0);
-    let odczyt = kOdczyt.odczytany;
-    try {
-      zawartosc = new Uint8Array(await plik.arrayBuffer());
-    } catch (blad) {
-      odczyt = blad.name === 'NotFoundError' ? kOdczyt.brak : kOdczyt.odmowa;
-    }
+    const { zawartosc, odczyt } = await czytajPlik(plik);
     rozbierz(plik.name, zawartosc, odczyt, true);
   }
 
